@@ -1,0 +1,163 @@
+// The one Game object: every piece of game state, as members named as the game names them, on the
+// Platform it runs on. Each module keeps its record types in its own header and has one member here.
+#pragma once
+
+#include "core/Explosions.hpp"
+#include "core/Player.hpp"
+#include "core/Spritemanager.hpp"
+#include "core/Tracking.hpp"
+#include "core/helpers.hpp"
+#include "core/main.hpp"
+#include "core/sounds.hpp"
+#include "platform/Image.hpp"
+#include "platform/Platform.hpp"
+#include "platform/Rng.hpp"
+
+// ---- module record headers: one include line per module, in the module's slot
+// ship:          #include "core/Ship.hpp"
+// towers:        #include "core/Tower.hpp"
+// enemies:       #include "core/Enemy.hpp"
+// final enemy:   #include "core/Final_enemy.hpp"
+// projectiles:   #include "core/Projectile.hpp"
+// special balls: #include "core/Specialball.hpp"
+// campaign:      #include "campaign/Levels.hpp", "campaign/Objectives.hpp", "campaign/Storyscreens.hpp",
+//                "campaign/Tutorial.hpp"
+// menus:         #include "menus/Menus.hpp", "menus/Menu_load.hpp", "menus/Buildmenu.hpp",
+//                "menus/Upgrademenu.hpp", "menus/Infobox.hpp", "menus/XPMenu.hpp"
+// technologies:  #include "technologies/Spelleffects.hpp", "technologies/Spellmenu.hpp", ...
+// saves:         #include "saves/Savegame.hpp"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct StartValues {
+    double life = 5000;
+    double money = 250;
+    double crashmoney = 400;
+};
+
+struct Game {
+    // Runs every module's load step (load_modules); the platform must outlive the game.
+    explicit Game(platform::Platform& platform_layer);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The engine layer: display tree, timers, tweens, input, textures, audio, sprites, particles.
+    platform::Platform& pf;
+
+    // One random generator for gameplay, seeded from the clock by initialize (tests seed it again).
+    // The particle library draws from a stream of its own, so effects never shift gameplay draws.
+    platform::Rng rng;
+
+    // ---- switches: set once, never changed by the game (tests may turn one on)
+    bool ALL_UNITS_DEBUG = false;
+    bool CONDITION_DEBUG = false;
+    bool FPS_DEBUG = false;
+    bool DMG_DEBUG = false;
+    bool HIT_DEBUG = false;
+    bool STORYLINE_DEBUG = false;
+    bool ALL_LEVEL_DEBUG = false;
+    bool SEND_DEBUG_DATA = false;
+    bool GET_DEBUG_DATA = false;
+    bool MUSIC_DEBUG = false;
+    bool SOUNDEFFECT_DEBUG = false;
+    bool PAUSE_DURING_TOWERMENUS = false;
+    bool PRINT_TRACKING = false;
+    bool TRACKING = false;
+    bool SOUNDS_PRELOAD = true;
+    bool PRINT_MONEY_PER_LEVEL = false;
+
+    // ---- screen metrics (content units) and device class, set by the main module's load step
+    double disp_width = 1024;
+    double disp_height = 768;
+    double d_h = 0;                   // content height minus viewable height
+    double max_playable_height = 688; // viewable height minus 80
+    bool iPad = true;
+    bool iPhone = false;
+    std::string device = "iPad";
+    std::string platform = "other"; // "ios", "android", "simulator" or "other"
+
+    StartValues start_values;
+
+    // ---- clocks and time base (ms)
+    double current_time = 0; // real time: latest frame stamp, also while paused
+    double game_time = 0;    // gameplay time: stands still while paused
+    double last_time = 0;
+    double time_delta = 0;                   // 0 until the first running frame
+    std::deque<double> interpolation_values; // newest first, at most interpolation_count
+    static constexpr int interpolation_count = 7;
+    static constexpr double faktor = 30;
+    double TIME_FACTOR = 0;
+    double fps = 0; // kept as a double: an all-zero mean would make an integer undefined
+    static constexpr double speed_adjustment = 0.01;
+    double zeitraffer = 1;
+    double zeitgeraffert = 0;
+    bool game_running = true;
+    double game_pause_current_time = 0;
+    double total_pause_time = 0;
+    static constexpr double critical_fps_value = 7;
+    static constexpr int critical_frames = 4;
+    int critical_counter = 0;
+    int memwarnings = 0;
+    // The pause button's toggle while a dialog or tutorial panel is open (kept by pause/unpause);
+    // battlefield taps and touches do nothing while it is set.
+    bool button_pause = false;
+
+    // ---- display layers: mainframe holds the eight layers, bottom to top, from initialize on
+    std::shared_ptr<platform::Group> mainframe;
+    std::shared_ptr<platform::Group> backgroundgroup;
+    std::shared_ptr<platform::Group> alittlehighergroup;
+    std::shared_ptr<platform::Group> towerlayergroup;
+    std::shared_ptr<platform::Group> enemylayergroup;
+    std::shared_ptr<platform::Group> groundgroup; // in enemylayergroup, below airgroup
+    std::shared_ptr<platform::Group> airgroup;
+    std::shared_ptr<platform::Group> midlayergroup;
+    std::shared_ptr<platform::Group> circlelayergroup;
+    std::shared_ptr<platform::Group> toplayergroup;
+    std::shared_ptr<platform::Group> menulayergroup;
+    std::shared_ptr<platform::Image> background; // none before the first set_background
+
+    // ---- player and event log
+    Player player;
+    TrackingData tracking_data;
+
+    // ---- sprite-sheet cache
+    ActiveSpritesheets active_spritesheets;
+    bool animation_enabled = true; // read only when a sprite is made
+
+    // ---- sound
+    double sound_volume_effects = 0.7;
+    double sound_volume_music = 1;
+    bool muted = false;
+    LoadedSounds sounds;
+    ChannelMarks channels_used_by;
+    std::optional<std::string> act_song;
+    std::optional<double> bgmusic_starttime;
+    std::optional<int> background_channel;
+    ChannelVolumes channel_volume{};
+
+    // ---- visual effects
+    double particle_performance = pp_default;
+    int emitter_count = 0; // never reset: emitter names are never used twice in a run
+
+    // ---- module records: one member line per record, in the module's slot
+    // ship:          Ship ship;
+    // towers:        towers (slots 1-8, turrets 97-99), tower slot records
+    // enemies:       enemies, enemy_types in use
+    // final enemy:   final enemy records
+    // projectiles:   projectiles, enemy_projectiles
+    // special balls: specialballs
+    // campaign:      current_level, current_level_starttime, current_wave_starttime, absturz_level,
+    //                levels, objectives, objective_money, storylines, tutorial, title card
+    // menus:         loadmenu, build and upgrade ring menus, infobox, HUD, enemies-left bar, xpmenu,
+    //                damage_adjustment
+    // technologies:  spells_bought, spelleffects, active_spell_effect, spell factors, spell menu
+    // saves:         settings-file state
+};
+
+} // namespace game

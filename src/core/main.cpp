@@ -1,0 +1,274 @@
+// The game's entry and spine: module load, application events, initialize and main_loop (each one
+// ordered list of steps), the clocks, the device class, the background and the battlefield handlers.
+#include "core/main.hpp"
+
+#include "core/Game.hpp"
+#include "core/Particle_types.hpp"
+#include "platform/Console.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> phone_models = {
+    "iPhone", "iPhone4", "iPhone4S", "iPhone5", "iPhone Simulator", "iPod touch",
+};
+
+// The main module's own load step: metrics, device class, the eleven groups and the listeners.
+void main_load(Game& g) {
+    const platform::Metrics& m = g.pf.metrics();
+    g.disp_width = m.viewable_width;
+    g.disp_height = m.viewable_height;
+    g.d_h = platform::Metrics::content_height - m.viewable_height;
+    g.max_playable_height = m.viewable_height - 80;
+
+    DeviceClass dc = device_class(g.disp_height, g.pf.device().model);
+    g.iPad = dc.iPad;
+    g.iPhone = dc.iPhone;
+    g.device = dc.device;
+    g.platform = platform_family(g.pf.device().platform_name);
+
+    // Made off the stage: initialize puts the layers into mainframe, and mainframe on the stage.
+    auto group = [] { return std::make_shared<platform::Group>(); };
+    g.mainframe = group();
+    g.backgroundgroup = group();
+    g.alittlehighergroup = group();
+    g.towerlayergroup = group();
+    g.enemylayergroup = group();
+    g.groundgroup = group();
+    g.airgroup = group();
+    g.midlayergroup = group();
+    g.circlelayergroup = group();
+    g.toplayergroup = group();
+    g.menulayergroup = group();
+    g.enemylayergroup->insert(g.groundgroup);
+    g.enemylayergroup->insert(g.airgroup);
+    g.pf.place(g.mainframe, nullptr);
+
+    g.pf.on_app_event([&g](platform::AppEvent e) { system_events(g, e); });
+    g.pf.on_memory_warning([&g] { on_memory_warning(g); });
+    // The game keeps one landscape orientation: turning the device changes nothing.
+    g.pf.on_orientation([] {});
+}
+
+} // namespace
+
+DeviceClass device_class(double disp_height, std::string_view model) {
+    DeviceClass dc;
+    auto phone = [&dc] {
+        dc.iPad = false;
+        dc.iPhone = true;
+        dc.device = "iPhone";
+    };
+    auto tablet = [&dc] {
+        dc.iPad = true;
+        dc.iPhone = false;
+        dc.device = "iPad";
+    };
+    if (disp_height < 700)
+        phone();
+    else
+        tablet();
+    if (model == "iPad") tablet();
+    if (std::find(phone_models.begin(), phone_models.end(), model) != phone_models.end()) phone();
+    return dc;
+}
+
+std::string platform_family(std::string_view platform_name) {
+    if (platform_name == "iPhone OS") return "ios";
+    if (platform_name == "Android") return "android";
+    if (platform_name == "Mac OS X" || platform_name == "Win") return "simulator";
+    return "other";
+}
+
+// Every module loads before main: the sound module reserves its channels first, the effects module
+// sets the start budget, then main makes the metrics, the device class and the layers.
+void load_modules(Game& g) {
+    sounds_load(g);
+    explosions_load(g);
+    main_load(g);
+}
+
+Game::Game(platform::Platform& platform_layer) : pf(platform_layer) {
+    load_modules(*this);
+}
+
+// The platform may outlive the game (tests): its listeners must not call into a dead game.
+Game::~Game() {
+    pf.on_app_event({});
+    pf.on_memory_warning({});
+    pf.on_orientation({});
+    pf.on_frame({});
+    if (mainframe) pf.remove(mainframe);
+}
+
+void system_events(Game& g, platform::AppEvent event) {
+    switch (event) {
+    case platform::AppEvent::start:
+        // load_sound_settings (settings file)
+        initialize(g);
+        g.pf.on_frame([&g](double stamp) { main_loop(g, stamp); });
+        // reset_spells (technologies)
+        // open_load_menu("start") (load menu)
+        g.pf.set_idle_timer(false);
+        break;
+    case platform::AppEvent::suspend:
+        track(g, "applicationSuspend");
+        g.pf.set_idle_timer(true);
+        // pause (pause bookkeeping)
+        break;
+    case platform::AppEvent::resume:
+        track(g, "applicationResume");
+        g.pf.set_idle_timer(false);
+        // pause (pause bookkeeping; nothing when already paused)
+        // pause_text_fade_in (pause overlay)
+        break;
+    case platform::AppEvent::exit:
+        // Nothing is saved: level files are written at level start, settings when they change.
+        track(g, "applicationExit");
+        g.pf.set_idle_timer(true);
+        break;
+    }
+}
+
+void on_memory_warning(Game& g) {
+    g.pf.collect_garbage();
+    g.memwarnings += 1;
+}
+
+void initialize(Game& g) {
+    g.rng.seed(static_cast<std::uint64_t>(platform::calendar_seconds()));
+    // The first background goes in before the sockets, so the sockets lie above it until the
+    // first change of background.
+    set_background(g, "starfield1");
+    // show_life_money (HUD)
+    create_particle_types(g);
+    // Fixed first emitter names: the sell burst is "emitter1", the build burst "emitter2".
+    create_sell_transition(g, -500, -500);
+    create_build_transition(g, -500, -500);
+    // title_init (title card)
+    // storylines_init (dialog screens)
+    // xpmenu_init (upgrade display names)
+    if (g.SOUNDS_PRELOAD) sounds_preload(g);
+    // init_ship (ship)
+    // init_towers (the eight tower slots)
+    // init_levels (level table)
+    // init_infobox (info box)
+    // when PRINT_MONEY_PER_LEVEL: the money report (wave callbacks)
+    // init_objectives (objectives)
+    // create_spell_menu (technology bar)
+    // create_game_menu (in-game buttons)
+    // create_enemies_left_bar (HUD)
+    // tutorial_create (objective banner)
+    for (const auto& layer : {g.backgroundgroup, g.alittlehighergroup, g.towerlayergroup, g.enemylayergroup,
+                              g.midlayergroup, g.circlelayergroup, g.toplayergroup, g.menulayergroup})
+        g.mainframe->insert(layer);
+    g.mainframe->on_touch([&g](const platform::TouchEvent& e) { return on_touch(g, e); });
+}
+
+void main_loop(Game& g, double stamp) {
+    g.current_time = stamp;
+    // storylines_update (dialog screens)
+    // level_chooser_update (level chooser)
+    particles_update(g);
+    if (!g.game_running) return;
+    // The death test comes before the clocks: a death frame advances nothing.
+    // check_ship_alive (ship): crash branch on absturz_level, else game_over
+    advance_clocks(g, stamp);
+    // repair_ship(0.05) (ship; not scaled by TIME_FACTOR)
+    // enemies_update (enemies)
+    // towers_shoot (towers)
+    // projectiles_move (projectiles)
+    // spells_update (technologies)
+    // specialballs_update (special balls)
+    // set_life_money (HUD)
+    // menus_update (in-game buttons and menus)
+    // levels_update (wave scheduler)
+    // title_update (title card)
+    // tutorial_update (tutorial)
+    sound_update(g);
+    // next_level (level progression)
+}
+
+void advance_clocks(Game& g, double stamp) {
+    g.last_time = g.game_time;
+    g.game_time = stamp - g.total_pause_time + g.zeitgeraffert;
+    const double step = g.game_time - g.last_time;
+    g.time_delta = step * g.zeitraffer;
+    g.zeitgeraffert += step * (g.zeitraffer - 1);
+
+    g.interpolation_values.push_front(g.time_delta);
+    while (g.interpolation_values.size() > static_cast<std::size_t>(Game::interpolation_count))
+        g.interpolation_values.pop_back();
+
+    // A frame is slow when it lasted 1000/7 ms or more; written without dividing so a 0 ms frame
+    // counts as fine.
+    bool fine = g.critical_counter < Game::critical_frames;
+    const std::size_t inspected =
+        std::min(g.interpolation_values.size(), static_cast<std::size_t>(Game::critical_frames));
+    for (std::size_t i = 0; i < inspected && !fine; ++i) {
+        const double v = g.interpolation_values[i];
+        if (v * Game::critical_fps_value < 1000) fine = true;
+    }
+    if (fine) {
+        g.critical_counter += 1;
+    } else {
+        particles_reset(g);
+        g.critical_counter = 0;
+    }
+
+    double sum = 0;
+    for (double v : g.interpolation_values) sum += v;
+    const double mean = sum / static_cast<double>(g.interpolation_values.size());
+    g.TIME_FACTOR = mean / Game::faktor;
+    g.fps = mean > 0 ? std::floor(1000 / mean) : 0;
+}
+
+bool on_tap(Game& g, const platform::TapEvent& event) {
+    if (g.button_pause) return false;
+    platform::Vec2 p = get_autorotation_pos(event.x, event.y);
+    track(g, "Tap on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
+    // close_menus (menus)
+    // set_spell(p.x, p.y) (technologies)
+    return false;
+}
+
+bool on_touch(Game& g, const platform::TouchEvent& event) {
+    if (g.button_pause) return false;
+    platform::Vec2 p = get_autorotation_pos(event.x, event.y);
+    track(g, "Touch on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
+    // spells_move(p.x, p.y) (technologies)
+    // on phase ended: reset_sell_timer (sell hold)
+    return false;
+}
+
+platform::Vec2 get_autorotation_pos(double x, double y) {
+    return {x, y};
+}
+
+void set_background(Game& g, std::string_view name) {
+    if (g.background) g.pf.remove(g.background);
+    g.background.reset();
+    auto image = g.pf.new_image("images/" + std::string(name) + ".png");
+    if (!image) {
+        platform::console("Background images/" + std::string(name) + ".png could not be loaded!");
+        return;
+    }
+    image->set_position(g.disp_width / 2, g.disp_height / 2);
+    image->on_tap([&g](const platform::TapEvent& e) { return on_tap(g, e); });
+    // Just above the tower-slot sockets (children tagged "socket"), so the sockets stay covered
+    // while fighters and special balls that later enter the layer stay in sight.
+    std::size_t index = 0;
+    const auto& children = g.backgroundgroup->children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i]->has_tag("socket")) index = i + 1;
+    g.backgroundgroup->insert(index, image);
+    g.background = image;
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+// The game's entry and spine: module load, application events, initialize, the per-frame
+// main_loop with its clocks and low-frame-rate guard, the background and the battlefield handlers.
+#pragma once
+
+#include "platform/Events.hpp"
+#include "platform/Geometry.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct Game;
+
+struct DeviceClass {
+    bool iPad = true;
+    bool iPhone = false;
+    std::string device = "iPad"; // "iPad" or "iPhone"
+};
+
+// Phone below a viewable height of 700, then the model name "iPad" forces a tablet and the six
+// phone model names force a phone.
+DeviceClass device_class(double disp_height, std::string_view model);
+// "ios", "android", "simulator" or "other" from the system's platform name.
+std::string platform_family(std::string_view platform_name);
+
+// Every module's load step, in order: the metrics, device class, layers and listeners exist after it.
+void load_modules(Game& g);
+// The listener of the application events.
+void system_events(Game& g, platform::AppEvent event);
+void on_memory_warning(Game& g);
+void initialize(Game& g);
+void main_loop(Game& g, double stamp);
+bool on_tap(Game& g, const platform::TapEvent& event);
+bool on_touch(Game& g, const platform::TouchEvent& event);
+// The stage is never turned, so the point comes back unchanged.
+platform::Vec2 get_autorotation_pos(double x, double y);
+void set_background(Game& g, std::string_view name);
+
+// Clock step 5 of main_loop on a running frame: game time, time_delta, the interpolation values,
+// the low-frame-rate guard and TIME_FACTOR.
+void advance_clocks(Game& g, double stamp);
+
+} // namespace game
