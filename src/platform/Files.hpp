@@ -1,0 +1,50 @@
+// Files in the documents folder (read, write, remove, exists, list) and the read-only resource
+// folder. Writing replaces a file atomically, so a crash or a full disk leaves the old file whole.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Platform;
+
+enum class Folder { documents, resources };
+
+class Files {
+  public:
+    Files(std::string documents_dir, std::string resource_dir);
+    // The folders of the platform's configuration.
+    explicit Files(const Platform& platform);
+
+    // Names are relative paths inside the folder ("slot1.txt", "debug/slot1Level3.txt"); an
+    // absolute name or one that climbs out with ".." is refused. No call throws: failures answer
+    // false or none, with one console line unless the file is simply missing.
+    std::optional<std::string> read(std::string_view name, Folder folder = Folder::documents) const;
+    bool exists(std::string_view name, Folder folder = Folder::documents) const;
+    // The file names (not folders) directly inside a subfolder, sorted; empty when it is missing.
+    std::vector<std::string> list(std::string_view subfolder = {}, Folder folder = Folder::documents) const;
+
+    // Documents only. The content goes to a temporary file beside the target, is flushed to disk,
+    // and then renamed over the target; on any failure the old file is untouched.
+    bool write(std::string_view name, std::string_view content);
+    // False when the file was not there or could not be removed.
+    bool remove(std::string_view name);
+
+    // The full path of a name, or empty when the name is refused.
+    std::string path(std::string_view name, Folder folder = Folder::documents) const;
+    const std::string& documents_dir() const { return documents_; }
+    const std::string& resource_dir() const { return resources_; }
+
+  private:
+    std::string documents_;
+    std::string resources_;
+    unsigned temp_counter_ = 0;
+};
+
+// Whether a relative name stays inside its folder.
+bool safe_relative_name(std::string_view name);
+
+} // namespace platform
