@@ -148,6 +148,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
 class Group : public DisplayObject {
   public:
+    Group() = default;
+    ~Group() override;
     // Appends on top; re-parents a child that has another parent. A dead group or child: nothing.
     void insert(const std::shared_ptr<DisplayObject>& child);
     // Inserts at this position among the children (0 = bottom), clamped to the child count.

@@ -41,6 +41,7 @@ class Input {
   private:
     struct Touch {
         double x_start = 0, y_start = 0;
+        double x_last = 0, y_last = 0;
         double began = 0;
         bool far = false;
         std::weak_ptr<DisplayObject> focus;
@@ -48,7 +49,6 @@ class Input {
     void deliver(Group& root, const TouchEvent& e, Touch* t);
 
     std::map<std::int64_t, Touch> touches_;
-    std::map<std::int64_t, std::weak_ptr<DisplayObject>> pending_focus_;
 };
 
 } // namespace platform

@@ -26,6 +26,7 @@ class Shape : public DisplayObject {
     void invalidate() { built_ = false; }
 
   private:
+    Vec2 built_anchor_, built_pivot_;
     Color fill_{1, 1, 1, 1};
     Color stroke_{1, 1, 1, 1};
     double stroke_width_ = 0;
@@ -75,8 +76,8 @@ class CircleShape : public Shape {
     double r_;
 };
 
-// A polyline through points given in its own units; drawn with the stroke colour and width
-// (default width 1). Its reference point is its first point.
+// A polyline drawn with the stroke colour and width (default width 1). Its position is its first
+// point; the points given (to, append) are in the parent's units as they stood at creation.
 class LineShape : public Shape {
   public:
     LineShape(Vec2 from, Vec2 to);
@@ -89,6 +90,7 @@ class LineShape : public Shape {
                std::vector<int>& si) const override;
 
   private:
+    Vec2 origin_;
     std::vector<Vec2> points_;
 };
 

@@ -32,6 +32,8 @@ class TextAtlas {
     // Copies the surface (any format) onto a page; nullptr when there is no renderer.
     std::shared_ptr<AtlasSlot> add(SDL_Surface* surface);
     SDL_Texture* texture(const AtlasSlot& slot) const;
+    // Whether the slot lies on one of this atlas's pages (texts drawn for another renderer do not).
+    bool holds(const AtlasSlot& slot) const;
     int pages() const { return int(pages_.size()); }
 
   private:

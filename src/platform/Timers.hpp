@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
-#include <vector>
 
 namespace platform {
 
@@ -47,10 +47,9 @@ class Timers {
         bool cancelled = false;
         std::function<void(const TimerTick&)> fn;
     };
-    Timer* find(std::uint64_t id);
-
+    // Keyed by id, which is creation order; nodes stay put while callbacks add timers.
     std::uint64_t next_id_ = 1;
-    std::vector<Timer> timers_;
+    std::map<std::uint64_t, Timer> timers_;
 };
 
 } // namespace platform

@@ -1,0 +1,32 @@
+// The executable: reads the command line, opens the window on the SDL backend and runs the frame
+// loop until the player quits (or for --frames N frames).
+#include "platform/Console.hpp"
+#include "platform/Device.hpp"
+#include "platform/Platform.hpp"
+#include "platform/SdlBackend.hpp"
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    platform::Options options = platform::parse_options(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n", options.error.c_str());
+        return 2;
+    }
+    auto backend = std::make_unique<platform::SdlBackend>(options.config.window_width,
+                                                          options.config.window_height, "mothership");
+    if (!backend->start()) {
+        std::fprintf(stderr, "%s\n", backend->error().c_str());
+        return 1;
+    }
+    platform::console("Renderer: " + backend->renderer_name());
+    platform::Platform platform(std::move(backend), options.config);
+
+    // The game attaches itself here: it registers its application-event and frame listeners
+    // before the start event goes out.
+
+    platform.start();
+    platform.run(options.frames);
+    return 0;
+}

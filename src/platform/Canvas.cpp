@@ -1,0 +1,110 @@
+// The batcher: consecutive quads and triangles with one texture and blend mode become one
+// SDL_RenderGeometry call.
+#include "platform/Canvas.hpp"
+
+#include "platform/Texture.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+SDL_Color to_sdl(Color c) {
+    auto u8 = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {u8(c.r), u8(c.g), u8(c.b), u8(c.a)};
+}
+} // namespace
+
+Canvas::Canvas(std::shared_ptr<RendererLife> renderer, TextAtlas* atlas, bool submit)
+    : renderer_(std::move(renderer)), atlas_(atlas), submit_(submit) {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SDL_Renderer* Canvas::renderer() const {
+    return renderer_ ? renderer_->renderer : nullptr;
+}
+
+void Canvas::begin(SDL_Texture* texture, BlendMode blend) {
+    if (texture != texture_ || blend != blend_) {
+        flush();
+        texture_ = texture;
+        blend_ = blend;
+    }
+}
+
+void Canvas::quad(Texture& texture, const RectF& src, const Vec2 corners[4], Color color, BlendMode blend) {
+    SDL_Texture* t = texture.sdl(renderer_);
+    if (!t) return;
+    quad(t, texture.width(), texture.height(), src, corners, color, blend);
+}
+
+void Canvas::quad(Texture& texture, const RectF& src, const RectF& local, const Affine& m, Color color,
+                  BlendMode blend) {
+    Vec2 c[4] = {m.apply(local.x, local.y), m.apply(local.x + local.w, local.y),
+                 m.apply(local.x + local.w, local.y + local.h), m.apply(local.x, local.y + local.h)};
+    quad(texture, src, c, color, blend);
+}
+
+void Canvas::quad(SDL_Texture* texture, int tex_w, int tex_h, const RectF& src, const Vec2 corners[4],
+                  Color color, BlendMode blend) {
+    if (!texture || tex_w <= 0 || tex_h <= 0 || color.a <= 0) return;
+    begin(texture, blend);
+    float u0 = float(src.x / tex_w), v0 = float(src.y / tex_h);
+    float u1 = float((src.x + src.w) / tex_w), v1 = float((src.y + src.h) / tex_h);
+    SDL_Color col = to_sdl(color);
+    int base = int(vertices_.size());
+    vertices_.push_back({
+        {float(corners[0].x), float(corners[0].y)},
+        col, {u0,                  v0                 }
+    });
+    vertices_.push_back({
+        {float(corners[1].x), float(corners[1].y)},
+        col, {u1,                  v0                 }
+    });
+    vertices_.push_back({
+        {float(corners[2].x), float(corners[2].y)},
+        col, {u1,                  v1                 }
+    });
+    vertices_.push_back({
+        {float(corners[3].x), float(corners[3].y)},
+        col, {u0,                  v1                 }
+    });
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    ++stats_.quads;
+}
+
+void Canvas::triangles(const std::vector<Vec2>& points, const std::vector<int>& indices, const Affine& m,
+                       Color color) {
+    if (points.empty() || indices.empty() || color.a <= 0) return;
+    begin(nullptr, BlendMode::normal);
+    SDL_Color col = to_sdl(color);
+    int base = int(vertices_.size());
+    for (const Vec2& p : points) {
+        Vec2 s = m.apply(p);
+        vertices_.push_back({
+            {float(s.x), float(s.y)},
+            col, {0,          0         }
+        });
+    }
+    for (int i : indices) indices_.push_back(base + i);
+    stats_.triangles += int(indices.size() / 3);
+}
+
+void Canvas::flush() {
+    if (vertices_.empty()) return;
+    if (submit_ && renderer()) {
+        SDL_BlendMode mode = blend_ == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (texture_)
+            SDL_SetTextureBlendMode(texture_, mode);
+        else
+            SDL_SetRenderDrawBlendMode(renderer(), mode);
+        SDL_RenderGeometry(renderer(), texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size()));
+    }
+    ++stats_.draw_calls;
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace platform

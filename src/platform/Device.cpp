@@ -1,0 +1,165 @@
+// Content metrics, the command line, and the device facts a desktop stands in for (documents
+// folder, install id, architecture).
+#include "platform/Device.hpp"
+
+#include <SDL.h>
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string_view>
+
+#ifndef MOTHERSHIP_DEFAULT_RES_DIR
+#define MOTHERSHIP_DEFAULT_RES_DIR "res"
+#endif
+
+namespace platform {
+
+Metrics Metrics::for_screen(int w, int h) {
+    Metrics m;
+    m.screen_width = std::max(1, w);
+    m.screen_height = std::max(1, h);
+    // Uniform scale that fills the screen; what overflows is cropped at the right or bottom.
+    m.scale = std::max(m.screen_width / content_width, m.screen_height / content_height);
+    m.viewable_width = m.screen_width / m.scale;
+    m.viewable_height = m.screen_height / m.scale;
+    return m;
+}
+
+std::string default_documents_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/mothership";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/mothership";
+    return "mothership-documents";
+}
+
+std::string machine_architecture() {
+    utsname u{};
+    if (uname(&u) == 0) return u.machine;
+    return "unknown";
+}
+
+std::string install_id(const std::string& documents_dir) {
+    std::random_device rd;
+    std::string fresh;
+    for (int i = 0; i < 4; ++i) {
+        char buf[9];
+        std::snprintf(buf, sizeof buf, "%08x", unsigned(rd()));
+        fresh += buf;
+    }
+    if (documents_dir.empty()) return fresh;
+    std::string file = documents_dir + "/install_id.txt";
+    std::ifstream in(file);
+    std::string id;
+    if (in && std::getline(in, id) && id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c));
+        }))
+        return id;
+    std::error_code ec;
+    std::filesystem::create_directories(documents_dir, ec);
+    std::string tmp = file + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << fresh << "\n";
+        if (!out) return fresh;
+    }
+    std::filesystem::rename(tmp, file, ec);
+    return fresh;
+}
+
+namespace {
+bool parse_size(std::string_view s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    try {
+        std::size_t used = 0;
+        std::string a(s.substr(0, x)), b(s.substr(x + 1));
+        w = std::stoi(a, &used);
+        if (used != a.size()) return false;
+        h = std::stoi(b, &used);
+        if (used != b.size()) return false;
+    } catch (...) {
+        return false;
+    }
+    return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+} // namespace
+
+Options parse_options(int argc, const char* const* argv) {
+    Options o;
+    o.config.resource_dir = MOTHERSHIP_DEFAULT_RES_DIR;
+    o.config.device.platform_name = SDL_GetPlatform();
+    o.config.device.architecture = machine_architecture();
+    std::optional<std::string> device, model, window, documents;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::optional<std::string>& into) {
+            if (i + 1 >= argc) {
+                o.error = std::string(a) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::optional<std::string> v;
+        if (a == "--device") {
+            if (!value(device)) return o;
+        } else if (a == "--model") {
+            if (!value(model)) return o;
+        } else if (a == "--window") {
+            if (!value(window)) return o;
+        } else if (a == "--documents") {
+            if (!value(documents)) return o;
+        } else if (a == "--platform") {
+            if (!value(v)) return o;
+            o.config.device.platform_name = *v;
+        } else if (a == "--resources") {
+            if (!value(v)) return o;
+            o.config.resource_dir = *v;
+        } else if (a == "--frames") {
+            if (!value(v)) return o;
+            try {
+                std::size_t used = 0;
+                int n = std::stoi(*v, &used);
+                if (used != v->size() || n < 1) throw 0;
+                o.frames = n;
+            } catch (...) {
+                o.error = "--frames needs a whole number above 0";
+                return o;
+            }
+        } else {
+            o.error =
+                "unknown option " + std::string(a) +
+                " (use --device phone|tablet, --model NAME, --platform NAME, --window WxH, --resources DIR, "
+                "--documents DIR, --frames N)";
+            return o;
+        }
+    }
+    // A phone is a 3:2 screen with a phone model; a tablet a 4:3 one with the tablet model.
+    bool phone = false;
+    if (device) {
+        if (*device == "phone")
+            phone = true;
+        else if (*device != "tablet") {
+            o.error = "--device takes phone or tablet";
+            return o;
+        }
+    }
+    o.config.device.model = model ? *model : (phone ? "iPhone" : "iPad");
+    o.config.window_width = phone ? 960 : 1024;
+    o.config.window_height = phone ? 640 : 768;
+    if (window && !parse_size(*window, o.config.window_width, o.config.window_height)) {
+        o.error = "--window takes WIDTHxHEIGHT, e.g. 1024x768";
+        return o;
+    }
+    o.config.documents_dir = documents ? *documents : default_documents_dir();
+    return o;
+}
+
+} // namespace platform

@@ -1,0 +1,99 @@
+// Shelf packing of rendered texts into 2048 x 2048 pages. Slots are never moved; a page whose texts
+// have all gone starts empty again.
+#include "platform/TextAtlas.hpp"
+
+#include "platform/Texture.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<RendererLife> owner;
+    int cursor_x = 0, shelf_y = 0, shelf_h = 0;
+    int live = 0;
+
+    ~AtlasPage() {
+        if (auto o = owner.lock(); texture && o && o->renderer) SDL_DestroyTexture(texture);
+    }
+};
+
+AtlasSlot::~AtlasSlot() {
+    if (page) --page->live;
+}
+
+TextAtlas::TextAtlas(std::shared_ptr<RendererLife> renderer) : renderer_(std::move(renderer)) {}
+
+TextAtlas::~TextAtlas() = default;
+
+namespace {
+constexpr int pad = 2; // keeps linear filtering from picking up a neighbour
+
+bool fits(AtlasPage& p, int w, int h, int size) {
+    if (p.live == 0) p.cursor_x = p.shelf_y = p.shelf_h = 0;
+    if (p.cursor_x + w > size) {
+        p.shelf_y += p.shelf_h;
+        p.cursor_x = 0;
+        p.shelf_h = 0;
+    }
+    return p.cursor_x + w <= size && p.shelf_y + h <= size;
+}
+} // namespace
+
+std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
+    if (!renderer_ || !renderer_->renderer || !surface) return nullptr;
+    int w = std::min(surface->w, page_size - pad), h = std::min(surface->h, page_size - pad);
+    if (w <= 0 || h <= 0) return nullptr;
+    int need_w = w + pad, need_h = h + pad;
+    AtlasPage* page = nullptr;
+    std::shared_ptr<AtlasPage> holder;
+    for (auto& p : pages_) {
+        // Only the page's current shelf and fresh shelves below it are tried, so a failed try on
+        // a page must not disturb it.
+        AtlasPage probe = {nullptr, {}, p->cursor_x, p->shelf_y, p->shelf_h, p->live};
+        if (fits(probe, need_w, need_h, page_size)) {
+            fits(*p, need_w, need_h, page_size);
+            page = p.get();
+            holder = p;
+            break;
+        }
+    }
+    if (!page) {
+        holder = std::make_shared<AtlasPage>();
+        holder->texture = SDL_CreateTexture(renderer_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, page_size, page_size);
+        if (!holder->texture) return nullptr;
+        holder->owner = renderer_;
+        SDL_SetTextureBlendMode(holder->texture, SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> zero(std::size_t(page_size) * page_size, 0);
+        SDL_UpdateTexture(holder->texture, nullptr, zero.data(), page_size * 4);
+        pages_.push_back(holder);
+        page = holder.get();
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    SDL_Rect dst{page->cursor_x, page->shelf_y, w, h};
+    SDL_UpdateTexture(page->texture, &dst, rgba->pixels, rgba->pitch);
+    SDL_FreeSurface(rgba);
+    auto slot = std::make_shared<AtlasSlot>();
+    slot->page = holder;
+    slot->rect = {double(dst.x), double(dst.y), double(w), double(h)};
+    ++page->live;
+    page->cursor_x += need_w;
+    page->shelf_h = std::max(page->shelf_h, need_h);
+    return slot;
+}
+
+SDL_Texture* TextAtlas::texture(const AtlasSlot& slot) const {
+    return slot.page ? slot.page->texture : nullptr;
+}
+
+bool TextAtlas::holds(const AtlasSlot& slot) const {
+    return slot.page && std::find(pages_.begin(), pages_.end(), slot.page) != pages_.end();
+}
+
+} // namespace platform

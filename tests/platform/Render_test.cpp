@@ -1,0 +1,197 @@
+// Textures by resource path, text layout, batching, masks and offscreen snapshots.
+#include "support/HeadlessPlatform.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::HeadlessOptions;
+using testing_support::HeadlessPlatform;
+using testing_support::TempDir;
+using testing_support::write_png;
+
+struct Resources {
+    TempDir dir;
+    Resources() {
+        write_png(dir.file("images/red.png"), 32, 16, 0xff0000ffu);
+        write_png(dir.file("images/green.png"), 8, 8, 0x00ff00ffu);
+        write_png(dir.file("images/mask.png"), 10, 10, 0xffffffffu);
+    }
+    HeadlessOptions options(platform::OffscreenRenderer r = platform::OffscreenRenderer::automatic) const {
+        HeadlessOptions o;
+        o.resource_dir = dir.path();
+        o.renderer = r;
+        return o;
+    }
+};
+
+TEST(Textures, SizeKnownWithoutRendererSharedByPathAndDroppedWhenUnused) {
+    Resources res;
+    HeadlessPlatform hp(res.options());
+    auto& p = hp.get();
+    auto a = p.new_image("images/red.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width(), 32);
+    EXPECT_EQ(a->height(), 16);
+    auto b = p.new_image_rect("images/red.png", 64, 64);
+    EXPECT_EQ(a->texture(), b->texture());
+    EXPECT_EQ(b->width(), 64);
+    auto part = p.new_image_part("images/red.png", {24, 0, 50, 50});
+    EXPECT_EQ(part->width(), 8); // clipped to the file
+    EXPECT_EQ(part->height(), 16);
+    EXPECT_FALSE(p.new_image("images/missing.png"));
+    EXPECT_TRUE(p.resource_exists("images/red.png"));
+    EXPECT_FALSE(p.resource_exists("images/Red.png")); // case-sensitive
+    EXPECT_FALSE(p.resource_exists("../" + res.dir.path() + "/images/red.png"));
+    EXPECT_FALSE(p.resource_exists("/etc/passwd"));
+    EXPECT_EQ(p.textures().size(), 1u);
+    a->remove();
+    b->remove();
+    part->remove();
+    a.reset();
+    b.reset();
+    part.reset();
+    p.stage()->remove();
+    p.collect_garbage();
+    EXPECT_EQ(p.textures().size(), 0u);
+}
+
+TEST(Textures, InUseTexturesSurviveGarbageCollection) {
+    Resources res;
+    HeadlessPlatform hp(res.options());
+    auto img = hp->new_image("images/green.png");
+    hp->collect_garbage();
+    EXPECT_EQ(hp->textures().size(), 1u);
+    EXPECT_EQ(hp->texture("images/green.png"), img->texture());
+}
+
+TEST(Text, WrapsAtTheWidthHonouringLineBreaksAndMeasures) {
+    HeadlessPlatform hp;
+    auto& p = hp.get();
+    platform::TextStyle one;
+    one.text = "Aa";
+    one.size = 30;
+    auto line = p.new_text(one);
+    EXPECT_GT(line->width(), 20);
+    EXPECT_GT(line->height(), 30);
+    platform::TextStyle box = one;
+    box.text = "the quick brown fox jumps over the lazy dog\nsecond paragraph";
+    box.wrap_width = 300;
+    auto t = p.new_text(box);
+    EXPECT_EQ(t->width(), 300);
+    ASSERT_GE(t->lines().size(), 3u);
+    EXPECT_EQ(t->lines().back(), "second paragraph");
+    EXPECT_DOUBLE_EQ(t->height(), line->height() * double(t->lines().size()));
+    platform::TextStyle wide = box;
+    wide.wrap_width.reset();
+    auto w = p.new_text(wide);
+    EXPECT_EQ(w->lines().size(), 2u);
+    double before = w->width();
+    w->set_text("x");
+    EXPECT_LT(w->width(), before);
+}
+
+Uint32 pixel(SDL_Surface* s, int x, int y) {
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b, &a);
+    return (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+}
+
+class Snapshot : public ::testing::TestWithParam<platform::OffscreenRenderer> {};
+
+TEST_P(Snapshot, DrawsTheStageScaledToTheScreenAndWritesAPng) {
+    Resources res;
+    HeadlessOptions o = res.options(GetParam());
+    o.width = 512; // half scale
+    o.height = 384;
+    HeadlessPlatform hp(o);
+    auto& p = hp.get();
+    auto group = p.new_group();
+    group->set_alpha(0.999);
+    auto img = p.new_image("images/red.png", group);
+    img->set_anchor(0, 0);
+    img->set_position(100, 100); // covers content 100..132 x 100..116
+    auto rect = p.new_rect(100, 50);
+    rect->set_anchor(0, 0);
+    rect->set_position(400, 400);
+    rect->set_fill_color({0, 0, 1, 1});
+    auto hidden = p.new_rect(1024, 768);
+    hidden->set_fill_color({1, 1, 1, 1});
+    hidden->set_visible(false);
+    platform::TextStyle ts;
+    ts.text = "Score 2000";
+    ts.size = 40;
+    auto text = p.new_text(ts);
+    text->set_position(700, 100);
+    std::string name =
+        GetParam() == platform::OffscreenRenderer::software ? "platform_software" : "platform_opengl";
+    ASSERT_TRUE(hp.snapshot(name));
+    auto file = std::string(MOTHERSHIP_SNAPSHOT_DIR) + "/" + name + ".png";
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(s->w, 512);
+    EXPECT_EQ(pixel(s, 58, 54), 0xff0000u);   // inside the image
+    EXPECT_EQ(pixel(s, 225, 212), 0x0000ffu); // inside the rectangle
+    EXPECT_EQ(pixel(s, 10, 10), 0x000000u);   // the hidden cover is not drawn
+    bool text_drawn = false;
+    for (int x = 330; x < 370 && !text_drawn; ++x)
+        for (int y = 40; y < 60; ++y)
+            if (pixel(s, x, y) != 0) text_drawn = true;
+    EXPECT_TRUE(text_drawn);
+    SDL_FreeSurface(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, Snapshot,
+                         ::testing::Values(platform::OffscreenRenderer::automatic,
+                                           platform::OffscreenRenderer::software));
+
+TEST(Batching, ConsecutiveQuadsOfOneTextureShareADrawCall) {
+    Resources res;
+    HeadlessPlatform hp(res.options(platform::OffscreenRenderer::software));
+    auto& p = hp.get();
+    for (int i = 0; i < 50; ++i) p.new_image("images/red.png")->set_position(i * 10, 100);
+    for (int i = 0; i < 50; ++i) p.new_image("images/green.png")->set_position(i * 10, 200);
+    for (int i = 0; i < 30; ++i) p.new_circle(5)->set_position(i * 10, 300);
+    for (int i = 0; i < 20; ++i) {
+        platform::TextStyle ts;
+        ts.text = "label " + std::to_string(i);
+        p.new_text(ts)->set_position(i * 40, 400);
+    }
+    ASSERT_TRUE(hp.snapshot("platform_batching"));
+    // red run, green run, shapes, texts from one atlas page.
+    EXPECT_EQ(p.last_render_stats().draw_calls, 4);
+    EXPECT_EQ(p.last_render_stats().quads, 120);
+    // Interleaving textures costs a call per switch.
+    p.stage()->children()[0]->to_front();
+    ASSERT_TRUE(hp.snapshot("platform_batching"));
+    EXPECT_EQ(p.last_render_stats().draw_calls, 5);
+}
+
+TEST(Masks, OnlyWhereTheMaskIsOpaqueAndItMovesWithItsOffset) {
+    Resources res;
+    HeadlessPlatform hp(res.options(platform::OffscreenRenderer::software));
+    auto& p = hp.get();
+    auto img = p.new_image_rect("images/red.png", 100, 100);
+    img->set_anchor(0, 0);
+    img->set_position(0, 0);
+    img->set_mask(p.texture("images/mask.png")); // 10 x 10, centred on the image
+    auto read = [&](int x, int y) {
+        EXPECT_TRUE(hp.snapshot("platform_mask"));
+        SDL_Surface* s = hp.backend().read_pixels();
+        Uint32 v = pixel(s, x, y);
+        SDL_FreeSurface(s);
+        return v;
+    };
+    EXPECT_EQ(read(50, 50), 0xff0000u);
+    EXPECT_EQ(read(10, 10), 0x000000u);
+    img->set_mask_offset(-40, -40);
+    EXPECT_EQ(read(10, 10), 0xff0000u);
+    EXPECT_EQ(read(50, 50), 0x000000u);
+}
+
+} // namespace
