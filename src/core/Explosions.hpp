@@ -8,6 +8,7 @@
 namespace platform {
 class DisplayObject;
 class Group;
+class Particles;
 } // namespace platform
 
 namespace game {
@@ -26,6 +27,7 @@ void particles_update(Game& g);
 
 // 1 up to 100 live particles, projectiles and enemies together, 0 from 400 on, linear between.
 double particle_factor(const Game& g);
+double particle_factor_of_load(double n);
 // Drops every particle, type and emitter, registers the types again and fires the two bursts.
 void particles_reset(Game& g);
 

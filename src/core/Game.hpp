@@ -9,9 +9,12 @@
 #include "core/helpers.hpp"
 #include "core/main.hpp"
 #include "core/sounds.hpp"
+#include "platform/Audio.hpp"
 #include "platform/Image.hpp"
+#include "platform/Particles.hpp"
 #include "platform/Platform.hpp"
 #include "platform/Rng.hpp"
+#include "platform/Sprite.hpp"
 
 // ---- module record headers: one include line per module, in the module's slot
 // ship:          #include "core/Ship.hpp"
@@ -127,10 +130,12 @@ struct Game {
     TrackingData tracking_data;
 
     // ---- sprite-sheet cache
+    std::unique_ptr<platform::Sprites> sprite_service; // cuts and animates sprites
     ActiveSpritesheets active_spritesheets;
     bool animation_enabled = true; // read only when a sprite is made
 
     // ---- sound
+    std::unique_ptr<platform::Audio> audio; // the 32 channels, opened by the sound module's load step
     double sound_volume_effects = 0.7;
     double sound_volume_music = 1;
     bool muted = false;
@@ -142,6 +147,7 @@ struct Game {
     ChannelVolumes channel_volume{};
 
     // ---- visual effects
+    std::unique_ptr<platform::Particles> particles; // the particle library, with its own random stream
     double particle_performance = pp_default;
     int emitter_count = 0; // never reset: emitter names are never used twice in a run
 

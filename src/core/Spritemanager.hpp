@@ -14,6 +14,7 @@ namespace platform {
 class Group;
 class Sprite;
 class SpriteSheet;
+class Sprites;
 } // namespace platform
 
 namespace game {
@@ -61,6 +62,13 @@ struct SpriteOptions {
     std::optional<int> startframe;  // sheet frame the animation begins at, 1-based (default 1)
     std::optional<int> repetitions; // passes to play (default 1); 0 plays endlessly
 };
+
+// The cache's load step: the platform's sprite service that cuts and animates sprites.
+void spritemanager_load(Game& g);
+
+// Whether a sheet path has a still variant, and that variant's path.
+bool has_still_variant(std::string_view path);
+std::string still_variant_path(std::string_view path);
 
 // A sprite prepared on its one animation, not playing, scale 1; put into parent at (x, y) when a
 // parent is given. None (with the line "gar nix") when the sheet file is missing.

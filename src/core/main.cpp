@@ -90,6 +90,7 @@ std::string platform_family(std::string_view platform_name) {
 // sets the start budget, then main makes the metrics, the device class and the layers.
 void load_modules(Game& g) {
     sounds_load(g);
+    spritemanager_load(g);
     explosions_load(g);
     main_load(g);
 }

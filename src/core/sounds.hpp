@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace platform {
+class Audio;
 class Sound;
 } // namespace platform
 
@@ -61,7 +62,8 @@ struct SoundOptions {
     std::optional<int> max_count; // play only while fewer copies of this name are marked
 };
 
-// The sound module's load step: reserves channels 1 and 2 and sets the start volumes.
+// The sound module's load step: opens the platform's audio, reserves channels 1 and 2 and sets the
+// start volumes.
 void sounds_load(Game& g);
 // The channel used, or none when nothing played.
 std::optional<int> play_sound(Game& g, std::string_view name, SoundOptions options = {});
@@ -70,5 +72,7 @@ void set_background_music(Game& g, std::string_view song);
 void sound_update(Game& g);
 void sounds_mute(Game& g);
 void sounds_unmute(Game& g);
+// The loaded effect of that name, loading it first; null (with a console line) when it cannot load.
+std::shared_ptr<platform::Sound> load_sound_effect(Game& g, std::string_view name);
 
 } // namespace game

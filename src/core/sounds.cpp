@@ -1,0 +1,127 @@
+// Sound effects on the effect channels, the streamed song, the music watchdog and mute.
+#include "core/sounds.hpp"
+
+#include "core/Game.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Console.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+std::string sound_file(std::string_view name) {
+    return std::string(sound_path) + std::string(name) + "." + std::string(sound_ending);
+}
+
+// The music volume the channels are held at. A settings value outside 0..1 (or not a number) can
+// never be read back from a channel, which would re-set the channel on every frame.
+double music_target(const Game& g) {
+    const double v = g.sound_volume_music;
+    if (!std::isfinite(v)) return 1;
+    return std::clamp(v, 0.0, 1.0);
+}
+
+long hundredths(double v) {
+    return std::lround(v * 100);
+}
+
+} // namespace
+
+void sounds_load(Game& g) {
+    g.audio = platform::make_audio(g.pf);
+    g.audio->reserve(2);
+    g.audio->set_volume(1, 1);
+    g.audio->set_volume(2, 1);
+    for (int ch = first_effect_channel; ch <= sound_channel_count; ++ch)
+        g.audio->set_volume(ch, g.sound_volume_effects);
+}
+
+std::shared_ptr<platform::Sound> load_sound_effect(Game& g, std::string_view name) {
+    if (auto it = g.sounds.find(name); it != g.sounds.end()) return it->second;
+    const std::string path = sound_file(name);
+    auto sound = g.audio->load_sound(path);
+    if (!sound) {
+        platform::console("Sound file " + path + " could not be loaded!");
+        return nullptr;
+    }
+    g.sounds.emplace(std::string(name), sound);
+    return sound;
+}
+
+void sounds_preload(Game& g) {
+    for (std::string_view name : preloaded_sounds) load_sound_effect(g, name);
+}
+
+std::optional<int> play_sound(Game& g, std::string_view name, SoundOptions options) {
+    // Loaded even while muted, so the first audible play does not wait for the file.
+    auto sound = load_sound_effect(g, name);
+    if (!sound) return std::nullopt;
+    if (g.SOUNDEFFECT_DEBUG || g.muted) return std::nullopt;
+    const double volume = std::min(1.0, g.sound_volume_effects * options.volume.value_or(1));
+    const int loops = options.loops.value_or(0);
+    // Counted on the marks, not on live playback: a copy that ended since the last running frame
+    // still counts.
+    if (options.max_count) {
+        int count = 0;
+        for (int ch = first_effect_channel; ch <= sound_channel_count; ++ch)
+            if (g.channels_used_by[ch] == name) ++count;
+        if (count >= *options.max_count) return std::nullopt;
+    }
+    const int channel = g.audio->find_free(first_effect_channel);
+    if (channel < first_effect_channel || channel > sound_channel_count) return std::nullopt;
+    g.audio->set_volume(channel, volume);
+    if (g.audio->play(sound, channel, loops) != channel) return std::nullopt;
+    g.channels_used_by[channel] = std::string(name);
+    return channel;
+}
+
+void set_background_music(Game& g, std::string_view song) {
+    if (g.MUSIC_DEBUG) return;
+    g.act_song = std::string(song);
+    g.bgmusic_starttime = g.game_time;
+    if (g.audio->is_active(platform::Audio::stream_channel)) g.audio->stop(platform::Audio::stream_channel);
+    const std::string path = sound_file(song);
+    auto stream = g.audio->open_stream(path);
+    if (!stream) {
+        platform::console("Sound file " + path + " could not be loaded!");
+        return;
+    }
+    // While muted the channel stays at 0 until sounds_unmute.
+    if (!g.muted) g.audio->set_volume(platform::Audio::stream_channel, music_target(g));
+    if (g.audio->play(stream, platform::Audio::stream_channel, -1) == platform::Audio::stream_channel)
+        g.background_channel = platform::Audio::stream_channel;
+}
+
+void sound_update(Game& g) {
+    if (g.muted) return;
+    for (int ch = first_effect_channel; ch <= sound_channel_count; ++ch)
+        if (!g.audio->is_active(ch)) g.channels_used_by[ch] = "";
+    const double target = music_target(g);
+    for (int ch : {1, 2}) {
+        if (hundredths(g.audio->volume(ch)) != hundredths(target)) {
+            g.audio->set_volume(ch, target);
+            platform::console("Music volume of channel " + std::to_string(ch) + " set to " +
+                              platform::number_text(target));
+        }
+    }
+    if (!g.audio->is_playing(platform::Audio::stream_channel) && g.act_song)
+        set_background_music(g, *g.act_song);
+}
+
+void sounds_mute(Game& g) {
+    g.muted = true;
+    for (int ch = 1; ch <= sound_channel_count; ++ch) {
+        g.channel_volume[ch] = g.audio->volume(ch);
+        g.audio->set_volume(ch, 0);
+    }
+}
+
+void sounds_unmute(Game& g) {
+    g.muted = false;
+    for (int ch = 1; ch <= sound_channel_count; ++ch) g.audio->set_volume(ch, g.channel_volume[ch]);
+}
+
+} // namespace game

@@ -1,0 +1,60 @@
+// The game fixture: a fresh Game per test on a headless Platform.
+#include "support/Game_fixture.hpp"
+
+#include <fstream>
+
+namespace testing_support {
+
+namespace {
+
+HeadlessOptions headless_options(const GameOptions& o, const std::string& documents) {
+    HeadlessOptions h;
+    h.width = o.width;
+    h.height = o.height;
+    h.resource_dir = o.resource_dir;
+    h.documents_dir = documents;
+    h.model = o.model;
+    h.platform_name = o.platform_name;
+    return h;
+}
+
+} // namespace
+
+TestResources::TestResources() {
+    write_manifest();
+}
+TestResources::~TestResources() = default;
+
+void TestResources::add_png(const std::string& relative, int w, int h, unsigned rgba) {
+    write_png(dir_.file(relative), w, h, rgba);
+    rows_ += relative + "\timage\t" + std::to_string(w) + "\t" + std::to_string(h) + "\t-\t-\t-\t-\n";
+    write_manifest();
+}
+
+void TestResources::add_sound(const std::string& relative, double duration_ms, bool song) {
+    std::ofstream(dir_.file(relative), std::ios::binary) << "sound";
+    rows_ += relative + (song ? "\tsong" : "\tsound") + "\t-\t-\t-\t-\t-\t" +
+             std::to_string(static_cast<long>(duration_ms)) + "\n";
+    write_manifest();
+}
+
+void TestResources::write_manifest() {
+    std::ofstream(dir_.file("manifest.txt"), std::ios::binary)
+        << "path\tkind\twidth\theight\tframe_width\tframe_height\tframes\tduration_ms\n"
+        << rows_;
+}
+
+GameFixture::GameFixture(GameOptions options) : platform_(headless_options(options, documents_.path())) {
+    platform_->device().architecture = options.architecture;
+    game_ = std::make_unique<game::Game>(platform_.get());
+}
+
+GameFixture::~GameFixture() {
+    game_.reset();
+}
+
+void GameFixture::start() {
+    platform_->start();
+}
+
+} // namespace testing_support

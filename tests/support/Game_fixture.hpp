@@ -1,0 +1,74 @@
+// Test fixture for the game: a fresh Game on the headless backend with the generated resources and
+// a temporary documents folder; frames at chosen stamps, touches and taps, PNG snapshots.
+#pragma once
+
+#include "core/Game.hpp"
+#include "support/HeadlessPlatform.hpp"
+
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+// A resource folder made by the test: small PNGs and sound files with the manifest that times the
+// sounds for the simulated audio device.
+class TestResources {
+  public:
+    TestResources();
+    ~TestResources();
+    const std::string& path() const { return dir_.path(); }
+    void add_png(const std::string& relative, int w, int h, unsigned rgba = 0xffffffffu);
+    void add_sound(const std::string& relative, double duration_ms, bool song = false);
+
+  private:
+    void write_manifest();
+    TempDir dir_;
+    std::string rows_;
+};
+
+struct GameOptions {
+    int width = 1024;
+    int height = 768;
+    std::string model = "iPad";
+    std::string platform_name = "other";
+    std::string architecture;
+    // Empty: the generated resources of the build.
+    std::string resource_dir;
+};
+
+class GameFixture {
+  public:
+    explicit GameFixture(GameOptions options = {});
+    ~GameFixture();
+
+    game::Game& g() { return *game_; }
+    game::Game* operator->() { return game_.get(); }
+    platform::Platform& pf() { return platform_.get(); }
+    HeadlessPlatform& headless() { return platform_; }
+    const std::string& documents_dir() const { return documents_.path(); }
+
+    // Delivers the application-start event now (as the executable does on its first frame).
+    void start();
+    // One frame at this stamp (ms).
+    void step(double stamp) { platform_.step(stamp); }
+    // Frames every frame_ms from the last stamp up to and including stamp.
+    void step_to(double stamp, double frame_ms = 16) { platform_.step_to(stamp, frame_ms); }
+    double last_stamp() const { return platform_.last_stamp(); }
+
+    // Posted now, delivered in the next frame.
+    void touch(platform::TouchPhase phase, double x, double y, std::int64_t id = 1) {
+        platform_.touch(phase, x, y, id);
+    }
+    void tap(double x, double y) { platform_.tap(x, y); }
+    void press(double x, double y) { platform_.press(x, y); }
+
+    // Writes MOTHERSHIP_SNAPSHOT_DIR/name.png; false when nothing could be drawn.
+    bool snapshot(const std::string& name) { return platform_.snapshot(name); }
+
+  private:
+    TempDir documents_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<game::Game> game_;
+};
+
+} // namespace testing_support
