@@ -3,6 +3,9 @@
 #include "platform/Shapes.hpp"
 
 #include "platform/Canvas.hpp"
+#include "platform/TextAtlas.hpp"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,10 +81,71 @@ void Shape::set_stroke_color(Color c) {
 void Shape::set_stroke_width(double w) {
     if (!alive()) return;
     stroke_width_ = std::max(0.0, w);
-    built_ = false;
+    invalidate();
+}
+
+namespace {
+constexpr int atlas_limit = 512; // larger shapes are drawn as triangles
+} // namespace
+
+bool Shape::draw_from_atlas(Canvas& canvas, const Affine& m, float alpha) {
+    TextAtlas* atlas = canvas.atlas();
+    auto bounds = local_bounds();
+    double probe = 0;
+    if (!atlas || !bounds || !distance(0, 0, probe)) return false;
+    double margin = stroke_width_ / 2 + 1;
+    RectF box{std::floor(bounds->x - margin), std::floor(bounds->y - margin), 0, 0};
+    box.w = std::ceil(bounds->x + bounds->w + margin) - box.x;
+    box.h = std::ceil(bounds->y + bounds->h + margin) - box.y;
+    int tw = int(box.w), th = int(box.h);
+    if (tw <= 0 || th <= 0 || tw > atlas_limit || th > atlas_limit) return false;
+    if (!slot_ || !atlas->holds(*slot_) || box.x != slot_box_.x || box.y != slot_box_.y ||
+        box.w != slot_box_.w || box.h != slot_box_.h) {
+        // Fill coverage on the left half, stroke coverage on the right, both white: the colours
+        // are applied when drawing, so colour changes cost nothing.
+        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 2 * tw, th, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surf) return false;
+        double half = stroke_width_ / 2;
+        for (int y = 0; y < th; ++y) {
+            Uint8* row = static_cast<Uint8*>(surf->pixels) + y * surf->pitch;
+            for (int x = 0; x < tw; ++x) {
+                double d = 0;
+                distance(box.x + x + 0.5, box.y + y + 0.5, d);
+                double fill = std::clamp(0.5 - d, 0.0, 1.0);
+                double stroke = half > 0 ? std::clamp(half + 0.5 - std::abs(d), 0.0, 1.0) : 0.0;
+                Uint8* f = row + x * 4;
+                Uint8* st = row + (tw + x) * 4;
+                f[0] = f[1] = f[2] = st[0] = st[1] = st[2] = 255;
+                f[3] = Uint8(fill * 255 + 0.5);
+                st[3] = Uint8(stroke * 255 + 0.5);
+            }
+        }
+        slot_ = atlas->add(surf);
+        SDL_FreeSurface(surf);
+        slot_box_ = box;
+        if (!slot_ || slot_->rect.w < 2 * tw) {
+            slot_.reset();
+            return false;
+        }
+    }
+    SDL_Texture* tex = atlas->texture(*slot_);
+    Vec2 c[4] = {m.apply(box.x, box.y), m.apply(box.x + box.w, box.y), m.apply(box.x + box.w, box.y + box.h),
+                 m.apply(box.x, box.y + box.h)};
+    Color f = fill_;
+    f.a *= alpha;
+    canvas.quad(tex, TextAtlas::page_size, TextAtlas::page_size, {slot_->rect.x, slot_->rect.y, box.w, box.h},
+                c, f);
+    if (stroke_width_ > 0) {
+        Color s = stroke_;
+        s.a *= alpha;
+        canvas.quad(tex, TextAtlas::page_size, TextAtlas::page_size,
+                    {slot_->rect.x + box.w, slot_->rect.y, box.w, box.h}, c, s);
+    }
+    return true;
 }
 
 void Shape::draw(Canvas& canvas, const Affine& m, float alpha) {
+    if (draw_from_atlas(canvas, m, alpha)) return;
     Vec2 anchor{anchor_x(), anchor_y()};
     Vec2 pivot = pivot_offset();
     if (!built_ || anchor.x != built_anchor_.x || anchor.y != built_anchor_.y || pivot.x != built_pivot_.x ||
@@ -150,6 +214,16 @@ void RectShape::build(std::vector<Vec2>& fp, std::vector<int>& fi, std::vector<V
     }
 }
 
+bool RectShape::distance(double x, double y, double& d) const {
+    if (radius_ <= 0 || w_ <= 0 || h_ <= 0) return false;
+    RectF b = anchored_box(w_, h_);
+    double r = std::min(radius_, std::min(w_, h_) / 2);
+    double qx = std::abs(x - (b.x + w_ / 2)) - (w_ / 2 - r);
+    double qy = std::abs(y - (b.y + h_ / 2)) - (h_ / 2 - r);
+    d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - r;
+    return true;
+}
+
 // ---- circles
 
 CircleShape::CircleShape(double radius) : r_(std::max(0.0, radius)) {}
@@ -190,6 +264,13 @@ void CircleShape::build(std::vector<Vec2>& fp, std::vector<int>& fi, std::vector
         for (auto& p : inner) p = {p.x + c.x, p.y + c.y};
         ring(outer, inner, sp, si);
     }
+}
+
+bool CircleShape::distance(double x, double y, double& d) const {
+    if (r_ <= 0) return false;
+    RectF b = anchored_box(2 * r_, 2 * r_);
+    d = std::hypot(x - (b.x + r_), y - (b.y + r_)) - r_;
+    return true;
 }
 
 // ---- lines

@@ -4,9 +4,12 @@
 
 #include "platform/DisplayObject.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
+
+struct AtlasSlot;
 
 class Shape : public DisplayObject {
   public:
@@ -23,10 +26,20 @@ class Shape : public DisplayObject {
     // Rebuilds fill_ and stroke_ triangles in local units.
     virtual void build(std::vector<Vec2>& fill_points, std::vector<int>& fill_indices,
                        std::vector<Vec2>& stroke_points, std::vector<int>& stroke_indices) const = 0;
-    void invalidate() { built_ = false; }
+    void invalidate() {
+        built_ = false;
+        slot_.reset();
+    }
+    // Signed distance from a local point to the outline (negative inside); false for shapes drawn
+    // only as triangles. Small curved shapes are drawn from a coverage image made with it.
+    virtual bool distance(double, double, double&) const { return false; }
 
   private:
+    bool draw_from_atlas(Canvas& canvas, const Affine& to_screen, float alpha);
+
     Vec2 built_anchor_, built_pivot_;
+    std::shared_ptr<AtlasSlot> slot_;
+    RectF slot_box_;
     Color fill_{1, 1, 1, 1};
     Color stroke_{1, 1, 1, 1};
     double stroke_width_ = 0;
@@ -50,6 +63,7 @@ class RectShape : public Shape {
   protected:
     void build(std::vector<Vec2>& fp, std::vector<int>& fi, std::vector<Vec2>& sp,
                std::vector<int>& si) const override;
+    bool distance(double x, double y, double& d) const override;
 
   private:
     double w_, h_, radius_;
@@ -71,6 +85,7 @@ class CircleShape : public Shape {
   protected:
     void build(std::vector<Vec2>& fp, std::vector<int>& fi, std::vector<Vec2>& sp,
                std::vector<int>& si) const override;
+    bool distance(double x, double y, double& d) const override;
 
   private:
     double r_;

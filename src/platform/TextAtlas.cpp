@@ -16,6 +16,7 @@ struct AtlasPage {
     std::weak_ptr<RendererLife> owner;
     int cursor_x = 0, shelf_y = 0, shelf_h = 0;
     int live = 0;
+    std::vector<std::weak_ptr<AtlasSlot>> slots;
 
     ~AtlasPage() {
         if (auto o = owner.lock(); texture && o && o->renderer) SDL_DestroyTexture(texture);
@@ -54,13 +55,29 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
     for (auto& p : pages_) {
         // Only the page's current shelf and fresh shelves below it are tried, so a failed try on
         // a page must not disturb it.
-        AtlasPage probe = {nullptr, {}, p->cursor_x, p->shelf_y, p->shelf_h, p->live};
+        AtlasPage probe;
+        probe.cursor_x = p->cursor_x;
+        probe.shelf_y = p->shelf_y;
+        probe.shelf_h = p->shelf_h;
+        probe.live = p->live;
         if (fits(probe, need_w, need_h, page_size)) {
             fits(*p, need_w, need_h, page_size);
             page = p.get();
             holder = p;
             break;
         }
+    }
+    if (!page && int(pages_.size()) >= max_pages) {
+        // Clear the page with the fewest live slots; their owners render again on their next draw.
+        auto emptiest = std::min_element(pages_.begin(), pages_.end(),
+                                         [](const auto& a, const auto& b) { return a->live < b->live; });
+        for (auto& w : (*emptiest)->slots)
+            if (auto sl = w.lock()) sl->page.reset();
+        (*emptiest)->slots.clear();
+        (*emptiest)->live = 0;
+        holder = *emptiest;
+        page = holder.get();
+        fits(*page, need_w, need_h, page_size);
     }
     if (!page) {
         holder = std::make_shared<AtlasPage>();
@@ -83,6 +100,8 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
     slot->page = holder;
     slot->rect = {double(dst.x), double(dst.y), double(w), double(h)};
     ++page->live;
+    std::erase_if(page->slots, [](const std::weak_ptr<AtlasSlot>& w) { return w.expired(); });
+    page->slots.push_back(slot);
     page->cursor_x += need_w;
     page->shelf_h = std::max(page->shelf_h, need_h);
     return slot;

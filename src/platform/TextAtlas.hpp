@@ -1,5 +1,5 @@
-// Rendered texts packed into shared atlas pages, so that many texts draw in one batch. A page is
-// reused once none of its texts is alive.
+// Rendered texts and shapes packed into shared atlas pages, so that many of them draw in one batch.
+// A page is reused once none of its slots is alive; when all pages are full the emptiest is cleared.
 #pragma once
 
 #include "platform/Geometry.hpp"
@@ -17,14 +17,16 @@ struct AtlasPage;
 
 // One text's place on a page; releasing the last slot of a page frees the page for reuse.
 struct AtlasSlot {
-    std::shared_ptr<AtlasPage> page;
-    RectF rect; // pixels on the page
+    std::shared_ptr<AtlasPage> page; // null once its page was cleared
+    RectF rect;                      // pixels on the page
     ~AtlasSlot();
 };
 
 class TextAtlas {
   public:
     static constexpr int page_size = 2048;
+    // Beyond this many pages the emptiest page is cleared and its texts render again when drawn.
+    static constexpr int max_pages = 4;
 
     explicit TextAtlas(std::shared_ptr<RendererLife> renderer);
     ~TextAtlas();

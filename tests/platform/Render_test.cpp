@@ -121,6 +121,16 @@ TEST_P(Snapshot, DrawsTheStageScaledToTheScreenAndWritesAPng) {
     auto hidden = p.new_rect(1024, 768);
     hidden->set_fill_color({1, 1, 1, 1});
     hidden->set_visible(false);
+    auto ring = p.new_circle(40); // small: drawn from the atlas
+    ring->set_position(200, 600);
+    ring->set_fill_color({0, 1, 0, 1});
+    ring->set_stroke_color({1, 1, 1, 1});
+    ring->set_stroke_width(8);
+    auto big = p.new_circle(300); // large: drawn as triangles, stroke only
+    big->set_position(700, 500);
+    big->set_fill_color({0, 0, 0, 0});
+    big->set_stroke_color({1, 1, 0, 1});
+    big->set_stroke_width(16);
     platform::TextStyle ts;
     ts.text = "Score 2000";
     ts.size = 40;
@@ -138,6 +148,11 @@ TEST_P(Snapshot, DrawsTheStageScaledToTheScreenAndWritesAPng) {
     EXPECT_EQ(pixel(s, 58, 54), 0xff0000u);   // inside the image
     EXPECT_EQ(pixel(s, 225, 212), 0x0000ffu); // inside the rectangle
     EXPECT_EQ(pixel(s, 10, 10), 0x000000u);   // the hidden cover is not drawn
+    EXPECT_EQ(pixel(s, 100, 300), 0x00ff00u); // the small circle's fill
+    EXPECT_EQ(pixel(s, 100, 320), 0xffffffu); // its stroke, centred on the edge
+    EXPECT_EQ(pixel(s, 350, 250), 0x000000u); // inside the big ring
+    EXPECT_EQ(pixel(s, 350, 100), 0xffff00u); // on the big ring, content (700, 200)
+
     bool text_drawn = false;
     for (int x = 330; x < 370 && !text_drawn; ++x)
         for (int y = 40; y < 60; ++y)
@@ -163,13 +178,13 @@ TEST(Batching, ConsecutiveQuadsOfOneTextureShareADrawCall) {
         p.new_text(ts)->set_position(i * 40, 400);
     }
     ASSERT_TRUE(hp.snapshot("platform_batching"));
-    // red run, green run, shapes, texts from one atlas page.
-    EXPECT_EQ(p.last_render_stats().draw_calls, 4);
-    EXPECT_EQ(p.last_render_stats().quads, 120);
+    // The red run, the green run, then small shapes and texts from one atlas page.
+    EXPECT_EQ(p.last_render_stats().draw_calls, 3);
+    EXPECT_EQ(p.last_render_stats().quads, 150);
     // Interleaving textures costs a call per switch.
     p.stage()->children()[0]->to_front();
     ASSERT_TRUE(hp.snapshot("platform_batching"));
-    EXPECT_EQ(p.last_render_stats().draw_calls, 5);
+    EXPECT_EQ(p.last_render_stats().draw_calls, 4);
 }
 
 TEST(Masks, OnlyWhereTheMaskIsOpaqueAndItMovesWithItsOffset) {
