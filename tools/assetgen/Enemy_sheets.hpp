@@ -17,22 +17,22 @@ namespace game {
 // (0 when the type has no such animation). `height` is the px a wave reserves for one
 // enemy of the type, which follows the sprite's height.
 struct EnemySheet {
-  std::string_view type;
-  std::string_view sheet;
-  std::string_view shadow;
-  std::string_view still;
-  std::string_view shadow_still;
-  std::string_view low;  // angry mob only: one-frame still sheet of the unanimated mobs
-  std::int32_t frame_w;
-  std::int32_t frame_h;
-  std::int32_t shadow_w;
-  std::int32_t shadow_h;
-  std::int32_t frames;
-  std::int32_t deploy_startframe;
-  std::int32_t deploy_endframe;
-  std::int32_t evade_startframe;
-  std::int32_t evade_endframe;
-  std::int32_t height;
+    std::string_view type;
+    std::string_view sheet;
+    std::string_view shadow;
+    std::string_view still;
+    std::string_view shadow_still;
+    std::string_view low; // angry mob only: one-frame still sheet of the unanimated mobs
+    std::int32_t frame_w;
+    std::int32_t frame_h;
+    std::int32_t shadow_w;
+    std::int32_t shadow_h;
+    std::int32_t frames;
+    std::int32_t deploy_startframe;
+    std::int32_t deploy_endframe;
+    std::int32_t evade_startframe;
+    std::int32_t evade_endframe;
+    std::int32_t height;
 };
 
 // clang-format off
@@ -62,10 +62,10 @@ inline constexpr std::array<EnemySheet, 19> enemy_sheets{{
 
 // The row of a type key, or nullptr for a key no enemy carries.
 constexpr const EnemySheet* find_enemy_sheet(std::string_view type) {
-  for (const EnemySheet& row : enemy_sheets) {
-    if (row.type == type) return &row;
-  }
-  return nullptr;
+    for (const EnemySheet& row : enemy_sheets) {
+        if (row.type == type) return &row;
+    }
+    return nullptr;
 }
 
-}  // namespace game
+} // namespace game

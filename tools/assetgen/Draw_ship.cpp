@@ -1,0 +1,335 @@
+// The mothership: hull, its shadow, burn marks, crash traces, running lights, life ring, shield
+// glows and impact flash, and the tower-slot markers.
+#include "Paint.hpp"
+#include "Painters.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+// Hull outline in the 440 x 740 hull image (centre 220, 370). The bridge sits where the running
+// lights are laid over it (+91, -272) and the life ring's well at (+25, -90).
+void hull_path(cairo_t* cr) {
+    cairo_new_path(cr);
+    poly(cr, {
+                 {220, 8  },
+                 {300, 40 },
+                 {372, 120},
+                 {410, 260},
+                 {424, 420},
+                 {404, 560},
+                 {360, 650},
+                 {300, 712},
+                 {220, 732},
+                 {140, 712},
+                 {80,  650},
+                 {36,  560},
+                 {16,  420},
+                 {30,  260},
+                 {68,  120},
+                 {140, 40 }
+    });
+}
+
+void hull(cairo_t* cr, int, int) {
+    hull_path(cr);
+    fill_h(cr, hex(0x5a6878), hex(0x9aaabb), 16, 424, 3);
+    // Armour plates: an inner deck a shade lighter, panel seams and rivet rows.
+    cairo_new_path(cr);
+    poly(cr, {
+                 {220, 60 },
+                 {330, 120},
+                 {380, 270},
+                 {386, 430},
+                 {350, 600},
+                 {220, 670},
+                 {90,  600},
+                 {54,  430},
+                 {60,  270},
+                 {110, 120}
+    });
+    fill_v(cr, hex(0x8797a8), hex(0x5c6a7a), 60, 670, 2);
+    set(cr, hex(0x2c3440), 0.5);
+    cairo_set_line_width(cr, 1.2);
+    for (double y = 150; y < 650; y += 62) {
+        cairo_move_to(cr, 70, y);
+        cairo_line_to(cr, 370, y);
+    }
+    for (double x = 120; x < 360; x += 75) {
+        cairo_move_to(cr, x, 110);
+        cairo_line_to(cr, x, 640);
+    }
+    cairo_stroke(cr);
+    // Engines at the stern, dark and cold since the crash.
+    for (double x : {130.0, 220.0, 310.0}) {
+        rounded_rect(cr, x - 30, 660, 60, 66, 10);
+        fill_v(cr, hex(0x4b5663), hex(0x262d36), 660, 726, 2);
+        ellipse(cr, x, 712, 20, 9);
+        fill_outline(cr, hex(0x11161c), 1.5);
+        glow_ellipse(cr, x, 712, 16, 7, pal::cyan, 0.25);
+    }
+    // Bridge tower under the running lights.
+    rounded_rect(cr, 250, 40, 122, 118, 24);
+    fill_v(cr, hex(0xb5c3d2), hex(0x6a7888), 40, 158, 2.5);
+    rounded_rect(cr, 270, 58, 82, 36, 12);
+    fill_v(cr, hex(0x1d4a66), hex(0x0c2231), 58, 94, 1.5);
+    glow_ellipse(cr, 311, 76, 36, 12, pal::cyan, 0.35);
+    // Life ring well.
+    cairo_arc(cr, 245, 280, 100, 0, 2 * M_PI);
+    fill_ball(cr, hex(0x4a5868), 245, 280, 100, 3);
+    cairo_arc(cr, 245, 280, 74, 0, 2 * M_PI);
+    fill_v(cr, hex(0x1b2530), hex(0x2d3a48), 206, 354, 2);
+    glow(cr, 245, 280, 60, pal::cyan, 0.3);
+    // Side sponsons with cyan stripes.
+    for (double side : {-1.0, 1.0}) {
+        double x = 220 + side * 185;
+        rounded_rect(cr, x - 14, 300, 28, 240, 12);
+        fill_v(cr, hex(0x9aa8b8), hex(0x4e5a68), 300, 540, 2);
+        set(cr, pal::cyan, 0.85);
+        rounded_rect(cr, x - 3, 320, 6, 200, 3);
+        cairo_fill(cr);
+        glow_ellipse(cr, x, 420, 10, 110, pal::cyan, 0.35);
+    }
+    // Nose lamp.
+    glow(cr, 220, 26, 18, pal::white, 0.8);
+}
+
+void hull_shadow(cairo_t* cr, int, int) {
+    // A soft silhouette: the hull path stacked at small offsets.
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        double s = 1.0 - i * 0.008;
+        cairo_translate(cr, 220 * (1 - s), 370 * (1 - s));
+        cairo_scale(cr, s, s);
+        hull_path(cr);
+        set(cr, {0, 0, 0}, 0.12);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
+void hull_damage(cairo_t* cr, int, int) {
+    hull_path(cr);
+    cairo_clip(cr);
+    Rng rng("mothership-damage");
+    for (int i = 0; i < 9; ++i) {
+        double x = rng.range(70, 370), y = rng.range(90, 640), r = rng.range(22, 55);
+        glow_ellipse(cr, x, y, r, r * rng.range(0.6, 1.0), hex(0x140c08), 0.95);
+        for (int k = 0; k < 7; ++k) {
+            double a = rng.range(0, 2 * M_PI), l = r * rng.range(0.8, 1.6);
+            set(cr, hex(0x1a1008), 0.7);
+            cairo_set_line_width(cr, rng.range(1.5, 3.5));
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
+            cairo_stroke(cr);
+        }
+        glow(cr, x + rng.range(-6, 6), y + rng.range(-6, 6), r * 0.35, pal::orange, 0.55);
+        glow(cr, x, y, r * 0.12, pal::gold, 0.8);
+    }
+}
+
+void crash_traces(cairo_t* cr, int w, int h) {
+    // Furrows ploughed to the right of the hull as it skidded to a halt, scorched near it.
+    Rng rng("crash-traces");
+    glow_ellipse(cr, w * 0.45, h * 0.5, w * 0.45, h * 0.46, hex(0x1e140c), 0.55);
+    for (int i = 0; i < 16; ++i) {
+        double y = rng.range(h * 0.12, h * 0.88), x0 = rng.range(w * 0.2, w * 0.4);
+        double x1 = w - rng.range(0, w * 0.15), bend = rng.range(-25, 25);
+        cairo_move_to(cr, x0, y);
+        cairo_curve_to(cr, (x0 + x1) / 2, y + bend, (x0 + x1) / 2, y - bend, x1, y + bend * 0.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        double wdt = rng.range(4, 14);
+        set(cr, hex(0x120b06), 0.45);
+        cairo_set_line_width(cr, wdt);
+        cairo_stroke_preserve(cr);
+        set(cr, hex(0x8a7a66), 0.22);
+        cairo_set_line_width(cr, wdt * 0.25);
+        cairo_translate(cr, -1, -wdt * 0.45);
+        cairo_stroke(cr);
+        cairo_identity_matrix(cr);
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = rng.range(w * 0.2, w * 0.95), y = rng.range(0, h);
+        set(cr, hex(0x2a1c10), 0.35);
+        ellipse(cr, x, y, rng.range(2, 7), rng.range(2, 5));
+        cairo_fill(cr);
+    }
+}
+
+// The running lights: beacons on the bridge and wing tips chase and blink on a 29-step cycle.
+void lights(cairo_t* cr, int, int, int f, int frames) {
+    struct Lamp {
+        double x, y;
+        Rgb c;
+        int phase;
+    };
+    // Frame coordinates: the frame's centre sits at hull image (311, 98).
+    const Lamp lamps[] = {
+        {101, 20,  pal::white, 0 },
+        {40,  60,  pal::red,   3 },
+        {162, 60,  pal::green, 3 },
+        {70,  110, pal::cyan,  8 },
+        {101, 110, pal::cyan,  10},
+        {132, 110, pal::cyan,  12},
+        {20,  150, pal::gold,  17},
+        {182, 150, pal::gold,  22},
+        {101, 150, pal::white, 26}
+    };
+    for (const Lamp& l : lamps) {
+        int d = ((f - l.phase) % frames + frames) % frames;
+        double on = d < 4 ? 1.0 - d / 4.0 : 0.0;
+        set(cr, darker(l.c, 0.6), 0.9);
+        cairo_arc(cr, l.x, l.y, 3, 0, 2 * M_PI);
+        cairo_fill(cr);
+        if (on > 0) {
+            glow(cr, l.x, l.y, 16 * on + 4, l.c, on);
+            set(cr, lighter(l.c, 0.6), on);
+            cairo_arc(cr, l.x, l.y, 3, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// Life ring: 20 segments, frame 1 full, each frame after it darker by about a tenth of life.
+void life_ring(cairo_t* cr, int w, int h, int f, int) {
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 10;
+    int lit = 20 - f * 2;
+    Rgb c = f < 4 ? pal::cyan : f < 7 ? pal::gold : pal::red;
+    cairo_set_line_width(cr, 12);
+    for (int i = 0; i < 20; ++i) {
+        double a0 = -M_PI / 2 + i * 2 * M_PI / 20 + 0.04, a1 = a0 + 2 * M_PI / 20 - 0.08;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, a0, a1);
+        if (i < lit) {
+            set(cr, c, 0.95);
+            cairo_stroke(cr);
+        } else {
+            set(cr, hex(0x1a222c), 0.85);
+            cairo_stroke(cr);
+        }
+    }
+    if (lit > 0) {
+        cairo_set_line_width(cr, 22);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, -M_PI / 2, -M_PI / 2 + lit * 2 * M_PI / 20);
+        set(cr, c, 0.18);
+        cairo_stroke(cr);
+    }
+    cairo_set_line_width(cr, 2);
+    set(cr, hex(0x0e141a), 0.9);
+    cairo_arc(cr, cx, cy, r + 7, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, r - 7, 0, 2 * M_PI);
+    cairo_stroke(cr);
+}
+
+void shield_impact(cairo_t* cr, int w, int h, int f, int frames) {
+    double t = static_cast<double>(f) / (frames - 1);
+    double a = 1.0 - t;
+    double spread = 0.5 + 0.5 * t;
+    glow_ellipse(cr, w * 0.55, h / 2.0, w * 0.45 * spread, h * 0.5 * spread, pal::cyan, a);
+    glow_ellipse(cr, w * 0.6, h / 2.0, w * 0.18, h * 0.32 * spread, pal::white, a * a);
+    cairo_set_line_width(cr, 2);
+    set(cr, lighter(pal::cyan, 0.5), a);
+    cairo_new_path(cr);
+    cairo_arc(cr, w * 1.6, h / 2.0, w * 1.2, M_PI - 0.6 * spread, M_PI + 0.6 * spread);
+    cairo_stroke(cr);
+}
+
+void shield_glow(cairo_t* cr, int w, int h, Rgb c) {
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 2;
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.08);
+    cairo_pattern_add_color_stop_rgba(p, 0.72, c.r, c.g, c.b, 0.22);
+    cairo_pattern_add_color_stop_rgba(p, 0.93, c.r, c.g, c.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0.97, 1, 1, 1, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // A faint hexagonal lattice gives the field a surface.
+    set(cr, lighter(c, 0.5), 0.12);
+    cairo_set_line_width(cr, 1.2);
+    double s = r / 7;
+    for (double y = cy - r; y < cy + r; y += s * 1.5) {
+        for (double x = cx - r; x < cx + r; x += s * 1.732) {
+            double ox = x + (static_cast<int>((y - cy + r) / (s * 1.5)) % 2) * s * 0.866;
+            if (std::hypot(ox - cx, y - cy) > r * 0.9) continue;
+            for (int k = 0; k < 6; ++k) {
+                double a = M_PI / 6 + k * M_PI / 3;
+                double px = ox + s * 0.55 * std::cos(a), py = y + s * 0.55 * std::sin(a);
+                if (k == 0)
+                    cairo_move_to(cr, px, py);
+                else
+                    cairo_line_to(cr, px, py);
+            }
+            cairo_close_path(cr);
+        }
+    }
+    cairo_stroke(cr);
+}
+
+void slot_ring(cairo_t* cr, int w, int h) {
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 8;
+    glow(cr, cx, cy, r + 8, pal::red, 0.25);
+    cairo_set_line_width(cr, 4);
+    set(cr, hex(0xff4a3a), 0.95);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.5);
+    set(cr, hex(0xffd0c0), 0.8);
+    cairo_arc(cr, cx, cy, r - 1, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2;
+        cairo_move_to(cr, cx + std::cos(a) * (r - 9), cy + std::sin(a) * (r - 9));
+        cairo_line_to(cr, cx + std::cos(a) * (r - 3), cy + std::sin(a) * (r - 3));
+    }
+    cairo_set_line_width(cr, 3);
+    set(cr, hex(0xff4a3a), 0.95);
+    cairo_stroke(cr);
+}
+
+void socket(cairo_t* cr, int w, int h) {
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 2;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    fill_v(cr, hex(0x7d8b9b), hex(0x3a4552), cy - r, cy + r, 2);
+    cairo_arc(cr, cx, cy, r * 0.72, 0, 2 * M_PI);
+    fill_v(cr, hex(0x222b35), hex(0x3b4756), cy - r, cy + r, 1.5);
+    for (int k = 0; k < 8; ++k) {
+        double a = k * M_PI / 4;
+        set(cr, hex(0x1a2028));
+        cairo_arc(cr, cx + std::cos(a) * r * 0.86, cy + std::sin(a) * r * 0.86, 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    glow(cr, cx, cy, r * 0.5, pal::cyan, 0.25);
+}
+
+} // namespace
+
+void add_ship_painters(Painters& p) {
+    p["images/m-t7.png"].image = hull;
+    p["images/Sheets/mothership-shadow.png"].image = hull_shadow;
+    p["images/mothership-damage.png"].image = hull_damage;
+    p["images/crash-traces.png"].image = crash_traces;
+    p["images/Sheets/mothership-animation.png"].frame = lights;
+    p["images/Sheets/mothership-lifering.png"].frame = life_ring;
+    p["images/Sheets/mothership-shield-impact.png"].frame = shield_impact;
+    p["images/bs_spell_shield1.png"].image = [](cairo_t* cr, int w, int h) {
+        shield_glow(cr, w, h, pal::cyan);
+    };
+    p["images/bs_spell_shield2.png"].image = [](cairo_t* cr, int w, int h) {
+        shield_glow(cr, w, h, pal::gold);
+    };
+    p["images/bs_spell_shield3.png"].image = [](cairo_t* cr, int w, int h) {
+        shield_glow(cr, w, h, pal::red);
+    };
+    p["images/Sheets/ring.png"].image = slot_ring;
+    p["images/Sheets/ring2.png"].image = slot_ring;
+    p["images/socket.png"].image = socket;
+}
+
+} // namespace assetgen

@@ -1,0 +1,42 @@
+// Shared pieces of the enemy art: warm armour, glowing red eyes, treads, engines, and the
+// silhouette pass that turns any enemy painter into its shadow painter.
+#pragma once
+
+#include "Paint.hpp"
+#include "Painters.hpp"
+
+namespace assetgen {
+
+inline constexpr Rgb armour_hi = hex(0xc8743e);
+inline constexpr Rgb armour_lo = hex(0x5a2814);
+
+void eye(cairo_t* cr, double x, double y, double r);
+void engine(cairo_t* cr, double x, double y, double rx, double ry);
+// A tread along x from x0 to x1, centred on y, `h` thick, cleats shifted by `phase` px.
+void tread(cairo_t* cr, double x0, double x1, double y, double h, double phase = 0);
+// Fills the current path as enemy armour (vertical gradient over [y0, y1], dark outline).
+void armour(cairo_t* cr, double y0, double y1, double outline = 1.5);
+
+// Paints `P` into a group and lays it down as a soft black silhouette.
+template <FramePainter P> void shadow_of(cairo_t* cr, int w, int h, int f, int frames) {
+    cairo_push_group(cr);
+    P(cr, w, h, f, frames);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    const double offsets[][2] = {
+        {0,  0 },
+        {-1, 0 },
+        {1,  0 },
+        {0,  -1},
+        {0,  1 }
+    };
+    for (const auto& o : offsets) {
+        cairo_save(cr);
+        cairo_translate(cr, o[0], o[1]);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.16);
+        cairo_mask(cr, shape);
+        cairo_restore(cr);
+    }
+    cairo_pattern_destroy(shape);
+}
+
+} // namespace assetgen
