@@ -20,7 +20,8 @@ HeadlessBackend::~HeadlessBackend() {
     }
     if (window_) SDL_DestroyWindow(window_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The offscreen video subsystem stays up for the rest of the process: shutting it down unloads
+    // the GL driver, and every later backend in a test run would pay for loading it again.
 }
 
 std::shared_ptr<RendererLife> HeadlessBackend::offscreen_renderer() {
@@ -30,6 +31,9 @@ std::shared_ptr<RendererLife> HeadlessBackend::offscreen_renderer() {
     if (choice_ != OffscreenRenderer::software) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            // Loading the GL library once more keeps it loaded when the last window goes, so
+            // later backends do not reload the driver (and leak checkers can still name it).
+            if (!video_) SDL_GL_LoadLibrary(nullptr);
             video_ = true;
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
             window_ =

@@ -16,6 +16,13 @@
 #define MOTHERSHIP_SNAPSHOT_DIR "snapshots"
 #endif
 
+// The GL driver behind the offscreen renderer keeps some allocations until the process ends;
+// they are not ours, so the leak checker of the sanitizer build is told to ignore them.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libgallium\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libglapi.so\n"
+           "leak:libLLVM\nleak:libdrm\n";
+}
+
 namespace testing_support {
 
 TempDir::TempDir() {
