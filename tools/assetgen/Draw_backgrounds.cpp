@@ -77,7 +77,7 @@ void ground(cairo_t* cr, int w, int h, std::uint32_t seed, double frost, bool cr
     Rgb ice_lo = hex(0x8fb4c8), ice_hi = hex(0xe8f6ff);
     per_pixel(cr, w, h, [&](int x, int y) {
         double v = H(x, y);
-        double shade = 1.0 + (H(x - 1, y - 1) - H(x + 1, y + 1)) * 26.0;
+        double shade = 1.0 + (H(x - 1, y - 1) - H(x + 1, y + 1)) * 18.0;
         double fine = fbm(x / 9.0, y / 9.0, seed + 5, 3);
         Rgb c = mix(rock_lo, rock_hi, std::clamp(v * 1.3 - 0.15 + (fine - 0.5) * 0.25, 0.0, 1.0));
         double patch = fbm(x / 90.0 + 3, y / 90.0 + 9, seed + 11, 4);
@@ -110,13 +110,14 @@ void ground(cairo_t* cr, int w, int h, std::uint32_t seed, double frost, bool cr
         cairo_stroke(cr);
     }
     // Scattered stones with a highlight and a cast shadow.
-    for (int i = 0; i < 140; ++i) {
-        double cx = rng.range(0, w), cy = rng.range(0, h), r = 1.5 + std::pow(rng.uniform(), 3) * 7;
-        set(cr, {0, 0, 0}, 0.25);
-        ellipse(cr, cx + r * 0.5, cy + r * 0.5, r * 1.1, r * 0.8);
+    for (int i = 0; i < 90; ++i) {
+        double cx = rng.range(0, w), cy = rng.range(0, h), r = 1.5 + std::pow(rng.uniform(), 3) * 6;
+        set(cr, {0, 0, 0}, 0.3);
+        ellipse(cr, cx + r * 0.45, cy + r * 0.45, r * 1.1, r * 0.8);
         cairo_fill(cr);
         ellipse(cr, cx, cy, r * 1.1, r * 0.8);
-        fill_ball(cr, mix(hex(0x6e6052), hex(0xcfe2ee), frost * 0.9), cx, cy, r, 0.8);
+        Rgb stone = mix(hex(0x4e443a), hex(0x9aaab4), frost * 0.8);
+        fill_v(cr, lighter(stone, 0.12), darker(stone, 0.7), cy - r, cy + r, 0.8);
     }
 }
 

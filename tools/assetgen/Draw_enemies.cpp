@@ -223,7 +223,7 @@ void tank_big(cairo_t* cr, int w, int h, int, int) {
 // Artillery: a long gun on a tracked carriage. Frame 1 travels; frames 2..13 unfold four
 // stabiliser legs and run the barrel out, ending locked.
 void artillery_shape(cairo_t* cr, double s, double deploy, bool big) {
-    double leg = deploy * 22 * s;
+    double leg = deploy * 14 * s;
     for (double sx : {-1.0, 1.0}) {
         for (double sy : {-1.0, 1.0}) {
             double x = sx * 30 * s, y = sy * 28 * s;
@@ -259,12 +259,12 @@ void artillery_shape(cairo_t* cr, double s, double deploy, bool big) {
 }
 
 void artillery(cairo_t* cr, int w, int h, int f, int) {
-    cairo_translate(cr, w / 2.0 + 6, h / 2.0);
-    artillery_shape(cr, w / 150.0, f == 0 ? 0 : std::min(1.0, f / 12.0), false);
+    cairo_translate(cr, w / 2.0 + 14, h / 2.0);
+    artillery_shape(cr, w / 120.0, f == 0 ? 0 : std::min(1.0, f / 12.0), false);
 }
 void artillery_big(cairo_t* cr, int w, int h, int f, int) {
-    cairo_translate(cr, w / 2.0 + 8, h / 2.0);
-    artillery_shape(cr, w / 150.0, f == 0 ? 0 : std::min(1.0, f / 12.0), true);
+    cairo_translate(cr, w / 2.0 + 18, h / 2.0);
+    artillery_shape(cr, w / 120.0, f == 0 ? 0 : std::min(1.0, f / 12.0), true);
 }
 
 // The final enemy: a huge tank with three barrels on its left side at (-95,45), (-115,0),

@@ -226,8 +226,9 @@ void life_ring(cairo_t* cr, int w, int h, int f, int) {
 }
 
 void shield_impact(cairo_t* cr, int w, int h, int f, int frames) {
+    // The last frame still shows a trace, so the flash never has an empty frame.
     double t = static_cast<double>(f) / (frames - 1);
-    double a = 1.0 - t;
+    double a = 1.0 - 0.85 * t;
     double spread = 0.5 + 0.5 * t;
     glow_ellipse(cr, w * 0.55, h / 2.0, w * 0.45 * spread, h * 0.5 * spread, pal::cyan, a);
     glow_ellipse(cr, w * 0.6, h / 2.0, w * 0.18, h * 0.32 * spread, pal::white, a * a);

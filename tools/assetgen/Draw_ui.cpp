@@ -290,9 +290,6 @@ void add_ui_painters(Painters& p) {
     p["images/slot.png"].image = [](cairo_t* cr, int w, int h) {
         slot_backing(cr, w, h, pal::cyan, hex(0x1e4a70), hex(0x0a1a30));
     };
-    p["images/slot_grey.png"].image = [](cairo_t* cr, int w, int h) {
-        slot_backing(cr, w, h, hex(0x8a8f96), hex(0x3a3e44), hex(0x1a1c20));
-    };
     p["images/slot_gold.png"].image = [](cairo_t* cr, int w, int h) {
         slot_backing(cr, w, h, pal::gold, hex(0x7a5a10), hex(0x2a1e04));
     };

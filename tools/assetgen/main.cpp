@@ -85,22 +85,36 @@ void usage() {
                          "       assetgen --seams   (seam jump and typical step of every looping sound)\n");
 }
 
-// The jump across the loop point against the sound's ordinary sample-to-sample step.
+// The jump across the loop point against the sound's ordinary sample-to-sample step, for every
+// looping sound, synthesised in parallel as in a normal run.
 int print_seams(const assetgen::Sounds& sounds) {
-    for (const Resource& r : game::resources) {
-        if (!is_audio(r) || !r.loops) continue;
-        assetgen::Audio a = assetgen::render_audio(r, sounds);
-        for (const std::vector<float>* ch : {&a.left, &a.right}) {
-            if (ch->size() < 2) continue;
-            const std::vector<float>& v = *ch;
-            double sum = 0;
-            for (size_t i = 1; i < v.size(); ++i) sum += std::fabs(v[i] - v[i - 1]);
-            double mean_step = sum / (v.size() - 1);
-            double jump = std::fabs(v.front() - v.back());
-            std::printf("%.*s\t%s\t%.6f\t%.6f\n", static_cast<int>(r.path.size()), r.path.data(),
-                        ch == &a.left ? "left" : "right", jump, mean_step);
+    std::vector<const Resource*> loops;
+    for (const Resource& r : game::resources)
+        if (is_audio(r) && r.loops) loops.push_back(&r);
+    std::vector<std::string> lines(loops.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < loops.size();) {
+            const Resource& r = *loops[i];
+            assetgen::Audio a = assetgen::render_audio(r, sounds);
+            for (const std::vector<float>* ch : {&a.left, &a.right}) {
+                if (ch->size() < 2) continue;
+                const std::vector<float>& v = *ch;
+                double sum = 0;
+                for (size_t k = 1; k < v.size(); ++k) sum += std::fabs(v[k] - v[k - 1]);
+                char buf[512];
+                std::snprintf(buf, sizeof buf, "%.*s\t%s\t%.6f\t%.6f\n", static_cast<int>(r.path.size()),
+                              r.path.data(), ch == &a.left ? "left" : "right",
+                              std::fabs(v.front() - v.back()), sum / (v.size() - 1));
+                lines[i] += buf;
+            }
         }
-    }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++t)
+        threads.emplace_back(work);
+    for (std::thread& t : threads) t.join();
+    for (const std::string& l : lines) std::fputs(l.c_str(), stdout);
     return 0;
 }
 
