@@ -1,5 +1,6 @@
 // The executable: reads the command line, opens the window on the SDL backend and runs the frame
 // loop until the player quits (or for --frames N frames).
+#include "core/Game.hpp"
 #include "platform/Console.hpp"
 #include "platform/Device.hpp"
 #include "platform/Platform.hpp"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
 
     // The game attaches itself here: it registers its application-event and frame listeners
     // before the start event goes out.
+    game::Game game(platform);
 
     platform.start();
     platform.run(options.frames);

@@ -192,14 +192,20 @@ double recipe_rate(Game& g, const RecipeRow& row, bool heavy_emp) {
     return 0;
 }
 
-void apply_recipe(Game& g, std::string_view recipe, const std::string& emitter, bool heavy_emp) {
-    g.particles->detach_all(emitter);
+std::vector<Attachment> recipe_attachments(Game& g, std::string_view recipe, bool heavy_emp) {
+    std::vector<Attachment> out;
     for (const auto& row : recipes) {
         if (row.recipe != recipe) continue;
         if (row.kind == RateKind::emp_heavy && !heavy_emp) continue;
-        g.particles->attach(emitter, std::string(row.type), recipe_rate(g, row, heavy_emp), row.duration,
-                            row.delay);
+        out.push_back({std::string(row.type), recipe_rate(g, row, heavy_emp), row.duration, row.delay});
     }
+    return out;
+}
+
+void apply_recipe(Game& g, std::string_view recipe, const std::string& emitter, bool heavy_emp) {
+    g.particles->detach_all(emitter);
+    for (const auto& a : recipe_attachments(g, recipe, heavy_emp))
+        g.particles->attach(emitter, a.type, a.rate, a.duration, a.delay);
 }
 
 void add_effect_emp(Game& g, const std::string& emitter, bool heavy_emp) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -87,6 +88,15 @@ double effective_budget(const Game& g);
 // The rate of one row as applied now (random draws from the particle library's own stream).
 // heavy_emp: whether the EMP's heavy flares are allowed.
 double recipe_rate(Game& g, const RecipeRow& row, bool heavy_emp = false);
+
+struct Attachment {
+    std::string type;
+    double rate;     // per second
+    double duration; // ms
+    double delay;    // ms
+};
+// The attachments a recipe makes now, in table order (rates drawn afresh on every call).
+std::vector<Attachment> recipe_attachments(Game& g, std::string_view recipe, bool heavy_emp = false);
 
 // Detaches everything from the emitter (which stops it) and attaches the recipe's types. Names
 // as the effects call them: add_effect_explosion, add_ring_expl_flash, add_effect_emp, ...

@@ -1,0 +1,292 @@
+// The spine: device class and platform rules, metrics, start-up through the application-start
+// event, the clocks and the low-frame-rate guard, the background and the battlefield handlers.
+#include "core/main.hpp"
+
+#include "core/Game.hpp"
+#include "support/Game_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::GameFixture;
+using testing_support::GameOptions;
+using testing_support::TestResources;
+
+TEST(DeviceClass, HeightRuleThenTabletModelThenPhoneModels) {
+    struct Case {
+        double height;
+        const char* model;
+        bool phone;
+    };
+    const Case cases[] = {
+        {699, "iPad",             false},
+        {768, "iPod touch",       true },
+        {700, "Desktop",          false},
+        {699, "Desktop",          true },
+        {768, "iPhone Simulator", true },
+        {577, "iPhone4S",         true },
+        {768, "iPad2",            false},
+        {683, "iPad",             false},
+    };
+    for (const auto& c : cases) {
+        const game::DeviceClass dc = game::device_class(c.height, c.model);
+        EXPECT_EQ(dc.iPhone, c.phone) << c.height << " " << c.model;
+        EXPECT_EQ(dc.iPad, !c.phone);
+        EXPECT_EQ(dc.device, c.phone ? "iPhone" : "iPad");
+    }
+}
+
+TEST(DeviceClass, PlatformFamilies) {
+    const char* cases[][2] = {
+        {"iPhone OS", "ios"      },
+        {"Android",   "android"  },
+        {"Mac OS X",  "simulator"},
+        {"Win",       "simulator"},
+        {"Linux",     "other"    },
+        {"",          "other"    },
+        {"android",   "other"    }
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::platform_family(c[0]), c[1]) << c[0];
+}
+
+TEST(DeviceClass, MetricsAndClassComeFromTheScreenAtLoad) {
+    GameOptions wide;
+    wide.width = 1136;
+    wide.height = 640;
+    wide.model = "Desktop";
+    wide.platform_name = "Win";
+    GameFixture f(wide);
+    EXPECT_DOUBLE_EQ(f->disp_width, 1024);
+    EXPECT_NEAR(f->disp_height, 640 * 1024.0 / 1136, 1e-9);
+    EXPECT_NEAR(f->d_h, 768 - f->disp_height, 1e-9);
+    EXPECT_NEAR(f->max_playable_height, f->disp_height - 80, 1e-9);
+    EXPECT_TRUE(f->iPhone);
+    EXPECT_EQ(f->platform, "simulator");
+
+    GameFixture tablet;
+    EXPECT_DOUBLE_EQ(tablet->disp_height, 768);
+    EXPECT_DOUBLE_EQ(tablet->d_h, 0);
+    EXPECT_DOUBLE_EQ(tablet->max_playable_height, 688);
+    EXPECT_TRUE(tablet->iPad);
+    // The eleven groups exist from load on; the two enemy groups sit in their layer, ground first.
+    ASSERT_EQ(tablet->enemylayergroup->num_children(), 2u);
+    EXPECT_EQ(tablet->enemylayergroup->child(0), tablet->groundgroup);
+    EXPECT_EQ(tablet->enemylayergroup->child(1), tablet->airgroup);
+    EXPECT_EQ(tablet->mainframe->num_children(), 0u);
+}
+
+struct Spine : ::testing::Test {
+    TestResources res;
+    std::unique_ptr<GameFixture> game;
+    void SetUp() override {
+        // Small: battlefield touches land on the image around the centre.
+        res.add_png("images/starfield1.png", 64, 48);
+        res.add_png("images/starfield2.png", 64, 48);
+        GameOptions o;
+        o.resource_dir = res.path();
+        game = std::make_unique<GameFixture>(o);
+    }
+    game::Game& g() { return game->g(); }
+    // One running frame whose time_delta is exactly ms.
+    void frame_of(double ms) {
+        g().game_time = 0;
+        g().total_pause_time = 0;
+        game::advance_clocks(g(), ms);
+    }
+};
+
+TEST_F(Spine, StartEventBuildsTheLayersAndRunsTheFrameLoop) {
+    game->start();
+    auto& mf = *g().mainframe;
+    ASSERT_EQ(mf.num_children(), 8u);
+    const std::shared_ptr<platform::Group> order[] = {
+        g().backgroundgroup, g().alittlehighergroup, g().towerlayergroup, g().enemylayergroup,
+        g().midlayergroup,   g().circlelayergroup,   g().toplayergroup,   g().menulayergroup};
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(mf.child(i), order[i]) << i;
+    EXPECT_EQ(g().mainframe->parent(), g().pf.stage().get());
+    EXPECT_TRUE(g().mainframe->touch_listener());
+
+    ASSERT_TRUE(g().background);
+    EXPECT_EQ(g().background->parent(), g().backgroundgroup.get());
+    EXPECT_DOUBLE_EQ(g().background->x(), 512);
+    EXPECT_DOUBLE_EQ(g().background->y(), 384);
+    // The sell burst, then the build burst, both off-screen.
+    EXPECT_EQ(g().emitter_count, 2);
+    ASSERT_TRUE(g().particles->exists("emitter1"));
+    EXPECT_EQ(g().particles->node("emitter1")->x(), -500);
+    EXPECT_EQ(g().particles->node("emitter2")->parent(), g().midlayergroup.get());
+    EXPECT_FALSE(game->headless().backend().idle_timer());
+
+    game->step(16);
+    game->step(48);
+    EXPECT_DOUBLE_EQ(g().current_time, 48);
+    EXPECT_DOUBLE_EQ(g().game_time, 48);
+    EXPECT_DOUBLE_EQ(g().time_delta, 32);
+    EXPECT_EQ(g().interpolation_values.size(), 2u);
+}
+
+TEST_F(Spine, ApplicationEventsSwitchTheIdleTimerAndMemoryWarningsCount) {
+    game->start();
+    auto& backend = game->headless().backend();
+    g().TRACKING = true;
+    game->headless().app_event(platform::AppEvent::suspend);
+    game->step(16);
+    EXPECT_TRUE(backend.idle_timer());
+    game->headless().app_event(platform::AppEvent::resume);
+    game->step(32);
+    EXPECT_FALSE(backend.idle_timer());
+    game->headless().app_event(platform::AppEvent::exit);
+    game->step(48);
+    EXPECT_TRUE(backend.idle_timer());
+    ASSERT_EQ(g().tracking_data.size(), 3u);
+    EXPECT_EQ(g().tracking_data[0].event, "applicationSuspend");
+    EXPECT_EQ(g().tracking_data[2].event, "applicationExit");
+
+    g().pf.post_memory_warning();
+    game->step(64);
+    EXPECT_EQ(g().memwarnings, 1);
+}
+
+TEST_F(Spine, TimeFactorIsTheMeanOfTheValuesPresent) {
+    frame_of(30);
+    frame_of(30);
+    frame_of(60);
+    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, 40.0 / 30);
+    EXPECT_DOUBLE_EQ(g().fps, 25);
+    for (int i = 0; i < 10; ++i) frame_of(15);
+    EXPECT_EQ(g().interpolation_values.size(), 7u);
+    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, 0.5);
+    // Frames of 0 ms: no division by zero, TIME_FACTOR 0.
+    for (int i = 0; i < 7; ++i) frame_of(0);
+    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, 0);
+    EXPECT_DOUBLE_EQ(g().fps, 0);
+}
+
+TEST_F(Spine, GuardResetsParticlesOnlyOnTheFramesItNames) {
+    game->start();
+    // particles_reset fires two new bursts, so the emitter count tells when it ran.
+    auto resets = [this, base = g().emitter_count] { return (g().emitter_count - base) / 2; };
+    std::vector<int> reset_frames;
+    for (int frame = 1; frame <= 12; ++frame) {
+        const int before = resets();
+        frame_of(150);
+        if (resets() != before) reset_frames.push_back(frame);
+    }
+    EXPECT_EQ(reset_frames, (std::vector<int>{5, 10}));
+    EXPECT_EQ(g().critical_counter, 2);
+
+    // One frame of 140 ms among the newest four keeps the effects.
+    const int before = resets();
+    frame_of(140);
+    frame_of(150);
+    frame_of(150);
+    frame_of(150);
+    EXPECT_EQ(resets(), before);
+    // A frame of exactly 1000/7 ms counts as slow.
+    for (int i = 0; i < 4; ++i) frame_of(1000.0 / 7);
+    EXPECT_EQ(resets(), before + 1);
+    // 0 ms frames count as fine.
+    for (int i = 0; i < 8; ++i) frame_of(0);
+    EXPECT_EQ(resets(), before + 1);
+}
+
+TEST_F(Spine, PausedFramesAdvanceOnlyRealTime) {
+    game->start();
+    game->step_to(160, 16);
+    const double gt = g().game_time;
+    const double delta = g().time_delta;
+    const double factor = g().TIME_FACTOR;
+    const int counter = g().critical_counter;
+    // What pause does: the flag and the stamp.
+    g().game_running = false;
+    g().game_pause_current_time = g().current_time;
+    game->step_to(5000, 16);
+    EXPECT_DOUBLE_EQ(g().current_time, game->last_stamp());
+    EXPECT_DOUBLE_EQ(g().game_time, gt);
+    EXPECT_DOUBLE_EQ(g().time_delta, delta);
+    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, factor);
+    EXPECT_EQ(g().critical_counter, counter);
+    // What unpause does, from the last frame's current_time: the next running frame lasts one frame.
+    g().total_pause_time += g().current_time - g().game_pause_current_time;
+    g().game_time = g().current_time - g().total_pause_time;
+    g().game_running = true;
+    game->step(game->last_stamp() + 16);
+    EXPECT_DOUBLE_EQ(g().time_delta, 16);
+    EXPECT_DOUBLE_EQ(g().game_time, gt + 16);
+}
+
+TEST_F(Spine, SetBackgroundKeepsOneImageJustAboveTheSockets) {
+    game->start();
+    auto socket = g().pf.new_rect(10, 10, g().backgroundgroup);
+    socket->set_tag("socket", 1.0);
+    auto fighter = g().pf.new_rect(10, 10, g().backgroundgroup);
+    auto first = g().background;
+    game::set_background(g(), "starfield2");
+    game::set_background(g(), "starfield2");
+    EXPECT_FALSE(first->alive());
+    int images = 0;
+    for (const auto& c : g().backgroundgroup->children())
+        if (std::dynamic_pointer_cast<platform::Image>(c)) ++images;
+    EXPECT_EQ(images, 1);
+    // Sockets covered, the fighter still in sight.
+    auto& bg = *g().backgroundgroup;
+    EXPECT_GT(*bg.index_of(g().background.get()), *bg.index_of(socket.get()));
+    EXPECT_LT(*bg.index_of(g().background.get()), *bg.index_of(fighter.get()));
+    EXPECT_TRUE(g().background->tap_listener());
+
+    // A missing image leaves no background and no dead handle.
+    game::set_background(g(), "nosuch");
+    EXPECT_FALSE(g().background);
+}
+
+TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
+    game->start();
+    g().TRACKING = true;
+    game->press(512, 384);
+    game->step(16);
+    // The touch phases reach mainframe's listener, then the tap reaches the background's.
+    ASSERT_EQ(g().tracking_data.size(), 3u);
+    EXPECT_EQ(g().tracking_data[2].event, "Tap on background x: 512 y: 384");
+    g().button_pause = true;
+    game->press(512, 384);
+    game->step(32);
+    EXPECT_EQ(g().tracking_data.size(), 3u);
+
+    g().TRACKING = false;
+    g().button_pause = false;
+    game->press(520, 390);
+    game->step(48);
+    EXPECT_EQ(g().tracking_data.size(), 3u);
+}
+
+// The real resources: the executable's start, 300 frames, and a frame with effects to look at.
+TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
+    GameFixture f;
+    f.headless().app_event(platform::AppEvent::start);
+    f.step(0);
+    ASSERT_TRUE(f->background);
+    EXPECT_GE(f->background->width(), 1024);
+    EXPECT_EQ(f->mainframe->num_children(), 8u);
+    EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
+    for (int i = 1; i <= 300; ++i) f.step(16.0 * i);
+    EXPECT_DOUBLE_EQ(f->current_time, 4800);
+    EXPECT_DOUBLE_EQ(f->game_time, 4800);
+    EXPECT_NEAR(f->TIME_FACTOR, 16.0 / 30, 1e-12);
+    EXPECT_EQ(f->critical_counter, 301); // the frame at 0 ran too
+    // The two start-up bursts have run out and deleted themselves.
+    EXPECT_FALSE(f->particles->exists("emitter1"));
+    EXPECT_FALSE(f->particles->exists("emitter2"));
+
+    game::create_explosion(f.g(), 300, 380);
+    game::create_blue_explosion(f.g(), 560, 300);
+    game::create_pink_explosion(f.g(), 760, 520);
+    game::create_build_transition(f.g(), 520, 560);
+    game::create_tutorial_slot(f.g(), 820, 220);
+    game::create_electricspark(f.g(), 180, 600);
+    f.step_to(5100, 16);
+    EXPECT_GT(f->particles->particle_count(), 30u);
+    EXPECT_TRUE(f.snapshot("core_effects"));
+}
+
+} // namespace
