@@ -3,6 +3,7 @@
 #include "core/main.hpp"
 
 #include "core/Game.hpp"
+#include "core/Particle_types.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,20 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     f.step_to(5100, 16);
     EXPECT_GT(f->particles->particle_count(), 30u);
     EXPECT_TRUE(f.snapshot("core_effects"));
+}
+
+// Callers rely on getting their images, sheets and sounds: every one the core's tables name exists.
+TEST(StartUp, EveryResourceTheCoreTablesNameIsGenerated) {
+    GameFixture f;
+    EXPECT_TRUE(f.pf().resource_exists("images/starfield1.png"));
+    for (const auto& t : game::particle_type_table())
+        EXPECT_TRUE(f.pf().resource_exists("Particle_Images/" + std::string(t.image))) << t.image;
+    for (std::string_view x : game::noanim_files) {
+        const std::string sheet = "images/Sheets/" + std::string(x) + ".png";
+        EXPECT_TRUE(f.pf().resource_exists(sheet)) << sheet;
+        EXPECT_TRUE(f.pf().resource_exists(game::still_variant_path(sheet))) << sheet;
+    }
+    for (std::string_view s : game::preloaded_sounds) EXPECT_TRUE(game::load_sound_effect(f.g(), s)) << s;
 }
 
 } // namespace
