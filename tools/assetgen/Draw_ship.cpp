@@ -62,6 +62,47 @@ void hull(cairo_t* cr, int, int) {
         cairo_line_to(cr, x, 640);
     }
     cairo_stroke(cr);
+    // Greebles: vents, hatches and conduits break up the deck.
+    Rng rng("m-t7");
+    for (int k = 0; k < 26; ++k) {
+        double x = rng.range(80, 350), y = rng.range(130, 630);
+        if (std::hypot(x - 245, y - 280) < 112) continue;
+        double w = rng.range(10, 34), h = rng.range(6, 18);
+        rounded_rect(cr, x - w / 2, y - h / 2, w, h, 2.5);
+        fill_v(cr, hex(0x6d7b8c), hex(0x434e5c), y - h / 2, y + h / 2, 1);
+        if (k % 3 == 0) {
+            set(cr, hex(0x1e2630), 0.8);
+            for (double vx = x - w / 2 + 3; vx < x + w / 2 - 2; vx += 4) {
+                cairo_rectangle(cr, vx, y - h / 2 + 2, 1.5, h - 4);
+            }
+            cairo_fill(cr);
+        }
+    }
+    for (double side : {-1.0, 1.0}) {
+        for (double y = 140; y < 620; y += 24) {
+            double x = 220 + side * (std::min(166.0, 110 + (y - 60) * 0.5));
+            set(cr, hex(0xc8d4e0), 0.7);
+            cairo_arc(cr, x, y, 1.8, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    // Hazard stripes over the engine housings.
+    cairo_save(cr);
+    cairo_rectangle(cr, 96, 640, 248, 14);
+    cairo_clip(cr);
+    set(cr, hex(0x1c2026));
+    cairo_paint(cr);
+    set(cr, pal::gold, 0.9);
+    for (double x = 80; x < 360; x += 18) {
+        poly(cr, {
+                     {x,      654},
+                     {x + 9,  654},
+                     {x + 23, 640},
+                     {x + 14, 640}
+        });
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
     // Engines at the stern, dark and cold since the crash.
     for (double x : {130.0, 220.0, 310.0}) {
         rounded_rect(cr, x - 30, 660, 60, 66, 10);

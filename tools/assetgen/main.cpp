@@ -2,9 +2,12 @@
 // the directory given first, writes its manifest and a contact sheet, skipping files that this
 // very build of the generator already wrote.
 #include "Contact_sheet.hpp"
+#include "Paint.hpp"
 #include "Painters.hpp"
 #include "Render.hpp"
 #include "Resource_table.hpp"
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -79,6 +82,13 @@ struct Job {
     const Resource* row;
     bool ok = false;
 };
+
+// Frees Cairo's font caches and fontconfig's configuration (loaded under Cairo, which does not
+// release it), so leak checkers in sanitizer builds see only what is ours.
+void release_font_caches() {
+    cairo_debug_reset_static_data();
+    if (auto fc_fini = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "FcFini"))) fc_fini();
+}
 
 void usage() {
     std::fprintf(stderr, "usage: assetgen OUT_DIR [--only PATH]... [--force]\n"
@@ -190,6 +200,15 @@ int main(int argc, char** argv) {
         return (a.row->kind == Kind::song) > (b.row->kind == Kind::song);
     });
 
+    // Font faces are made once here, before the threads race to make them.
+    {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        cairo_t* cr = cairo_create(s);
+        assetgen::text_width(cr, "0", 10, true);
+        assetgen::text_width(cr, "0", 10, false);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
@@ -218,7 +237,10 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
-    if (!only.empty()) return failed ? 1 : 0;
+    if (!only.empty()) {
+        release_font_caches();
+        return failed ? 1 : 0;
+    }
 
     std::ostringstream manifest;
     manifest << "path\tkind\twidth\theight\tframe_width\tframe_height\tframes\tduration_ms\n";
@@ -251,6 +273,7 @@ int main(int argc, char** argv) {
     if (!failed) std::ofstream(stamp_file, std::ios::binary) << stamp.str();
 
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    release_font_caches();
     std::printf("assetgen: %zu of %zu files made in %.1f s on %u threads\n", jobs.size(),
                 game::resources.size(), secs, n_threads);
     return failed ? 1 : 0;
