@@ -17,8 +17,8 @@
 #include "platform/Sprite.hpp"
 
 // ---- module record headers: one include line per module, in the module's slot
-// ship:          #include "core/Ship.hpp"
-// towers:        #include "core/Tower.hpp"
+#include "core/Ship.hpp"
+#include "core/Tower.hpp"
 // enemies:       #include "core/Enemy.hpp"
 // final enemy:   #include "core/Final_enemy.hpp"
 // projectiles:   #include "core/Projectile.hpp"
@@ -152,8 +152,9 @@ struct Game {
     int emitter_count = 0; // never reset: emitter names are never used twice in a run
 
     // ---- module records: one member line per record, in the module's slot
-    // ship:          Ship ship;
-    // towers:        towers (slots 1-8, turrets 97-99), tower slot records
+    Ship ship; // one record for the whole run, never rebuilt
+    Towers towers;    // by slot: 1-8 built towers, 97-99 battleship turrets
+    TowerSlots slots; // the eight sockets
     // enemies:       enemies, enemy_types in use
     // final enemy:   final enemy records
     // projectiles:   projectiles, enemy_projectiles

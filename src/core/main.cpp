@@ -156,8 +156,8 @@ void initialize(Game& g) {
     // storylines_init (dialog screens)
     // xpmenu_init (upgrade display names)
     if (g.SOUNDS_PRELOAD) sounds_preload(g);
-    // init_ship (ship)
-    // init_towers (the eight tower slots)
+    init_ship(g);
+    init_towers(g);
     // init_levels (level table)
     // init_infobox (info box)
     // when PRINT_MONEY_PER_LEVEL: the money report (wave callbacks)
@@ -179,9 +179,14 @@ void main_loop(Game& g, double stamp) {
     particles_update(g);
     if (!g.game_running) return;
     // The death test comes before the clocks: a death frame advances nothing.
-    // check_ship_alive (ship): crash branch on absturz_level, else game_over
+    if (!check_ship_alive(g)) {
+        // on current_level == absturz_level: the crash branch (crash cut-scene) instead
+        track(g, "Game Over");
+        game_over(g);
+        return;
+    }
     advance_clocks(g, stamp);
-    // repair_ship(0.05) (ship; not scaled by TIME_FACTOR)
+    repair_ship(g, 0.05); // per frame, not scaled by TIME_FACTOR
     // enemies_update (enemies)
     // towers_shoot (towers)
     // projectiles_move (projectiles)
