@@ -19,7 +19,7 @@
 // ---- module record headers: one include line per module, in the module's slot
 #include "core/Ship.hpp"
 #include "core/Tower.hpp"
-// enemies:       #include "core/Enemy.hpp"
+#include "core/Enemy.hpp"
 // final enemy:   #include "core/Final_enemy.hpp"
 // projectiles:   #include "core/Projectile.hpp"
 // special balls: #include "core/Specialball.hpp"
@@ -155,7 +155,9 @@ struct Game {
     Ship ship; // one record for the whole run, never rebuilt
     Towers towers;    // by slot: 1-8 built towers, 97-99 battleship turrets
     TowerSlots slots; // the eight sockets
-    // enemies:       enemies, enemy_types in use
+    EnemyList enemies;                          // spawn order; the per-frame rules walk it last to first
+    bool enemy_shadows = enemy_shadows_at_load; // shadows for enemies and craft made from now on
+    double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
     // final enemy:   final enemy records
     // projectiles:   projectiles, enemy_projectiles
     // special balls: specialballs
