@@ -187,7 +187,7 @@ void main_loop(Game& g, double stamp) {
     }
     advance_clocks(g, stamp);
     repair_ship(g, 0.05); // per frame, not scaled by TIME_FACTOR
-    // enemies_update (enemies)
+    enemies_update(g);
     // towers_shoot (towers)
     // projectiles_move (projectiles)
     // spells_update (technologies)

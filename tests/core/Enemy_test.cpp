@@ -187,17 +187,37 @@ TEST_F(Spawn, LookupsFindDyingEnemiesAndNothingAfterRemoval) {
     EXPECT_FALSE(game::get_correct_enemy(g(), *image));
 }
 
+struct ViewCase {
+    int width;
+    int height;
+    const char* model;
+    double disp_width;
+};
+
 TEST_F(Spawn, StopLineBeyondANarrowViewIsPulledIn) {
-    // 800 px of view: a stop line beyond 750 becomes 450; one within it stays.
-    GameOptions narrow;
-    narrow.width = 800;
-    make(narrow);
-    ASSERT_EQ(g().disp_width, 800);
-    const game::Enemy& gen = spawn("stealth_gen"); // 750 + 1..100
-    EXPECT_EQ(gen.min_distance, 450);
-    const game::Enemy& tank = spawn("tank"); // 380 + 1..100
-    EXPECT_LE(tank.min_distance, 480);
-    EXPECT_GT(tank.min_distance, 380);
+    // A stop line beyond the view's width minus 50 becomes the width minus 350; one within it stays.
+    const ViewCase cases[] = {
+        {800,  768, "iPad",    800 },
+        {800,  768, "iPhone",  800 },
+        {1136, 640, "iPhone5", 1024}
+    };
+    for (const ViewCase& c : cases) {
+        SCOPED_TRACE(c.model);
+        GameOptions o;
+        o.width = c.width;
+        o.height = c.height;
+        o.model = c.model;
+        make(o);
+        ASSERT_EQ(g().disp_width, c.disp_width);
+        const game::Enemy& gen = spawn("stealth_gen"); // 750 + 1..100
+        if (c.disp_width < 900)
+            EXPECT_EQ(gen.min_distance, c.disp_width - 350);
+        else
+            EXPECT_GT(gen.min_distance, 750);
+        const game::Enemy& tank = spawn("tank"); // 380 + 1..100
+        EXPECT_LE(tank.min_distance, 480);
+        EXPECT_GT(tank.min_distance, 380);
+    }
 }
 
 TEST_F(Spawn, RemovalGivesBackEverySheetReference) {
