@@ -282,9 +282,9 @@ platform::Vec2 get_slot_position(const Game& g, int slot) {
 bool slot_taped(Game& g, int slot, const platform::TouchEvent& event) {
     if (event.phase != platform::TouchPhase::began) return false;
     if (g.towers.count(slot)) {
-        // open_upgrade_menu(slot, event.x, event.y) (upgrade ring menu)
+        open_upgrade_menu(g, slot, platform::Vec2{event.x, event.y});
     } else {
-        // open_build_menu(slot, event.x, event.y) (build ring menu)
+        open_build_menu(g, slot, platform::Vec2{event.x, event.y});
     }
     // Also when the menu refuses to open (while paused): the touch was heard.
     play_sound(g, "auswahl");
@@ -330,7 +330,6 @@ bool set_tower_with_budget(Game& g, int slot, std::string_view ttype, double bud
         g.towerlayergroup->insert(t.image);
     }
     fast_remove_tower(g, slot);
-    track(g, "Set tower on slot id: " + std::to_string(slot) + " type: " + std::string(ttype));
     g.towers[slot] = std::move(t);
     return true;
 }
