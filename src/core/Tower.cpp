@@ -6,6 +6,8 @@
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
+#include "menus/Buildmenu.hpp"
+#include "menus/Upgrademenu.hpp"
 #include "platform/Console.hpp"
 
 #include <cmath>
