@@ -1,9 +1,12 @@
 // Level and wave records of the campaign: a level with its ordered waves, and one wave's enemies,
-// placement, timing and story hooks. The builders, resets and scheduler that use them join here.
+// placement, timing and story hooks; the builders, resets, wave callbacks and level progression.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -42,5 +45,48 @@ struct Wave_options {
     bool sync_speed = false;
     bool center = false;
 };
+
+struct Game;
+
+inline constexpr int no_absturz_level = 99; // `absturz_level` while no level is the crash level
+
+// Wave callbacks by the name the campaign table gives them. Each module registers its own when it
+// is built; a wave naming one that is not registered spawns without it.
+using Wave_callback = std::function<void(Game&)>;
+using Wave_callbacks = std::map<std::string, Wave_callback, std::less<>>;
+
+// Level n (1 to N) of the table; null for any other number, so levels named by a file or a
+// stale state are never read out of range.
+Level* level_record(Game& g, int n);
+const Level* level_record(const Game& g, int n);
+int level_count(const Game& g);
+
+// Appends level N + 1, titled "Level " + (N + 1) + ": " + name.
+void add_level_with_song_and_background(Game& g, std::string_view name, std::string_view song,
+                                        std::string_view background, int enemy_level);
+// Appends a wave to the level added last; the level is relative to that level's enemy level and
+// the delay in seconds (kept as whole milliseconds). Nothing when no level exists yet.
+void add_wave(Game& g, int count, std::string_view etype, int relative_level, std::string_view formation,
+              double delay_seconds, const Wave_options& options = {});
+// Both start times to game_time and every wave of level n unspawned; `no` keeps a lowered value.
+void reset_level(Game& g, int n);
+void reset_all_levels(Game& g);
+// Fills `levels` from the campaign table and registers this module's wave callbacks.
+void init_levels(Game& g);
+
+void register_wave_callback(Game& g, std::string name, Wave_callback fn);
+// Runs the callback of that name; false (with one console line) when none is registered.
+bool run_wave_callback(Game& g, std::string_view name);
+
+// The level-end test and the level change: false while paused or while enemies or waves remain;
+// true when it started the next level or opened the final screen.
+bool next_level(Game& g);
+
+// This module's wave callbacks.
+void set_level_money_less(Game& g); // kill money x 0.7 on the current level
+void set_level_money_half(Game& g); // kill money x 0.4 on the current level
+void set_particle_low(Game& g);
+void set_particle_back(Game& g);
+void set_absturz(Game& g); // the current level becomes the crash level
 
 } // namespace game

@@ -23,8 +23,11 @@
 // final enemy:   #include "core/Final_enemy.hpp"
 // projectiles:   #include "core/Projectile.hpp"
 // special balls: #include "core/Specialball.hpp"
-// campaign:      #include "campaign/Levels.hpp", "campaign/Objectives.hpp", "campaign/Storyscreens.hpp",
-//                "campaign/Tutorial.hpp"
+#include "campaign/Levels.hpp"
+#include "campaign/Objectives.hpp"
+#include "campaign/Title.hpp"
+// campaign:      #include "campaign/Storyscreens.hpp", "campaign/Tutorial.hpp"
+#include "menus/Hud.hpp"
 // menus:         #include "menus/Menus.hpp", "menus/Menu_load.hpp", "menus/Buildmenu.hpp",
 //                "menus/Upgrademenu.hpp", "menus/Infobox.hpp", "menus/XPMenu.hpp"
 // technologies:  #include "technologies/Spelleffects.hpp", "technologies/Spellmenu.hpp", ...
@@ -161,9 +164,23 @@ struct Game {
     // final enemy:   final enemy records
     // projectiles:   projectiles, enemy_projectiles
     // special balls: specialballs
-    // campaign:      current_level, current_level_starttime, current_wave_starttime, absturz_level,
-    //                levels, objectives, objective_money, storylines, tutorial, title card
-    // menus:         loadmenu, build and upgrade ring menus, infobox, HUD, enemies-left bar, xpmenu,
+    std::vector<Level> levels;            // level n is levels[n - 1]; built once, by init_levels
+    int current_level = 0;                // 0 before the first level, N + 1 after the last
+    double current_level_starttime = 0;   // game time: base of the first wave's delay
+    double current_wave_starttime = 0;    // game time of the latest spawn: base of later delays
+    int absturz_level = no_absturz_level; // the crash level; never reset during a run
+    std::optional<double> last_wave_speed; // none at start; never reset, so it crosses levels and loads
+    LevelMoneyAdjustment level_money_adjustment; // kill-money factor of one level
+    double buff_pp = 0;                          // particle budget saved while lowered; 0: none saved
+    Wave_callbacks wave_callbacks;               // by the names the campaign table gives them
+    Objectives objectives;                       // rebuilt at every wave spawn and level start
+    double objective_money = 0;                  // credit spendable only on the current objective
+    bool mob_splitting_objective = false;        // armed by a wave callback for the next rebuild
+    TitleCard title_card;
+    // campaign:      storylines, tutorial
+    Hud hud;
+    EnemiesLeftBar enemies_left_bar; // shown inside the in-game buttons' group
+    // menus:         loadmenu, build and upgrade ring menus, infobox, xpmenu,
     //                damage_adjustment
     // technologies:  spells_bought, spelleffects, active_spell_effect, spell factors, spell menu
     // saves:         settings-file state

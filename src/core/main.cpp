@@ -2,6 +2,7 @@
 // ordered list of steps), the clocks, the device class, the background and the battlefield handlers.
 #include "core/main.hpp"
 
+#include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
 #include "core/Particle_types.hpp"
 #include "platform/Console.hpp"
@@ -147,24 +148,24 @@ void initialize(Game& g) {
     // The first background goes in before the sockets, so the sockets lie above it until the
     // first change of background.
     set_background(g, "starfield1");
-    // show_life_money (HUD)
+    show_life_money(g);
     create_particle_types(g);
     // Fixed first emitter names: the sell burst is "emitter1", the build burst "emitter2".
     create_sell_transition(g, -500, -500);
     create_build_transition(g, -500, -500);
-    // title_init (title card)
+    title_init(g);
     // storylines_init (dialog screens)
     // xpmenu_init (upgrade display names)
     if (g.SOUNDS_PRELOAD) sounds_preload(g);
     init_ship(g);
     init_towers(g);
-    // init_levels (level table)
+    init_levels(g);
     // init_infobox (info box)
     // when PRINT_MONEY_PER_LEVEL: the money report (wave callbacks)
-    // init_objectives (objectives)
+    init_objectives(g);
     // create_spell_menu (technology bar)
     // create_game_menu (in-game buttons)
-    // create_enemies_left_bar (HUD)
+    create_enemies_left_bar(g);
     // tutorial_create (objective banner)
     for (const auto& layer : {g.backgroundgroup, g.alittlehighergroup, g.towerlayergroup, g.enemylayergroup,
                               g.midlayergroup, g.circlelayergroup, g.toplayergroup, g.menulayergroup})
@@ -192,13 +193,15 @@ void main_loop(Game& g, double stamp) {
     // projectiles_move (projectiles)
     // spells_update (technologies)
     // specialballs_update (special balls)
-    // set_life_money (HUD)
+    set_life_money(g);
     // menus_update (in-game buttons and menus)
-    // levels_update (wave scheduler)
-    // title_update (title card)
+    levels_update(g);
+    title_update(g);
     // tutorial_update (tutorial)
     sound_update(g);
-    // next_level (level progression)
+    // next_level (level progression): the level-end test. It waits for the start-up tests to
+    // expect what it does on the first running frame at level 0, the start of level 1; until then
+    // the new game's own call starts level 1.
 }
 
 void advance_clocks(Game& g, double stamp) {

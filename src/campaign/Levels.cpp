@@ -1,0 +1,192 @@
+// The level table's builders and resets, init_levels over the campaign table, the wave-callback
+// registry with this module's own callbacks, and next_level: the level-end test and level change.
+#include "campaign/Levels.hpp"
+
+#include "campaign/Campaign_table.hpp"
+#include "campaign/Objectives.hpp"
+#include "campaign/Title.hpp"
+#include "campaign/Wave_scheduler.hpp"
+#include "core/Game.hpp"
+#include "menus/Hud.hpp"
+#include "platform/Console.hpp"
+
+#include <cmath>
+
+namespace game {
+
+Level* level_record(Game& g, int n) {
+    if (n < 1 || n > static_cast<int>(g.levels.size())) return nullptr;
+    return &g.levels[static_cast<std::size_t>(n - 1)];
+}
+
+const Level* level_record(const Game& g, int n) {
+    if (n < 1 || n > static_cast<int>(g.levels.size())) return nullptr;
+    return &g.levels[static_cast<std::size_t>(n - 1)];
+}
+
+int level_count(const Game& g) {
+    return static_cast<int>(g.levels.size());
+}
+
+void add_level_with_song_and_background(Game& g, std::string_view name, std::string_view song,
+                                        std::string_view background, int enemy_level) {
+    Level level;
+    level.title = "Level " + std::to_string(g.levels.size() + 1) + ": " + std::string(name);
+    level.song = std::string(song);
+    level.background = std::string(background);
+    level.enemy_level = enemy_level;
+    g.levels.push_back(std::move(level));
+}
+
+void add_wave(Game& g, int count, std::string_view etype, int relative_level, std::string_view formation,
+              double delay_seconds, const Wave_options& options) {
+    if (g.levels.empty()) {
+        platform::console("add_wave: no level to add the wave to");
+        return;
+    }
+    Level& level = g.levels.back();
+    Wave w;
+    w.storyline = options.storyline;
+    w.condition = options.condition;
+    w.callback = options.callback;
+    w.sync_speed = options.sync_speed;
+    w.center = options.center;
+    w.no = count;
+    w.etype = std::string(etype);
+    w.level = relative_level + level.enemy_level;
+    w.formation = std::string(formation);
+    // Rounded, so decimal seconds such as 16.15 keep their exact milliseconds.
+    w.delay = static_cast<int>(std::llround(delay_seconds * 1000));
+    w.spawned = false;
+    level.waves.push_back(std::move(w));
+}
+
+void reset_level(Game& g, int n) {
+    g.current_level_starttime = g.game_time;
+    g.current_wave_starttime = g.game_time;
+    Level* level = level_record(g, n);
+    if (!level) {
+        platform::console("reset_level: there is no level " + std::to_string(n));
+        return;
+    }
+    for (Wave& w : level->waves) w.spawned = false;
+}
+
+void reset_all_levels(Game& g) {
+    g.current_level_starttime = g.game_time;
+    g.current_wave_starttime = g.game_time;
+    for (int n = 1; n <= level_count(g); ++n) reset_level(g, n);
+}
+
+void init_levels(Game& g) {
+    g.levels.clear();
+    g.current_level_starttime = g.game_time;
+    for (const Level_row& level : campaign_table()) {
+        add_level_with_song_and_background(g, level.name, level.song, level.background, level.enemy_level);
+        for (const Wave_row& row : level.waves)
+            add_wave(g, row.no, row.etype, relative_level(level, row), row.formation, row.delay / 1000.0,
+                     wave_options(row));
+    }
+    register_wave_callback(g, "set_level_money_less", set_level_money_less);
+    register_wave_callback(g, "set_level_money_half", set_level_money_half);
+    register_wave_callback(g, "set_particle_low", set_particle_low);
+    register_wave_callback(g, "set_particle_back", set_particle_back);
+    register_wave_callback(g, "set_absturz", set_absturz);
+}
+
+void register_wave_callback(Game& g, std::string name, Wave_callback fn) {
+    g.wave_callbacks[std::move(name)] = std::move(fn);
+}
+
+bool run_wave_callback(Game& g, std::string_view name) {
+    auto it = g.wave_callbacks.find(name);
+    if (it == g.wave_callbacks.end() || !it->second) {
+        platform::console("Wave callback " + std::string(name) +
+                          " is not available; the wave spawns without it");
+        return false;
+    }
+    // A copy: a callback may register others while it runs.
+    Wave_callback fn = it->second;
+    fn(g);
+    return true;
+}
+
+bool next_level(Game& g) {
+    if (!g.game_running) return false;
+    const int last = level_count(g);
+    if (g.current_level < 0) {
+        // Only a damaged level file could leave this; the level loader refuses such files.
+        platform::console("next_level: no level " + std::to_string(g.current_level));
+        return false;
+    }
+    if (g.current_level > 0) {
+        if (g.current_level > last) {
+            platform::console("Level " + std::to_string(g.current_level) + " of " + std::to_string(last) +
+                              ": the campaign is over");
+            // show_final_screen (final screen)
+            return true;
+        }
+        if (!all_enemies_are_dead(g)) return false;
+        set_objective_fullfilled(g, "kill_all");
+        if (!all_wave_spawned(g)) return false;
+    }
+    track(g, "Next Level");
+    // close_menus (in-game buttons and menus)
+    g.current_level += 1;
+    g.current_level_starttime = g.game_time;
+    if (g.current_level <= last) {
+        // save_level() then save_level(current_level) (level files): before the repair below, so
+        // both files hold the life the previous level ended with.
+    }
+    init_objectives(g);
+    enemies_left_update(g);
+    set_particle_back(g);
+    const Level* level = level_record(g, g.current_level);
+    if (!level || level->title.empty()) return true;
+    show_title(g, level->title);
+    remove_all_projectiles_except_mines(g);
+    particles_reset(g);
+    repair_ship(g, g.ship.maxlife);
+    set_background(g, level->background);
+    if (!level->background.empty()) {
+        // Space has no ground for traces, burn marks or shadows.
+        const bool space = level->background == "starfield" || level->background == "starfield1";
+        set_ship_ground_marks(g, !space);
+        if (space)
+            set_enemy_shadows_invisible(g);
+        else
+            set_enemy_shadows_visible(g);
+    }
+    if (!level->song.empty()) set_background_music(g, level->song);
+    return true;
+}
+
+void set_level_money_less(Game& g) {
+    g.level_money_adjustment = {g.current_level, 0.7};
+}
+
+void set_level_money_half(Game& g) {
+    g.level_money_adjustment = {g.current_level, 0.4};
+}
+
+void set_particle_low(Game& g) {
+    if (g.buff_pp != 0) return;
+    g.buff_pp = g.particle_performance;
+    // 0.6 itself falls between the two rules; it takes the lower budget of 0.25.
+    if (g.particle_performance > 0.25 && g.particle_performance <= 0.6)
+        g.particle_performance = 0.25;
+    else if (g.particle_performance > 0.6)
+        g.particle_performance *= 0.4;
+}
+
+void set_particle_back(Game& g) {
+    if (g.buff_pp == 0) return;
+    g.particle_performance = g.buff_pp;
+    g.buff_pp = 0;
+}
+
+void set_absturz(Game& g) {
+    g.absturz_level = g.current_level;
+}
+
+} // namespace game

@@ -1,0 +1,217 @@
+// The HUD's three groups and their slides, the FPS_DEBUG line, and the enemies-left bar with its
+// caption, its width from the level's waves and the live enemies, and its slides.
+#include "menus/Hud.hpp"
+
+#include "campaign/Levels.hpp"
+#include "core/Game.hpp"
+#include "platform/Console.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr double hud_built_above_bottom = 18;
+constexpr double hud_inside_above_bottom = 20; // where the slide brings the groups
+constexpr double hud_outside_below_bottom = 20;
+constexpr double hud_slide_ms = 1800;
+constexpr double bar_y = 2;
+constexpr double bar_outside_y = -30;
+constexpr double bar_slide_ms = 2000;
+
+struct HudSlot {
+    double x;
+    const char* icon;
+    double slide_delay_ms;
+};
+// level, life, money, left to right; the slides bring them in one after another.
+constexpr HudSlot hud_slots[] = {
+    {71,  "images/menubar-level.png",   4000},
+    {231, "images/menubar-life.png",    6000},
+    {391, "images/menubar-dollars.png", 8000},
+};
+
+std::string whole(double v) {
+    return platform::number_text(std::floor(v));
+}
+
+void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Group>& group,
+                     std::shared_ptr<platform::Image>& icon, std::shared_ptr<platform::Text>& text,
+                     const std::string& shown) {
+    group = g.pf.new_group(g.toplayergroup);
+    group->set_position(slot.x, g.disp_height - hud_built_above_bottom);
+    icon = g.pf.new_image(slot.icon, group);
+    if (icon) icon->set_position(0, 0);
+    platform::TextStyle style;
+    style.text = shown;
+    style.size = hud_text_size;
+    style.color = {1, 1, 1, 1};
+    text = g.pf.new_text(style, group);
+    text->set_position(hud_text_offset, 0);
+}
+
+void slide_y(Game& g, const std::shared_ptr<platform::Group>& group, double y, double ms, double delay) {
+    if (!group) return;
+    platform::TweenOptions o;
+    o.to.y = y;
+    o.time = ms;
+    o.delay = delay;
+    g.pf.tween_to(group, std::move(o));
+}
+
+// Top and bottom of an object in its parent, from its anchor and size.
+std::pair<double, double> vertical_extent(const platform::DisplayObject& o) {
+    const double top = o.y() - o.anchor_y() * o.height() * o.scale_y();
+    return {top, top + o.height() * o.scale_y()};
+}
+
+void update_fps_line(Game& g) {
+    Hud& hud = g.hud;
+    if (!hud.fps_group) {
+        hud.fps_group = g.pf.new_group(g.toplayergroup);
+        hud.fps_group->set_position(220, 28);
+        auto strip = g.pf.new_rect(400, 23, hud.fps_group);
+        strip->set_fill_color({0, 0, 0, 1});
+        platform::TextStyle style;
+        style.size = 16;
+        hud.fps_text = g.pf.new_text(style, hud.fps_group);
+        style.color = {1, 0, 0, 1};
+        hud.fps_warnings = g.pf.new_text(style, hud.fps_group);
+        hud.fps_warnings->set_position(170, 0);
+    }
+    const std::size_t particles = g.particles ? g.particles->particle_count() : 0;
+    hud.fps_text->set_text("fps: " + platform::number_text(g.fps) +
+                           "  particles: " + std::to_string(particles));
+    hud.fps_warnings->set_text(g.memwarnings > 0 ? "mem warnings: " + std::to_string(g.memwarnings) : "");
+}
+
+} // namespace
+
+void show_life_money(Game& g) {
+    Hud& hud = g.hud;
+    build_hud_group(g, hud_slots[0], hud.levelgroup, hud.level_bg, hud.tlevel,
+                    std::to_string(g.current_level));
+    build_hud_group(g, hud_slots[1], hud.lifegroup, hud.life_bg, hud.life,
+                    platform::number_text(g.ship.life));
+    build_hud_group(g, hud_slots[2], hud.moneygroup, hud.money_bg, hud.money,
+                    platform::number_text(g.ship.money + g.objective_money));
+    register_wave_callback(g, "move_life_money_inside_screen", move_life_money_inside_screen);
+}
+
+void set_life_money(Game& g) {
+    Hud& hud = g.hud;
+    if (hud.life) hud.life->set_text(whole(g.ship.life));
+    // The credit shows as money whether or not it can be spent right now.
+    if (hud.money) hud.money->set_text(whole(g.ship.money + g.objective_money));
+    if (hud.tlevel) hud.tlevel->set_text(std::to_string(g.current_level));
+    if (g.FPS_DEBUG) update_fps_line(g);
+}
+
+void set_life_money_outside_screen(Game& g) {
+    for (const auto& group : {g.hud.levelgroup, g.hud.lifegroup, g.hud.moneygroup})
+        if (group) group->set_y(g.disp_height + hud_outside_below_bottom);
+}
+
+void move_life_money_inside_screen(Game& g) {
+    const double y = g.disp_height - hud_inside_above_bottom;
+    slide_y(g, g.hud.levelgroup, y, hud_slide_ms, hud_slots[0].slide_delay_ms);
+    slide_y(g, g.hud.lifegroup, y, hud_slide_ms, hud_slots[1].slide_delay_ms);
+    slide_y(g, g.hud.moneygroup, y, hud_slide_ms, hud_slots[2].slide_delay_ms);
+}
+
+void create_enemies_left_bar(Game& g) {
+    EnemiesLeftBar& b = g.enemies_left_bar;
+    // Inside the in-game buttons' group, so it stacks with them above the battlefield.
+    b.image = g.pf.new_group(g.gamemenu.imagegroup ? g.gamemenu.imagegroup : g.toplayergroup);
+    b.image->set_position(g.disp_width / 2, bar_y);
+
+    // The frame sets the group's height; the bar and its glare sit centred in it.
+    b.bar = g.pf.new_rect(enemy_bar_width, enemy_bar_height, b.image);
+    b.glare =
+        g.pf.new_image_rect("images/enemycounter_glare.png", enemy_bar_width, enemy_bar_height, b.image);
+    b.bar_bg = g.pf.new_image("images/enemycounter.png", b.image);
+    double frame_h = enemy_bar_height;
+    if (b.bar_bg) {
+        b.bar_bg->set_anchor(0.5, 0);
+        b.bar_bg->set_position(0, 0);
+        frame_h = std::max(frame_h, b.bar_bg->height());
+    }
+    const double bar_top = (frame_h - enemy_bar_height) / 2;
+    b.bar->set_fill_color({0, 60.0f / 255, 155.0f / 255, 1});
+    b.bar->set_anchor(0, 0);
+    b.bar->set_position(-enemy_bar_width / 2, bar_top);
+    if (b.glare) {
+        b.glare->set_anchor(0, 0);
+        b.glare->set_position(-enemy_bar_width / 2, bar_top);
+    }
+
+    const bool phone = g.iPhone;
+    b.text = g.pf.new_group(b.image);
+    platform::TextStyle style;
+    style.text = "Remaining enemies";
+    style.size = phone ? 24 : 12;
+    style.color = {1, 1, 1, 1};
+    auto caption = g.pf.new_text(style);
+    const double text_top = phone ? -7 : 0;
+    auto box = g.pf.new_rect(caption->width() + 6, caption->height() + 3, b.text);
+    box->set_fill_color({0, 0, 0, 1});
+    box->set_alpha(0.5);
+    box->set_anchor(0, 0);
+    box->set_position(-4, text_top - 2);
+    b.text->insert(caption);
+    caption->set_anchor(0, 0);
+    caption->set_position(0, text_top);
+
+    // Centred across the bar group, and vertically in it, from the extents of what each holds.
+    double group_top = 0, group_bottom = 0;
+    bool first = true;
+    for (const auto& part : b.image->children()) {
+        if (part == b.text) continue;
+        auto [top, bottom] = vertical_extent(*part);
+        group_top = first ? top : std::min(group_top, top);
+        group_bottom = first ? bottom : std::max(group_bottom, bottom);
+        first = false;
+    }
+    const double box_left = -4, box_right = -4 + box->width();
+    b.text->set_x(-(box_left + box_right) / 2);
+    const double caption_h = box->height();
+    b.text->set_y(group_top + ((group_bottom - group_top) - caption_h) / 2 + 1);
+    register_wave_callback(g, "move_enemy_bar_inside_screen", move_enemy_bar_inside_screen);
+}
+
+int enemies_left_width(int remaining, int total) {
+    if (total <= 0) return 0;
+    const double w = std::floor(enemy_bar_width * remaining / total);
+    return static_cast<int>(std::clamp(w, 0.0, enemy_bar_width));
+}
+
+void enemies_left_update(Game& g) {
+    const Level* level = level_record(g, g.current_level);
+    if (!level) return;
+    int total = 0, unspawned = 0;
+    for (const Wave& w : level->waves) {
+        total += w.no;
+        if (!w.spawned) unspawned += w.no;
+    }
+    // Fading enemies and split mob halves count as listed enemies too.
+    const int remaining = unspawned + static_cast<int>(g.enemies.size());
+    const double width = enemies_left_width(remaining, total);
+    EnemiesLeftBar& b = g.enemies_left_bar;
+    // Anchored at their left edge: the bar shrinks towards its left end.
+    if (b.bar) b.bar->set_width(width);
+    if (b.glare) b.glare->set_width(width);
+    if (b.text) b.text->set_alpha(g.current_level == 1 ? 1 : 0);
+}
+
+void set_enemy_bar_outside_screen(Game& g) {
+    if (g.enemies_left_bar.image) g.enemies_left_bar.image->set_y(bar_outside_y);
+}
+
+void move_enemy_bar_inside_screen(Game& g) {
+    slide_y(g, g.enemies_left_bar.image, bar_y, bar_slide_ms, 0);
+}
+
+} // namespace game

@@ -1,0 +1,134 @@
+// The HUD's numbers and slides and the enemies-left bar's width and caption, on the running game.
+#include "menus/Hud.hpp"
+
+#include "campaign/Levels.hpp"
+#include "core/Game.hpp"
+#include "menus/Menus.hpp"
+#include "support/Game_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::GameFixture;
+
+struct HudTest : ::testing::Test {
+    GameFixture f;
+    game::Game& g = f.g();
+    void SetUp() override { f.start(); }
+};
+
+TEST_F(HudTest, the_numbers_show_level_whole_life_and_money_with_the_credit) {
+    f.step(100);
+    game::next_level(g); // a new game: level 1 and its card
+    f.step_to(3000);     // the card is gone
+    ASSERT_TRUE(g.game_running);
+    g.ship.money = 99.6;
+    g.objective_money = 25;
+    g.ship.life = 4321.9;
+    f.step(3016);
+    EXPECT_EQ(g.hud.money->text(), "124");
+    EXPECT_EQ(g.hud.tlevel->text(), "1");
+    // The frame's own regeneration comes before the HUD step.
+    EXPECT_EQ(g.hud.life->text(), "4321");
+
+    // While paused the numbers stand still.
+    game::pause(g);
+    g.ship.money = 500;
+    f.step(3032);
+    EXPECT_EQ(g.hud.money->text(), "124");
+}
+
+TEST_F(HudTest, the_groups_sit_along_the_bottom_and_slide_in_one_after_another) {
+    const double H = g.disp_height;
+    EXPECT_EQ(g.hud.levelgroup->x(), 71);
+    EXPECT_EQ(g.hud.lifegroup->x(), 231);
+    EXPECT_EQ(g.hud.moneygroup->x(), 391);
+    EXPECT_EQ(g.hud.levelgroup->y(), H - 18);
+    EXPECT_EQ(g.hud.money->x(), 32);
+    EXPECT_EQ(g.hud.money->size(), 23);
+
+    f.step(100);
+    game::set_life_money_outside_screen(g);
+    EXPECT_EQ(g.hud.lifegroup->y(), H + 20);
+    game::move_life_money_inside_screen(g);
+    f.step(100 + 4000);
+    EXPECT_EQ(g.hud.levelgroup->y(), H + 20);
+    f.step(100 + 5800);
+    EXPECT_EQ(g.hud.levelgroup->y(), H - 20);
+    EXPECT_EQ(g.hud.lifegroup->y(), H + 20);
+    f.step(100 + 9799);
+    EXPECT_GT(g.hud.moneygroup->y(), H - 20);
+    f.step(100 + 9800);
+    EXPECT_EQ(g.hud.moneygroup->y(), H - 20);
+    EXPECT_EQ(g.hud.lifegroup->y(), H - 20);
+}
+
+TEST_F(HudTest, the_bar_counts_unspawned_waves_and_listed_enemies_of_the_level) {
+    g.levels.clear();
+    game::add_level_with_song_and_background(g, "Forty", "Sphere", "starfield1", 1);
+    for (int no : {10, 10, 10, 10}) game::add_wave(g, no, "scout", 0, "wall", 0);
+    g.current_level = 1;
+    g.levels[0].waves[0].spawned = true;
+    g.levels[0].waves[1].spawned = true;
+    g.levels[0].waves[2].spawned = true;
+    for (int i = 0; i < 5; ++i) game::add_enemy(g, 1200, 100.0 + 50 * i, "scout");
+    game::enemies_left_update(g);
+    const auto& bar = g.enemies_left_bar;
+    EXPECT_EQ(bar.bar->width(), 112);
+    EXPECT_EQ(bar.glare->width(), 112);
+    // The left end stays put: the bar shrinks towards it.
+    EXPECT_EQ(bar.bar->x() - bar.bar->anchor_x() * bar.bar->width(), -150);
+    EXPECT_EQ(bar.glare->x() - bar.glare->anchor_x() * bar.glare->width(), -150);
+    EXPECT_EQ(bar.text->alpha(), 1);
+
+    // More listed enemies than the level holds (left over, or split mobs) fill the bar, no more.
+    for (int i = 0; i < 40; ++i) game::add_enemy(g, 1300, 100.0 + 10 * i, "scout");
+    game::enemies_left_update(g);
+    EXPECT_EQ(bar.bar->width(), 300);
+
+    // The caption speaks only in the tutorial; level 0 and past the end change nothing.
+    g.current_level = 0;
+    game::enemies_left_update(g);
+    EXPECT_EQ(bar.bar->width(), 300);
+    EXPECT_EQ(bar.text->alpha(), 1);
+    game::add_level_with_song_and_background(g, "Second", "Sphere", "starfield1", 1);
+    game::add_wave(g, 4, "scout", 0, "wall", 0);
+    g.current_level = 2;
+    game::remove_all_enemies(g);
+    game::enemies_left_update(g);
+    EXPECT_EQ(bar.bar->width(), 300);
+    EXPECT_EQ(bar.text->alpha(), 0);
+
+    EXPECT_EQ(game::enemies_left_width(15, 40), 112);
+    EXPECT_EQ(game::enemies_left_width(0, 40), 0);
+    EXPECT_EQ(game::enemies_left_width(3, 0), 0);
+}
+
+TEST_F(HudTest, the_bar_hangs_at_the_top_centre_and_its_caption_is_centred_in_it) {
+    const auto& bar = g.enemies_left_bar;
+    EXPECT_EQ(bar.image->x(), g.disp_width / 2);
+    EXPECT_EQ(bar.image->y(), 2);
+    ASSERT_TRUE(bar.bar_bg);
+    // Bottom to top: bar, glare, frame, caption.
+    const auto& parts = bar.image->children();
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[0], bar.bar);
+    EXPECT_EQ(parts[1], bar.glare);
+    EXPECT_EQ(parts[2], bar.bar_bg);
+    EXPECT_EQ(parts[3], bar.text);
+    const auto c = bar.bar->fill_color();
+    EXPECT_NEAR(c.g * 255, 60, 1e-3);
+    EXPECT_NEAR(c.b * 255, 155, 1e-3);
+
+    game::set_enemy_bar_outside_screen(g);
+    EXPECT_EQ(bar.image->y(), -30);
+    f.step(100);
+    game::move_enemy_bar_inside_screen(g);
+    f.step(1100);
+    EXPECT_NEAR(bar.image->y(), -14, 0.5);
+    f.step(2100);
+    EXPECT_EQ(bar.image->y(), 2);
+}
+
+} // namespace
