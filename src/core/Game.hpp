@@ -21,8 +21,9 @@
 #include "core/Tower.hpp"
 #include "core/Enemy.hpp"
 // final enemy:   #include "core/Final_enemy.hpp"
-// projectiles:   #include "core/Projectile.hpp"
-// special balls: #include "core/Specialball.hpp"
+#include "core/Enemy_damage.hpp"
+#include "core/Projectile.hpp"
+#include "core/Specialball.hpp"
 #include "campaign/Levels.hpp"
 #include "campaign/Objectives.hpp"
 #include "campaign/Title.hpp"
@@ -162,8 +163,9 @@ struct Game {
     bool enemy_shadows = enemy_shadows_at_load; // shadows for enemies and craft made from now on
     double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
     // final enemy:   final enemy records
-    // projectiles:   projectiles, enemy_projectiles
-    // special balls: specialballs
+    ProjectileList projectiles, enemy_projectiles; // creation order; the rules walk them newest first
+    std::vector<MobTransition> mobtransitions;     // angry-mob halves in flight, walked last to first
+    SpecialballList Specialballs;                  // creation order, walked last to first
     std::vector<Level> levels;            // level n is levels[n - 1]; built once, by init_levels
     int current_level = 0;                // 0 before the first level, N + 1 after the last
     double current_level_starttime = 0;   // game time: base of the first wave's delay

@@ -5,6 +5,7 @@
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
 #include "core/Particle_types.hpp"
+#include "core/Tower_fire.hpp"
 #include "platform/Console.hpp"
 
 #include <algorithm>
@@ -189,10 +190,10 @@ void main_loop(Game& g, double stamp) {
     advance_clocks(g, stamp);
     repair_ship(g, 0.05); // per frame, not scaled by TIME_FACTOR
     enemies_update(g);
-    // towers_shoot (towers)
-    // projectiles_move (projectiles)
+    towers_shoot(g);
+    projectiles_move(g);
     // spells_update (technologies)
-    // specialballs_update (special balls)
+    specialballs_update(g);
     set_life_money(g);
     // menus_update (in-game buttons and menus)
     levels_update(g);

@@ -1,0 +1,132 @@
+// Projectiles: the one record form of both lists (tower shots, beam links, drones and mines on the
+// player side; enemy shots), the kinds, creation from towers and enemies, flight, hits and removal.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+class Group;
+} // namespace platform
+
+namespace game {
+
+struct Game;
+
+// The longest step, in units, a projectile makes between two hit tests.
+inline constexpr double interpolation_distance = 15;
+
+struct Projectile {
+    std::string ptype;    // the kind: "cannon_white", "blue_laser", "missile", "tesla", "mine", ...
+    int tower_id = 0;     // slot of the firing tower (1-8, turrets 97-99); 0 for enemy shots, drones, mines
+    double direction = 0; // degrees, 0 right, 90 down
+    double speed = 0;     // units per frame at TIME_FACTOR 1; 0 for beams and mines
+    double damage = 0;    // per hit; for beams per frame at TIME_FACTOR 1
+    double radius = 0;
+    double pierce = 0; // hits left before a non-beam projectile goes
+    double splashradius = 0;
+    double splashdamage = 0;
+    // The hit rules test presence ("when p has X"): absent is not the same as 0.
+    std::optional<double> homingness;     // degrees per frame at TIME_FACTOR 1
+    std::optional<double> freezeduration; // ms
+    std::optional<double> pushback_range; // units
+    std::optional<double> leech;          // ship life per frame at TIME_FACTOR 1
+    std::optional<std::string> sound;
+    std::optional<std::string> impact_sound;
+    // The picture: a sprite, an image, or for a beam a group holding its strip. Always set, so its
+    // position is the projectile's position and its address the record's identity within a frame.
+    std::shared_ptr<platform::DisplayObject> image;
+    std::string image_source;
+    double image_width = 0;
+    double image_height = 0;
+    std::optional<std::string> image_source_full;
+    std::shared_ptr<platform::DisplayObject> animation_sprite; // a beam's strip inside its group
+    std::optional<std::string> emitter_name;
+    // Present only while the record holds one sprite-sheet cache reference under this frame size.
+    std::optional<double> sheet_w;
+    std::optional<double> sheet_h;
+    double creation_time = 0; // beams: game time of the tower's firing, the same on every link
+    double duration = 0;      // beams: how long the chain lives
+    int animation_frames = 0;
+    double animation_speed = 0;
+    double sheet_width = 0;
+    // The firing tower's image: a kill counts only for the tower that fired, not for a later tower
+    // built on the same slot while the shot flew.
+    std::weak_ptr<platform::DisplayObject> tower_image;
+
+    double x() const;
+    double y() const;
+};
+
+using ProjectileList = std::vector<Projectile>;
+
+bool is_beam(const Projectile& p);
+
+// ---- the kinds: each makes a fresh record with its picture at (x, y), in no list and no layer
+Projectile add_cannon_projectile(Game& g, double x, double y, double direction);
+Projectile add_blue_laser_projectile(Game& g, double x, double y, double direction);
+Projectile add_blue_double_laser_projectile(Game& g, double x, double y, double direction);
+Projectile add_red_laser_projectile(Game& g, double x, double y, double direction);
+Projectile add_red_double_laser_projectile(Game& g, double x, double y, double direction);
+Projectile add_missile_projectile(Game& g, double x, double y, double direction);
+Projectile add_qualle_projectile(Game& g, double x, double y, double direction);
+Projectile add_tesla_projectile(Game& g, double x, double y, double direction, int leech_step);
+Projectile add_focused_laser_projectile(Game& g, double x, double y, double direction);
+Projectile add_focused_beam_projectile(Game& g, double x, double y, double direction);
+Projectile add_mine_projectile(Game& g, double x, double y, double direction);
+
+// ---- creation
+// One projectile of the slot's tower; kind is its ttype. An unknown kind or empty slot fires nothing.
+void add_tower_projectile(Game& g, int slot, std::string_view kind, double direction);
+// One shot of enemies[index]; kind is its projectile_type.
+void add_enemy_projectile(Game& g, std::size_t index, std::string_view kind, double direction);
+// The record's sound at volume 0.2, when it has one.
+void play_projectile_sound(Game& g, const Projectile& p);
+
+// ---- flight (Projectile_move.cpp)
+void projectiles_move(Game& g);
+void homing(Game& g, std::size_t index);
+// Rebuilds the chain of links of the tower on slot from its newest beam (kind and creation time).
+void build_beam_chain(Game& g, int slot, const std::string& kind, double creation_time);
+
+// ---- hits (Projectile_hits.cpp)
+// Where the enemies stood when it was taken: the hit tests refuse far pairs on it without touching
+// the enemy records. Enemies do not move during the projectile pass (dodges and pushes are tweens);
+// when the list loses an entry the snapshot is taken again.
+struct EnemyField {
+    struct Spot {
+        double x = 0;
+        double y = 0;
+        double reach = 0; // the larger of the hit and the evade radius
+    };
+    std::vector<Spot> spots;
+    const void* list = nullptr; // the list's storage when it was taken
+};
+void take_enemy_field(const Game& g, EnemyField& field);
+
+// Evade and hit tests of projectiles[index] against every enemy: true when removed or splashed.
+bool projectile_check_enemy_collision(Game& g, std::size_t index);
+bool projectile_check_enemy_collision(Game& g, std::size_t index, EnemyField& field);
+// One hit of projectiles[index] on enemies[enemy]: true when the projectile was removed.
+bool projectile_do_damage(Game& g, std::size_t index, std::size_t enemy);
+bool projectile_do_splash(Game& g, double damage, std::size_t enemy);
+// Battleship, shield and viewable-area test of enemy_projectiles[index]: true when it was removed.
+bool enemy_projectile_check_ship_collision(Game& g, std::size_t index);
+void projectiles_collision_detection(Game& g);
+void projectiles_collision_detection(Game& g, EnemyField& field);
+
+// ---- removal
+void remove_projectile(Game& g, std::size_t index);
+void remove_enemy_projectile(Game& g, std::size_t index);
+void remove_all_projectiles(Game& g);
+// Laid mines stay on the field into the next level.
+void remove_all_projectiles_except_mines(Game& g);
+// Every beam link of the tower on slot, each removed once.
+void remove_tower_beams(Game& g, int slot);
+
+} // namespace game

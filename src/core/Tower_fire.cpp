@@ -1,0 +1,176 @@
+// Tower firing and removal: every tower fades in, turns towards its target and fires when its
+// cooldown has passed; beams, spread and stream volleys; removal at once, faded, or all at once.
+#include "core/Tower_fire.hpp"
+
+#include "core/Explosions.hpp"
+#include "core/Game.hpp"
+#include "core/Projectile.hpp"
+#include "core/Spritemanager.hpp"
+#include "core/Tower.hpp"
+#include "core/sounds.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+platform::TweenOptions
+alpha_tween(double alpha, double time,
+            std::function<void(const std::shared_ptr<platform::DisplayObject>&)> done = {}) {
+    platform::TweenOptions o;
+    o.to.alpha = alpha;
+    o.time = time;
+    o.on_complete = std::move(done);
+    return o;
+}
+
+SoundOptions at_volume(double volume) {
+    SoundOptions o;
+    o.volume = volume;
+    return o;
+}
+
+constexpr double deg = std::numbers::pi / 180;
+constexpr int first_turret_slot = 90; // slots from here on are battleship turrets
+constexpr double smoke_behind = 23;
+constexpr double puff_ahead = 43;
+
+bool beam_tower(const Tower& t) {
+    return t.ttype == "tesla" || t.ttype == "focused_laser";
+}
+
+// Image gone and sheet reference back; the caller clears the slot.
+void drop_tower_picture(Game& g, Tower& t) {
+    if (t.image) t.image->remove();
+    if (t.sheet_w)
+        check_out_spritesheet(g, t.image_source.value_or(""), *t.sheet_w, t.sheet_h.value_or(*t.sheet_w));
+}
+
+// One shot of a stream volley, on whatever tower then stands on the slot.
+void stream_shot(Game& g, int slot, int i, int n) {
+    auto found = g.towers.find(slot);
+    if (found == g.towers.end()) return;
+    const Tower& t = found->second;
+    play_tower_sound(g, t);
+    const std::string kind = t.ttype;
+    add_tower_projectile(g, slot, kind, t.direction + volley_offset(i, n));
+}
+
+void fire(Game& g, int slot, Tower& t) {
+    const double r = t.image->rotation();
+    const int shots = static_cast<int>(t.shots.value_or(1));
+    const std::string kind = t.ttype;
+    if (kind == "cannon" && t.ability3 > 0) {
+        const std::size_t first = g.projectiles.size();
+        for (int i = 1; i <= shots; ++i) add_tower_projectile(g, slot, kind, r + volley_offset(i, shots));
+        if (g.projectiles.size() > first) play_projectile_sound(g, g.projectiles.back());
+        play_tower_sound(g, t);
+    } else if (kind == "missile" && shots != 1) {
+        const double interval = stream_volley_ms / shots;
+        for (int i = 1; i <= shots; ++i)
+            g.pf.timer_after(interval * i, [&g, slot, i, shots] { stream_shot(g, slot, i, shots); });
+    } else {
+        add_tower_projectile(g, slot, kind, r);
+        play_tower_sound(g, t);
+    }
+    const double x = t.image->x(), y = t.image->y();
+    if (kind == "missile")
+        create_cap_canaveral(g, x - smoke_behind * std::cos(r * deg), y - smoke_behind * std::sin(r * deg));
+    if (kind == "cannon")
+        create_cannon_puff(g, x + puff_ahead * std::cos(r * deg), y + puff_ahead * std::sin(r * deg));
+    t.reload_time = g.game_time;
+}
+
+void turn(Game& g, Tower& t, const ClosestTarget& target) {
+    if (target.distance == 0 && !g.enemies.empty()) return; // enemies, but none a target: hold
+    const double step = t.rotation_speed * g.TIME_FACTOR * Game::speed_adjustment;
+    const double rotation = t.image->rotation();
+    if (step < std::abs(rotation - target.angle))
+        t.image->set_rotation(rotation + (target.angle < rotation ? -step : step));
+    else
+        t.image->set_rotation(target.angle);
+}
+
+} // namespace
+
+double volley_offset(int i, int n) {
+    const double sign = i % 2 == 0 ? 1 : -1;
+    const int odd_step = n % 2 == 0 ? i % 2 : (i - 1) % 2;
+    return sign * volley_spacing * (i - 1 + odd_step) / 2;
+}
+
+void towers_shoot(Game& g) {
+    // Slots first: a turret whose battleship is gone takes all three turrets off the map.
+    std::vector<int> slots;
+    for (const auto& entry : g.towers) slots.push_back(entry.first);
+    for (int slot : slots) {
+        auto found = g.towers.find(slot);
+        if (found == g.towers.end()) continue;
+        Tower& t = found->second;
+        if (slot < first_turret_slot && t.image && t.image->alpha() < 1)
+            t.image->set_alpha(std::min(1.0, t.image->alpha() + tower_fade_in_step * g.TIME_FACTOR));
+        if (t.ttype == "spelltower" || !t.image) continue;
+        if (!t.image->alive()) {
+            for (int turret : {97, 98, 99}) fast_remove_tower(g, turret);
+            continue;
+        }
+
+        const ClosestTarget target = get_closest_target(g, slot);
+        if (!beam_tower(t)) turn(g, t, target);
+        t.direction = t.image->rotation();
+
+        // An absent cooldown (a loaded tower whose value did not survive) never fires.
+        if (!t.cooldown) continue;
+        if (g.game_time - t.reload_time >= *t.cooldown && target.distance > 0 && target.distance <= t.range)
+            fire(g, slot, t);
+    }
+}
+
+void play_tower_sound(Game& g, const Tower& t) {
+    if (!t.sound) return;
+    double volume = 0;
+    if (t.ttype == "tesla")
+        volume = 0.5;
+    else if (t.ttype == "laser")
+        volume = 0.3;
+    else if (t.ttype == "cannon")
+        volume = 0.4;
+    else if (t.ttype == "missile")
+        volume = 0.25;
+    else
+        return;
+    play_sound(g, *t.sound, at_volume(volume));
+}
+
+void fast_remove_tower(Game& g, int slot) {
+    auto found = g.towers.find(slot);
+    if (found == g.towers.end()) return;
+    if (beam_tower(found->second)) remove_tower_beams(g, slot);
+    drop_tower_picture(g, found->second);
+    g.towers.erase(found);
+}
+
+void remove_tower(Game& g, int slot) {
+    auto found = g.towers.find(slot);
+    if (found == g.towers.end() || !found->second.image) return;
+    if (beam_tower(found->second)) remove_tower_beams(g, slot);
+    // The record is known again by its picture: a new tower on the slot has another one.
+    std::weak_ptr<platform::DisplayObject> picture = found->second.image;
+    g.pf.tween_to(found->second.image, alpha_tween(0, tower_fade_out_ms, [&g, slot, picture](const auto&) {
+                      auto now = g.towers.find(slot);
+                      if (now == g.towers.end() || now->second.image != picture.lock()) return;
+                      if (beam_tower(now->second)) remove_tower_beams(g, slot);
+                      drop_tower_picture(g, now->second);
+                      g.towers.erase(now);
+                  }));
+}
+
+void remove_all_towers(Game& g) {
+    for (int slot = 1; slot <= max_towers; ++slot) fast_remove_tower(g, slot);
+}
+
+} // namespace game

@@ -1,0 +1,293 @@
+// Projectiles: sub-steps, beam chains and their expiry, the fields a tower copies into its shots,
+// pierce, splash, leech, kill credit, the play areas of both sides and the clearing of the lists.
+#include "core/Projectile.hpp"
+
+#include "Combat_fixture.hpp"
+#include "core/Tower_fire.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using combat_testing::Combat;
+using Projectiles = Combat;
+
+constexpr int slot = 6;
+
+// A player-side projectile made by a kind's constructor and listed as a tower would list it.
+game::Projectile& listed(game::Game& g, game::Projectile p) {
+    g.enemylayergroup->insert(p.image);
+    g.projectiles.push_back(std::move(p));
+    return g.projectiles.back();
+}
+
+TEST_F(Projectiles, FastShotsAreTestedBetweenSubSteps) {
+    struct Case {
+        double speed;
+        double enemy_x; // an enemy of radius 1, met only between sub-steps
+        int hits;
+    };
+    for (const Case c : {
+             Case{15, 106, 0},
+             Case{16, 106, 1},
+             Case{50, 125, 1}
+    }) {
+        SCOPED_TRACE(c.speed);
+        game::remove_all_enemies(g());
+        game::remove_all_projectiles(g());
+        enemy_at("tank", c.enemy_x, 300, 1, 1000);
+        game::Projectile& p = listed(g(), game::add_cannon_projectile(g(), 100, 300, 0));
+        p.speed = c.speed;
+        p.damage = 1;
+        p.pierce = 10;
+        game::projectiles_move(g());
+        EXPECT_DOUBLE_EQ(g().enemies[0].current_life, 1000 - c.hits);
+        ASSERT_EQ(g().projectiles.size(), 1u);
+        EXPECT_DOUBLE_EQ(g().projectiles[0].x(), 100 + c.speed);
+    }
+}
+
+struct Chains : Combat {
+    platform::Vec2 s;
+    void SetUp() override {
+        Combat::SetUp();
+        g().ship.money = 1000;
+        ASSERT_TRUE(game::set_tower(g(), slot, "tesla"));
+        s = game::get_slot_position(g(), slot);
+    }
+    game::Tower& tesla() { return g().towers.at(slot); }
+};
+
+TEST_F(Chains, ChainNeverJumpsStraightBackButReturnsAfterAThirdEnemy) {
+    tesla().chain_lightning = 3;
+    const platform::Vec2 a{s.x + 100, s.y}, b{a.x + 60, a.y}, c{a.x + 40, a.y + 60};
+    for (const platform::Vec2& p : {a, b, c}) enemy_at("tank", p.x, p.y);
+    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::projectiles_move(g());
+    const platform::Vec2 expected[] = {a, b, c, a};
+    ASSERT_EQ(g().projectiles.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(g().projectiles[i].x(), expected[i].x, 1e-9);
+        EXPECT_NEAR(g().projectiles[i].y(), expected[i].y, 1e-9);
+        EXPECT_DOUBLE_EQ(g().projectiles[i].creation_time, 1000);
+    }
+}
+
+TEST_F(Chains, ChainEndsWhenItsTargetLeavesAndTheTowerRefiresACooldownLater) {
+    advance_to(5000);
+    game::Enemy& a = enemy_at("tank", s.x + 100, s.y);
+    game::towers_shoot(g());
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 1u);
+    advance_to(5200);
+    a.image->set_x(s.x + 500); // out of the tower's reach, long before the beam's 1000 ms are over
+    game::towers_shoot(g());
+    game::projectiles_move(g());
+    EXPECT_TRUE(g().projectiles.empty());
+    EXPECT_DOUBLE_EQ(tesla().reload_time, 5200);
+    g().enemies[0].image->set_x(s.x + 100);
+    for (double t : {6249.0, 6250.0}) {
+        advance_to(t);
+        game::towers_shoot(g());
+        EXPECT_EQ(g().projectiles.size(), t < 6250 ? 0u : 1u) << t;
+    }
+}
+
+TEST_F(Chains, ExpiringChainLeavesEveryOtherShotMovedExactlyOnce) {
+    tesla().chain_lightning = 2;
+    for (double dx : {100.0, 160.0, 220.0}) enemy_at("tank", s.x + dx, s.y);
+    listed(g(), game::add_cannon_projectile(g(), 500, 700, 0)); // older than the chain
+    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 4u);
+    listed(g(), game::add_cannon_projectile(g(), 300, 720, 0)); // newer
+    const double old_x = g().projectiles[0].x(), new_x = g().projectiles[4].x();
+
+    g().game_time = 1000 + 1000 + 1; // past creation_time + duration
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 2u);
+    EXPECT_DOUBLE_EQ(g().projectiles[0].x(), old_x + 50);
+    EXPECT_DOUBLE_EQ(g().projectiles[1].x(), new_x + 50);
+    EXPECT_DOUBLE_EQ(tesla().reload_time, 2001);
+}
+
+TEST_F(Chains, LeechFallsBySevenTenthsPerLinkAndStopsAtMaxlife) {
+    tesla().chain_lightning = 2;
+    tesla().leech = 0.7;
+    for (double dx : {100.0, 160.0, 220.0}) enemy_at("tank", s.x + dx, s.y);
+    g().ship.life = 1000;
+    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 3u);
+    const double leech[] = {0.7, 0.49, 0.343};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(*g().projectiles[i].leech, leech[i], 1e-12);
+    EXPECT_NEAR(g().ship.life, 1000 + 0.7 + 0.49 + 0.343, 1e-9);
+    g().ship.life = g().ship.maxlife - 0.5;
+    game::projectiles_move(g());
+    EXPECT_DOUBLE_EQ(g().ship.life, g().ship.maxlife);
+}
+
+TEST_F(Chains, RemovingTheTowerTakesItsBeamsWithIt) {
+    advance_to(5000);
+    enemy_at("tank", s.x + 100, s.y);
+    game::towers_shoot(g());
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 1u);
+    game::fast_remove_tower(g(), slot);
+    EXPECT_TRUE(g().projectiles.empty());
+    EXPECT_EQ(g().towers.count(slot), 0u);
+}
+
+TEST_F(Projectiles, TowerShotsCopyTheFieldsTheTowerHasAndALaserGainsDmgMultiply) {
+    g().ship.money = 1000;
+    ASSERT_TRUE(game::set_tower(g(), slot, "laser"));
+    game::Tower& laser = g().towers.at(slot);
+    ASSERT_FALSE(laser.dmg_multiply);
+    game::add_tower_projectile(g(), slot, "laser", 0);
+    ASSERT_EQ(laser.dmg_multiply, 1.0);
+    const auto saved = game::saved_tower_fields(laser);
+    EXPECT_TRUE(
+        std::any_of(saved.begin(), saved.end(), [](const auto& f) { return f.first == "dmg_multiply"; }));
+    const game::Projectile& bolt = g().projectiles.back();
+    EXPECT_EQ(bolt.ptype, "blue_laser");
+    EXPECT_EQ(bolt.pushback_range, 0.0); // carried even at 0: the push and stun still run
+    EXPECT_EQ(bolt.freezeduration, 0.0);
+    EXPECT_FALSE(bolt.leech);
+    EXPECT_DOUBLE_EQ(bolt.damage, laser.damage);
+    EXPECT_EQ(bolt.tower_id, slot);
+
+    ASSERT_TRUE(game::set_tower(g(), 5, "cannon"));
+    g().towers.at(5).dmg_multiply = 1.5;
+    game::add_tower_projectile(g(), 5, "cannon", 0);
+    EXPECT_DOUBLE_EQ(g().projectiles.back().damage, g().towers.at(5).damage * 1.5);
+}
+
+TEST_F(Projectiles, PierceCountsHitsAndZeroEndsLikeOne) {
+    struct Case {
+        double pierce;
+        int hit;
+        bool removed;
+    };
+    for (const Case c : {
+             Case{0,  1, true },
+             Case{1,  1, true },
+             Case{2,  2, true },
+             Case{10, 2, false}
+    }) {
+        SCOPED_TRACE(c.pierce);
+        game::remove_all_enemies(g());
+        game::remove_all_projectiles(g());
+        enemy_at("tank", 600, 300, 20, 1000);
+        enemy_at("tank", 605, 300, 20, 1000);
+        game::Projectile& p = listed(g(), game::add_blue_laser_projectile(g(), 602, 300, 0));
+        p.damage = 10;
+        p.pierce = c.pierce;
+        EXPECT_EQ(game::projectile_check_enemy_collision(g(), 0), c.removed);
+        int hit = 0;
+        for (const game::Enemy& e : g().enemies) hit += e.current_life < 1000;
+        EXPECT_EQ(hit, c.hit);
+        EXPECT_EQ(g().projectiles.empty(), c.removed);
+        if (!c.removed) {
+            EXPECT_DOUBLE_EQ(g().projectiles[0].pierce, 8);
+        }
+    }
+}
+
+TEST_F(Projectiles, MissileSplashesTenEnemiesAndSplashKillsEarnNoKillCount) {
+    g().ship.money = 1000;
+    ASSERT_TRUE(game::set_tower(g(), slot, "missile"));
+    game::Enemy& hit = enemy_at("tank", 600, 300, 20, 10000);
+    for (int i = 0; i < 9; ++i)
+        enemy_at("tank", 600 + 60 * std::cos(i * 0.7), 300 + 60 * std::sin(i * 0.7), 20, 200);
+    enemy_at("tank", 600, 430, 20, 200); // 130 away: outside the 100 splash circle
+    (void)hit;
+    game::Projectile& m = listed(g(), game::add_missile_projectile(g(), 595, 300, 0));
+    m.damage = 110;
+    m.tower_id = slot;
+    m.tower_image = g().towers.at(slot).image;
+    EXPECT_TRUE(game::projectile_check_enemy_collision(g(), 0));
+    EXPECT_TRUE(g().projectiles.empty());
+    int splashed = 0;
+    for (const game::Enemy& e : g().enemies) splashed += e.mode == game::EnemyMode::dead;
+    EXPECT_EQ(splashed, 9);
+    EXPECT_DOUBLE_EQ(g().enemies[0].current_life, 10000 - 110 - 250);
+    EXPECT_EQ(g().enemies.back().mode, game::EnemyMode::move);
+    EXPECT_DOUBLE_EQ(g().towers.at(slot).killcounter, 0);
+}
+
+TEST_F(Projectiles, KillCountsOnlyForTheTowerThatFired) {
+    for (bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt);
+        game::remove_all_projectiles(g());
+        g().ship.money = 1000;
+        ASSERT_TRUE(game::set_tower(g(), slot, "cannon"));
+        game::add_tower_projectile(g(), slot, "cannon", 0);
+        if (rebuilt) {
+            ASSERT_TRUE(game::set_tower(g(), slot, "cannon"));
+        }
+        const game::Projectile& p = g().projectiles.back();
+        enemy_at("tank", p.x(), p.y(), 20, 10);
+        game::projectile_check_enemy_collision(g(), g().projectiles.size() - 1);
+        EXPECT_DOUBLE_EQ(g().towers.at(slot).killcounter, rebuilt ? 0 : 1);
+    }
+}
+
+TEST_F(Projectiles, MineGoesOffWithItsSplashAndGivesItsSheetBack) {
+    enemy_at("tank", 640, 300, 20, 10000);
+    enemy_at("tank", 700, 300, 20, 10000); // inside the 110 splash, outside the 50 circle
+    game::Projectile& mine = listed(g(), game::add_mine_projectile(g(), 600, 300, 0));
+    ASSERT_EQ(mine.sheet_w, 33.0);
+    game::projectiles_move(g());
+    EXPECT_TRUE(g().projectiles.empty());
+    for (const game::Enemy& e : g().enemies) EXPECT_DOUBLE_EQ(e.current_life, 10000 - 6000);
+    EXPECT_EQ(g().active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}), 0u);
+}
+
+TEST_F(Projectiles, LevelStartKeepsMinesAndClearsEverythingElse) {
+    listed(g(), game::add_mine_projectile(g(), 600, 300, 0));
+    listed(g(), game::add_cannon_projectile(g(), 500, 300, 0));
+    game::Projectile shot = game::add_red_laser_projectile(g(), 700, 300, 180);
+    g().enemy_projectiles.push_back(shot);
+    game::remove_all_projectiles_except_mines(g());
+    ASSERT_EQ(g().projectiles.size(), 1u);
+    EXPECT_EQ(g().projectiles[0].ptype, "mine");
+    EXPECT_TRUE(g().enemy_projectiles.empty());
+    game::remove_all_projectiles(g());
+    EXPECT_TRUE(g().projectiles.empty());
+    EXPECT_EQ(g().active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}), 0u);
+}
+
+TEST_F(Projectiles, EnemyShotHitsTheShieldAndTheShipTakesItsDamage) {
+    const double life = g().ship.life;
+    game::Projectile shot = game::add_red_laser_projectile(g(), 370, 300, 180); // 10 inside the circle
+    shot.damage = 25;
+    g().enemy_projectiles.push_back(shot);
+    game::projectiles_collision_detection(g());
+    EXPECT_TRUE(g().enemy_projectiles.empty());
+    EXPECT_DOUBLE_EQ(g().ship.life, life - 25);
+}
+
+TEST(ProjectileAreas, EnemyShotsEndAtTheViewableAreaTowerShotsAtTheContentArea) {
+    testing_support::GameOptions phone;
+    phone.width = 1136;
+    phone.height = 640;
+    testing_support::GameFixture fixture(phone);
+    game::Game& g = fixture.g();
+    fixture.start();
+    g.pf.on_frame({});
+    ASSERT_LT(g.disp_height, 700);
+    const double y = (g.disp_height + 768) / 2; // cropped off the screen, inside the content area
+    listed(g, game::add_blue_laser_projectile(g, 600, y, 0));
+    g.enemy_projectiles.push_back(game::add_red_laser_projectile(g, 600, y, 180));
+    game::projectiles_collision_detection(g);
+    EXPECT_TRUE(g.enemy_projectiles.empty());
+    EXPECT_EQ(g.projectiles.size(), 1u);
+    g.projectiles[0].image->set_y(770);
+    game::projectiles_collision_detection(g);
+    EXPECT_TRUE(g.projectiles.empty());
+}
+
+} // namespace
