@@ -29,8 +29,12 @@
 #include "campaign/Title.hpp"
 // campaign:      #include "campaign/Storyscreens.hpp", "campaign/Tutorial.hpp"
 #include "menus/Hud.hpp"
-// menus:         #include "menus/Menus.hpp", "menus/Menu_load.hpp", "menus/Buildmenu.hpp",
-//                "menus/Upgrademenu.hpp", "menus/Infobox.hpp", "menus/XPMenu.hpp"
+#include "menus/Menus.hpp"
+#include "menus/Menu_load.hpp"
+#include "menus/Buildmenu.hpp"
+#include "menus/Upgrademenu.hpp"
+// menus:         #include "menus/Infobox.hpp"
+#include "menus/XPMenu.hpp"
 // technologies:  #include "technologies/Spelleffects.hpp", "technologies/Spellmenu.hpp", ...
 // saves:         #include "saves/Savegame.hpp"
 
@@ -182,8 +186,14 @@ struct Game {
     // campaign:      storylines, tutorial
     Hud hud;
     EnemiesLeftBar enemies_left_bar; // shown inside the in-game buttons' group
-    // menus:         loadmenu, build and upgrade ring menus, infobox, xpmenu,
-    //                damage_adjustment
+    GameMenu gamemenu;          // the in-game buttons and the help overlay
+    PauseOverlay pause_overlay; // at most one; set while shown
+    Loadmenu loadmenu;
+    int active_slot_id = 0; // the tower slot of the open ring menu, 0 when none
+    Buildmenu buildmenu;
+    Upgrademenu upgrademenu;
+    // menus:         infobox
+    XPMenu xpmenu;
     // technologies:  spells_bought, spelleffects, active_spell_effect, spell factors, spell menu
     // saves:         settings-file state
 };

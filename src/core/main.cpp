@@ -123,13 +123,13 @@ void system_events(Game& g, platform::AppEvent event) {
     case platform::AppEvent::suspend:
         track(g, "applicationSuspend");
         g.pf.set_idle_timer(true);
-        // pause (pause bookkeeping)
+        pause(g);
         break;
     case platform::AppEvent::resume:
         track(g, "applicationResume");
         g.pf.set_idle_timer(false);
-        // pause (pause bookkeeping; nothing when already paused)
-        // pause_text_fade_in (pause overlay)
+        pause(g); // nothing when already paused
+        pause_text_fade_in(g);
         break;
     case platform::AppEvent::exit:
         // Nothing is saved: level files are written at level start, settings when they change.
@@ -156,7 +156,7 @@ void initialize(Game& g) {
     create_build_transition(g, -500, -500);
     title_init(g);
     // storylines_init (dialog screens)
-    // xpmenu_init (upgrade display names)
+    xpmenu_init(g);
     if (g.SOUNDS_PRELOAD) sounds_preload(g);
     init_ship(g);
     init_towers(g);
@@ -165,7 +165,7 @@ void initialize(Game& g) {
     // when PRINT_MONEY_PER_LEVEL: the money report (wave callbacks)
     init_objectives(g);
     // create_spell_menu (technology bar)
-    // create_game_menu (in-game buttons)
+    create_game_menu(g);
     create_enemies_left_bar(g);
     // tutorial_create (objective banner)
     for (const auto& layer : {g.backgroundgroup, g.alittlehighergroup, g.towerlayergroup, g.enemylayergroup,
@@ -195,7 +195,7 @@ void main_loop(Game& g, double stamp) {
     // spells_update (technologies)
     specialballs_update(g);
     set_life_money(g);
-    // menus_update (in-game buttons and menus)
+    menus_update(g);
     levels_update(g);
     title_update(g);
     // tutorial_update (tutorial)
@@ -243,7 +243,7 @@ bool on_tap(Game& g, const platform::TapEvent& event) {
     if (g.button_pause) return false;
     platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     track(g, "Tap on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
-    // close_menus (menus)
+    close_menus(g);
     // set_spell(p.x, p.y) (technologies)
     return false;
 }
@@ -253,7 +253,7 @@ bool on_touch(Game& g, const platform::TouchEvent& event) {
     platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     track(g, "Touch on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
     // spells_move(p.x, p.y) (technologies)
-    // on phase ended: reset_sell_timer (sell hold)
+    if (event.phase == platform::TouchPhase::ended) reset_sell_timer(g);
     return false;
 }
 

@@ -1,0 +1,94 @@
+// Pause and unpause with the game-time bookkeeping, the pause overlay and its four settings, the
+// in-game buttons with the help overlay, the close functions and the menus' per-frame update.
+#pragma once
+
+#include "platform/Tweens.hpp"
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class Group;
+class Image;
+class OnOffSwitch;
+class RectShape;
+class Slider;
+class Text;
+} // namespace platform
+
+namespace game {
+
+struct Game;
+
+// At most one overlay exists; it exists exactly while pause_text is set.
+struct PauseOverlay {
+    std::shared_ptr<platform::Group> pause_menu; // root, in toplayergroup
+    std::shared_ptr<platform::Text> pause_text;  // "Paused"
+    std::shared_ptr<platform::RectShape> pause_back;
+    std::shared_ptr<platform::Group> back_main_menu;
+    platform::TweenHandle pause_text_trans; // the fade in progress; 0 when none
+    std::shared_ptr<platform::OnOffSwitch> onOffSwitch;
+    std::shared_ptr<platform::Group> effects_panel; // the switch's parent: it is rebuilt there
+    std::shared_ptr<platform::Slider> fx_slider, music_slider, effects_slider;
+};
+
+struct GameMenu {
+    std::shared_ptr<platform::Group> imagegroup; // in toplayergroup; the enemies-left bar joins it
+    std::shared_ptr<platform::Image> pause_button;
+    std::shared_ptr<platform::Image> sound_button;
+    std::shared_ptr<platform::Image> info_button; // tablets only
+    std::shared_ptr<platform::Image> info_screen; // the help overlay while shown
+    // The pause button paused every audio channel. Only the pause button resumes them by its own
+    // rule, so every other way out of the pause resumes them through this mark; without it an
+    // effect caught mid-play keeps its channel and its max_count mark for the rest of the run.
+    bool channels_paused = false;
+};
+
+inline constexpr std::string_view pause_text_string = "Paused";
+inline constexpr std::string_view back_main_menu_string = "Back to main menu";
+inline constexpr double pause_fade_ms = 1000;
+
+// ---- pause and the clocks
+void pause(Game& g);
+// Refused unless paused and the load menu is closed.
+void unpause(Game& g);
+// The bookkeeping of a successful unpause without its refusal: the new-game start sets the game
+// running this way while the load menu is still open.
+void resume_game(Game& g);
+// The pause button's action; true (the tap is consumed).
+bool switch_pause(Game& g);
+// A dialog screen or a tutorial info panel is open: they have paused the game themselves.
+bool dialog_or_panel_open(const Game& g);
+
+// ---- the pause overlay
+void pause_text_fade_in(Game& g);
+void pause_text_fade_out(Game& g);
+void remove_pause_text(Game& g);
+void cancel_pause_transitions(Game& g);
+// The overlay's controls, with a new value v of 0..100 (the switch: its new state).
+void set_fx_volume(Game& g, int v);
+void set_music_volume(Game& g, int v);
+void set_effects_budget(Game& g, int v);
+void set_animations(Game& g, bool on);
+
+// Kills every enemy while the game runs.
+void nuke(Game& g);
+
+// ---- in-game buttons and the help overlay
+void create_game_menu(Game& g);
+void update_pause_button(Game& g);
+void set_pause_button_unpause(Game& g);
+bool show_info_screen(Game& g);
+// True when it removed the help overlay.
+bool remove_info_screen(Game& g);
+
+// ---- the close functions and the per-frame update
+void close_menus(Game& g);
+// Leaves the dialog line alone.
+void close_menus2(Game& g);
+// Leaves the info box open.
+void close_menus3(Game& g);
+void menus_update(Game& g);
+bool back_to_main_menu(Game& g);
+
+} // namespace game

@@ -1,0 +1,588 @@
+// The upgrade ring menu and its side panel, and the upgrade and sell rules behind it.
+#include "menus/Upgrademenu.hpp"
+
+#include "core/Game.hpp"
+#include "core/Tower_Data.hpp"
+#include "core/Tower_fire.hpp"
+#include "platform/Console.hpp"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+namespace game {
+
+namespace {
+
+constexpr int sell_index = 5;
+constexpr double path_row_spacing = 175;
+constexpr double path_row_w = 500;
+constexpr double path_row_h = 150;
+constexpr double sell_row_y = 525;
+constexpr double sell_row_h = 100;
+// The sell row's text box reaches 10 + 100 below the row's top.
+constexpr double sell_row_reach = 110;
+const platform::Color gold = platform::Color::rgb255(255, 215, 0);
+const platform::Color grey_title = platform::Color::rgb255(128, 128, 128);
+const platform::Color red = platform::Color::rgb255(255, 0, 0);
+const platform::Color green = platform::Color::rgb255(0, 255, 0);
+const platform::Color white{1, 1, 1, 1};
+
+struct RangeColour {
+    std::string_view ttype;
+    int r, g, b;
+};
+constexpr RangeColour range_colours[4] = {
+    {"cannon",  30,  186, 112},
+    {"laser",   30,  185, 224},
+    {"missile", 224, 30,  30 },
+    {"tesla",   250, 250, 45 },
+};
+
+Tower* tower_on(Game& g, int slot) {
+    auto it = g.towers.find(slot);
+    return it == g.towers.end() ? nullptr : &it->second;
+}
+
+const Tower* tower_on(const Game& g, int slot) {
+    auto it = g.towers.find(slot);
+    return it == g.towers.end() ? nullptr : &it->second;
+}
+
+double& ability(Tower& t, int path) {
+    return path == 1 ? t.ability1 : path == 2 ? t.ability2 : t.ability3;
+}
+
+int level_of(const Tower& t, int path) {
+    return static_cast<int>(path == 1 ? t.ability1 : path == 2 ? t.ability2 : t.ability3);
+}
+
+int levels_sum(const Tower& t) {
+    return static_cast<int>(t.ability1 + t.ability2 + t.ability3);
+}
+
+std::string path_key(int path) {
+    return "ability" + std::to_string(path);
+}
+
+// The next level's price; none for a full path, whose step 6 the tables do not hold.
+std::optional<double> next_price(const Tower& t, int path) {
+    const int level = level_of(t, path);
+    if (level >= max_ability_level) return std::nullopt;
+    auto cost = get_upgrade_cost(t.ttype, path, level + 1);
+    if (!cost) return std::nullopt;
+    return *cost;
+}
+
+bool is_tech(const Tower& t) {
+    return t.ttype == "spelltower";
+}
+
+// Writes a value into the tower's field of that name; the appliers copy a whole table row this way.
+void copy_stat(Tower& t, std::string_view name, double value) {
+    visit_tower_fields(t, [&](std::string_view field_name, auto& field) {
+        using F = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<F, double> || std::is_same_v<F, std::optional<double>>)
+            if (field_name == name) field = value;
+    });
+}
+
+void apply_row(Game& g, int slot, int path, std::string_view log_name) {
+    Tower* t = tower_on(g, slot);
+    if (!t) return;
+    track(g, "Upgrade " + std::string(log_name) + " Tower on slot id: " + std::to_string(slot) + " with " +
+                 path_key(path));
+    for (const UpgradeStat& s : get_upgrade_values(t->ttype, path, level_of(*t, path)))
+        copy_stat(*t, s.tower_field, s.value);
+}
+
+// The field of a tech tower that path 1..3 raises.
+std::optional<double> tech_field(const Tower& t, int path) {
+    return path == 1 ? t.spell_effectstrength : path == 2 ? t.spell_duration : t.spell_cooldown;
+}
+
+// One technology factor as it would be with the slot's tech tower raised by `plus` steps on the path:
+// the other tech towers' bonuses plus this tower's table value. A full path adds nothing.
+double spelltower_factor_preview(const Game& g, int path, int slot, int plus) {
+    double sum = 0;
+    for (const auto& [s, t] : g.towers)
+        if (s != slot && is_tech(t)) sum += tech_field(t, path).value_or(1) - 1;
+    if (const Tower* t = tower_on(g, slot); t && is_tech(*t)) {
+        const int level = level_of(*t, path);
+        if (level < max_ability_level) {
+            UpgradeValues v = get_upgrade_values("spelltower", path, level + plus);
+            if (!v.empty()) sum += v[0].value - 1;
+        }
+    }
+    return 1 + sum;
+}
+
+std::shared_ptr<platform::Image> ring_image(Game& g, const std::string& path, platform::Vec2 at,
+                                            const std::shared_ptr<platform::Group>& parent) {
+    auto image = g.pf.new_image(path, parent);
+    if (!image) {
+        platform::console("Ring image " + path + " could not be loaded!");
+        return nullptr;
+    }
+    image->set_position(at.x, at.y);
+    return image;
+}
+
+std::shared_ptr<platform::Text> box_text(Game& g, double x, double y, double width, platform::Color colour,
+                                         const std::string& text,
+                                         const std::shared_ptr<platform::Group>& parent) {
+    platform::TextStyle s;
+    s.text = text;
+    s.size = 24;
+    s.wrap_width = n4(width);
+    s.color = colour;
+    auto t = g.pf.new_text(s, parent);
+    t->set_anchor(0, 0);
+    t->set_position(x, y);
+    return t;
+}
+
+std::string icon_path(const Tower& t, int path, bool live) {
+    return "images/upgrade/" + std::string(upgrade_icons[tower_type_index(t.ttype) - 1][path - 1]) +
+           (live ? "" : "_grey") + ".png";
+}
+
+void close_ring(Game& g) {
+    g.active_slot_id = 0;
+    close_upgrade_menu(g);
+    close_menus2(g);
+}
+
+void build_path_row(Game& g, int slot, const Tower& t, int path, double y,
+                    const std::shared_ptr<platform::Group>& stack) {
+    auto row = g.pf.new_group(stack);
+    row->set_position(0, y);
+    auto back = g.pf.new_rounded_rect(path_row_w, path_row_h, 6, row);
+    back->set_anchor(0, 0);
+    back->set_fill_color({0, 0, 0, 1});
+    back->set_alpha(0.75);
+    back->set_tag("upgrade_id", "upgrademenu_" + std::to_string(path));
+    // Whatever the path's state: a refused upgrade from a row answers "moep" and closes the ring.
+    back->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
+    back->on_tap([&g](const platform::TapEvent& e) { return upgrade_tap(g, e); });
+    if (auto icon = g.pf.new_image(icon_path(t, path, true), row)) {
+        icon->set_anchor(0, 0.5);
+        icon->set_position(0, path_row_h / 2);
+    }
+    const int level = level_of(t, path);
+    const std::optional<double> price = next_price(t, path);
+    platform::Color colour = red;
+    if (level >= max_ability_level || levels_sum(t) >= max_abilities)
+        colour = gold;
+    else if (!price || upgrade_funds(g, is_tech(t)) < *price)
+        colour = grey_title;
+    box_text(g, 80, 10, 500, colour,
+             get_upgrade_name(g, slot, path) + " - Lvl " + std::to_string(level) + "/" +
+                 std::to_string(max_ability_level),
+             row);
+    box_text(g, 80, 50, 500, white, upgrade_values_text(g, slot, path), row);
+}
+
+void build_sell_row(Game& g, int slot, double y, const std::shared_ptr<platform::Group>& stack) {
+    Upgrademenu& um = g.upgrademenu;
+    auto row = g.pf.new_group(stack);
+    row->set_position(0, y);
+    row->set_tag("upgrade_id", "upgrademenu_" + std::to_string(sell_index));
+    row->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
+    row->on_tap([&g](const platform::TapEvent& e) { return upgrade_tap(g, e); });
+    auto back = g.pf.new_rounded_rect(path_row_w, sell_row_h, 3, row);
+    back->set_anchor(0, 0);
+    back->set_fill_color({0, 0, 0, 1});
+    back->set_alpha(0.75);
+    ring_image(g, "images/dollar_sign.png", {40, 50}, row);
+    box_text(g, 80, 10, 420, white,
+             "\nTap and hold for 1 sec. to sell for $" + std::to_string(sell_refund(g, slot)), row);
+    um.timer = g.pf.new_rect(0, 0, row);
+    um.timer->set_position(2, 0);
+    um.timer->set_fill_color(red);
+    um.timer->set_stroke_color(red);
+    um.timer->set_stroke_width(1);
+}
+
+void upmenu_show_towerups(Game& g, int slot) {
+    Upgrademenu& um = g.upgrademenu;
+    const Tower* t = tower_on(g, slot);
+    if (!t) return;
+    auto stack = g.pf.new_group(um.panel);
+    const double first = g.iPhone ? -10 : 0;
+    for (int n = 1; n <= 3; ++n) build_path_row(g, slot, *t, n, path_row_spacing * (n - 1) + first, stack);
+    const double sell_y = sell_row_y + (g.iPhone ? -20 : 0);
+    build_sell_row(g, slot, sell_y, stack);
+    place_side_panel(*stack, first, sell_y + sell_row_reach - first, g.max_playable_height - 20);
+}
+
+void range_circle(Game& g, double radius, const RangeColour& c) {
+    auto circle = g.pf.new_circle(radius, g.upgrademenu.ringgroup);
+    circle->set_fill_color({0, 0, 0, 0});
+    circle->set_stroke_width(range_ring_stroke);
+    circle->set_stroke_color(platform::Color::rgb255(c.r, c.g, c.b, range_ring_alpha));
+}
+
+void draw_range_circles_upgrades(Game& g, const Tower& t) {
+    if (t.ttype == "cannon") {
+        const int level = level_of(t, 1);
+        if (level < max_ability_level && levels_sum(t) < max_abilities)
+            if (auto r = get_cannon_range(g, level + 1)) range_circle(g, *r, range_colours[0]);
+        if (auto r = get_cannon_range(g, level)) range_circle(g, *r, range_colours[0]);
+    } else if (t.ttype == "laser") {
+        range_circle(g, get_laser_range(g), range_colours[1]);
+    } else if (t.ttype == "missile") {
+        range_circle(g, get_missile_range(g), range_colours[2]);
+    } else if (t.ttype == "tesla") {
+        range_circle(g, get_tesla_range(g), range_colours[3]);
+    }
+}
+
+void get_ability_stars(Game& g, int level, platform::Vec2 at) {
+    auto marks = g.pf.new_group(g.upgrademenu.imagegroup);
+    marks->set_position(at.x, at.y);
+    for (int k = 1; k <= level; ++k) {
+        const double a = (135 + 45 * k) * M_PI / 180;
+        if (auto m = ring_image(g, "images/slot_upgrade_ring.png", {3 * std::cos(a), 3 * std::sin(a)}, marks))
+            m->set_rotation(45 * k - 15);
+    }
+}
+
+bool at_tap_coords(const Game& g, double x, double y) {
+    const auto& tc = g.upgrademenu.tap_coords;
+    return tc && tc->x == x && tc->y == y;
+}
+
+bool acting_phase(const Game& g, platform::TouchPhase phase) {
+    return phase == platform::TouchPhase::began || phase == platform::TouchPhase::cancelled ||
+           (phase == platform::TouchPhase::ended && g.iPad);
+}
+
+void sell_hold(Game& g, int slot, const platform::TouchEvent& event) {
+    Upgrademenu& um = g.upgrademenu;
+    switch (event.phase) {
+    case platform::TouchPhase::began:
+        um.sell_timer_start = g.current_time;
+        start_sell_timer_animation(g);
+        break;
+    case platform::TouchPhase::ended:
+        if (um.sell_timer_start == 0) break;
+        // A sale leaves the pause alone: the ring's own close resumes what the ring paused, and a
+        // pause the player took stays.
+        if (g.current_time - um.sell_timer_start > sell_timer_duration) {
+            const platform::Vec2 at = get_slot_position(g, slot);
+            create_sell_transition(g, at.x, at.y + 5);
+            sell_tower(g, slot);
+            play_sound(g, "sell_tower");
+        } else {
+            play_refusal(g);
+        }
+        reset_sell_timer(g);
+        close_ring(g);
+        break;
+    case platform::TouchPhase::cancelled:
+        um.sell_timer_start = 0;
+        close_ring(g);
+        break;
+    case platform::TouchPhase::moved:
+        break;
+    }
+}
+
+} // namespace
+
+platform::Vec2 get_upgradeslot_position(int n) {
+    const double a = (165 + 80 * n) * M_PI / 180;
+    return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
+}
+
+platform::Vec2 get_sellslot_position() {
+    const double a = (165 - 70 + 5 * 80) * M_PI / 180;
+    return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
+}
+
+double upgrade_funds(const Game& g, bool tech_tower) {
+    double funds = g.ship.money + get_objective_money(g, "upgrade_tower");
+    if (tech_tower) funds += get_objective_money(g, "upgrade_spell_tower");
+    return funds;
+}
+
+int sell_refund(const Game& g, int slot) {
+    const std::optional<int> total = get_total_tower_cost(g, slot);
+    // The costs are whole numbers, so floor(total x 0.8) is total x 4 / 5 with no rounding error.
+    return total ? *total * 4 / 5 : 0;
+}
+
+// ---- upgrade and sell rules
+
+void upgrade_tower(Game& g, int slot, int path) {
+    Tower* t = tower_on(g, slot);
+    if (!t || path < 1 || path > 3) return;
+    track(g, "Upgrade Tower on slot id: " + std::to_string(slot) + " with " + path_key(path));
+    if (level_of(*t, path) >= max_ability_level) {
+        play_refusal(g);
+        track(g, "Trying to upgrade past lvl 5");
+        return;
+    }
+    const std::optional<double> price = next_price(*t, path);
+    if (!price) return;
+    const bool tech = is_tech(*t);
+    const double credit = upgrade_funds(g, tech) - g.ship.money;
+    if (g.ship.money + credit < *price) {
+        play_refusal(g);
+        track(g, "Trying to upgrade, but not enough money");
+        return;
+    }
+    // One pot pays all: the credit when it covers the price, else the ship, which may then go
+    // below zero by at most the credit.
+    if (*price <= credit)
+        g.objective_money -= *price;
+    else
+        g.ship.money -= *price;
+    ability(*t, path) += 1;
+    const std::string ttype = t->ttype;
+    if (ttype == "cannon")
+        upgrade_cannon_tower(g, slot, path);
+    else if (ttype == "laser")
+        upgrade_laser_tower(g, slot, path);
+    else if (ttype == "missile")
+        upgrade_missile_tower(g, slot, path);
+    else if (ttype == "tesla")
+        upgrade_tesla_tower(g, slot, path);
+    else if (ttype == "spelltower")
+        upgrade_spell_tower(g, slot, path);
+    if (ttype == "spelltower") set_objective_fullfilled(g, "upgrade_spell_tower");
+    SoundOptions once;
+    once.max_count = 1;
+    play_sound(g, "build_tower", once);
+    set_objective_fullfilled(g, "upgrade_tower");
+}
+
+// The tables hold exactly the fields each path changes (the laser's path 2 only its cooldown).
+void upgrade_cannon_tower(Game& g, int slot, int path) {
+    apply_row(g, slot, path, "Cannon");
+}
+void upgrade_laser_tower(Game& g, int slot, int path) {
+    apply_row(g, slot, path, "Laser");
+}
+void upgrade_missile_tower(Game& g, int slot, int path) {
+    apply_row(g, slot, path, "Missile");
+}
+void upgrade_tesla_tower(Game& g, int slot, int path) {
+    apply_row(g, slot, path, "Tesla");
+}
+void upgrade_spell_tower(Game& g, int slot, int path) {
+    apply_row(g, slot, path, "Spell");
+    // calc_spelltower_factors (technology factors)
+}
+
+void sell_tower(Game& g, int slot) {
+    track(g, "Sell Tower on slot id: " + std::to_string(slot));
+    if (!tower_on(g, slot)) return;
+    g.ship.money += sell_refund(g, slot);
+    remove_tower(g, slot);
+}
+
+void start_sell_timer_animation(Game& g) {
+    Upgrademenu& um = g.upgrademenu;
+    if (!um.timer) return;
+    um.timer->set_height(1);
+    if (um.transition_pointer) g.pf.tween_cancel(um.transition_pointer);
+    um.timer->set_alpha(1);
+    platform::TweenOptions grow;
+    grow.to.width = sell_bar_width;
+    grow.to.x = sell_bar_width / 2;
+    grow.time = sell_timer_duration;
+    grow.on_complete = [](const std::shared_ptr<platform::DisplayObject>& obj) {
+        if (auto bar = std::dynamic_pointer_cast<platform::RectShape>(obj)) {
+            bar->set_fill_color(green);
+            bar->set_stroke_color(green);
+        }
+    };
+    um.transition_pointer = g.pf.tween_to(um.timer, grow);
+}
+
+void reset_sell_timer(Game& g) {
+    Upgrademenu& um = g.upgrademenu;
+    if (!um.timer) return;
+    if (um.transition_pointer) g.pf.tween_cancel(um.transition_pointer);
+    um.transition_pointer = {};
+    um.timer->set_fill_color(red);
+    um.timer->set_stroke_color(red);
+    um.timer->set_height(0);
+    um.timer->set_x(0);
+    um.timer->set_width(1);
+    um.timer->set_alpha(0);
+    um.sell_timer_start = 0;
+}
+
+// ---- the ring
+
+void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
+    if (!g.game_running) return;
+    const Tower* t = tower_on(g, slot);
+    if (!t) return;
+    if (g.PAUSE_DURING_TOWERMENUS || g.current_level == 1) pause(g);
+    Upgrademenu& um = g.upgrademenu;
+    um.tap_coords = point;
+    close_menus2(g);
+    g.active_slot_id = slot;
+    um.sell_timer_start = 0;
+    um.cost = {};
+
+    const platform::Vec2 at = get_slot_position(g, slot);
+    um.imagegroup = g.pf.new_group(g.toplayergroup);
+    um.imagegroup->set_position(at.x, at.y);
+    um.ringgroup = g.pf.new_group(g.circlelayergroup);
+    um.ringgroup->set_position(at.x, at.y);
+    um.image_bg = g.pf.new_image_rect(ring_disk_path, ring_disk_size, ring_disk_size, um.imagegroup);
+    if (um.image_bg) {
+        um.image_bg->set_scale(ring_disk_scale);
+        um.image_bg->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
+        um.image_bg->on_tap([&g](const platform::TapEvent& e) { return upgrade_tap(g, e); });
+    }
+    um.panel = g.pf.new_group(g.toplayergroup);
+    upmenu_show_towerups(g, slot);
+
+    const double funds = upgrade_funds(g, is_tech(*t));
+    const int sum = levels_sum(*t);
+    for (int n = 1; n <= 3; ++n) {
+        const int level = level_of(*t, n);
+        const std::optional<double> price = next_price(*t, n);
+        const bool live =
+            price && *price <= funds && level < get_upgrade_level_cap(g, slot, n) && sum < max_abilities;
+        if (price && sum < max_abilities && funds < *price) um.cost[n - 1] = *price;
+        const platform::Vec2 pos = get_upgradeslot_position(n);
+        const std::string backing = level >= max_ability_level ? "images/slot_gold.png"
+                                    : live                     ? "images/slot.png"
+                                                               : "images/slot_grey.png";
+        auto back = ring_image(g, backing, pos, um.imagegroup);
+        auto icon = ring_image(g, icon_path(*t, n, live), pos, um.imagegroup);
+        for (const auto& image : {back, icon}) {
+            if (!image) continue;
+            image->set_tag("upgrade_id", "upgrademenu_" + std::to_string(n));
+            if (live)
+                image->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
+            else
+                image->on_touch([&g](const platform::TouchEvent& e) { return play_moep(g, e); });
+        }
+        um.image_upback[n - 1] = back;
+        um.image_up[n - 1] = icon;
+    }
+    const platform::Vec2 sell_at = get_sellslot_position();
+    um.image_sell_bg = ring_image(g, "images/slot.png", sell_at, um.imagegroup);
+    um.image_sell = ring_image(g, "images/dollar_sign.png", sell_at, um.imagegroup);
+    for (const auto& image : {um.image_sell_bg, um.image_sell}) {
+        if (!image) continue;
+        image->set_tag("upgrade_id", "upgrademenu_" + std::to_string(sell_index));
+        image->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
+    }
+    for (int n = 1; n <= 3; ++n) get_ability_stars(g, level_of(*t, n), get_upgradeslot_position(n));
+    draw_range_circles_upgrades(g, *t);
+}
+
+void close_upgrade_menu(Game& g) {
+    Upgrademenu& um = g.upgrademenu;
+    if (!um.imagegroup) return;
+    g.pf.remove(um.imagegroup);
+    g.pf.remove(um.panel);
+    // The bar goes with the panel; its growth tween must not outlive it.
+    if (um.transition_pointer) g.pf.tween_cancel(um.transition_pointer);
+    um.transition_pointer = {};
+    um.timer.reset();
+    g.pf.remove(um.ringgroup);
+    um.imagegroup.reset();
+    um.panel.reset();
+    um.ringgroup.reset();
+    um.image_bg.reset();
+    um.image_up = {};
+    um.image_upback = {};
+    um.image_sell_bg.reset();
+    um.image_sell.reset();
+    g.active_slot_id = 0;
+    if (g.PAUSE_DURING_TOWERMENUS || g.current_level == 1) unpause(g);
+}
+
+void upgrademenu_update(Game& g) {
+    const int slot = g.active_slot_id;
+    if (slot == 0 || !g.upgrademenu.imagegroup) return;
+    const Tower* t = tower_on(g, slot);
+    // The final enemy can take the tower from under an open ring.
+    if (!t) {
+        close_upgrade_menu(g);
+        return;
+    }
+    const double funds = upgrade_funds(g, is_tech(*t));
+    bool affordable = false;
+    for (const auto& c : g.upgrademenu.cost) affordable = affordable || (c && *c <= funds);
+    // By value: the close inside the reopen zeroes active_slot_id.
+    if (affordable) open_upgrade_menu(g, slot, std::nullopt);
+}
+
+bool upgrade_tap(Game& g, const platform::TouchEvent& event) {
+    const int slot = g.active_slot_id;
+    track(g, "Open Upgrade Menu on slot id: " + std::to_string(slot));
+    if (at_tap_coords(g, event.x, event.y)) return true;
+    const Tower* t = tower_on(g, slot);
+    if (!t) {
+        close_ring(g);
+        return true;
+    }
+    const std::optional<std::string> id = event.target ? event.target->tag_text("upgrade_id") : std::nullopt;
+    int n = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (id == "upgrademenu_" + std::to_string(k)) n = k;
+    if (n != 0 && levels_sum(*t) < max_abilities) {
+        // The ring closes whether the upgrade went through or was refused.
+        if (acting_phase(g, event.phase)) {
+            upgrade_tower(g, slot, n);
+            close_ring(g);
+        }
+        return true;
+    }
+    if (id == "upgrademenu_" + std::to_string(sell_index)) {
+        sell_hold(g, slot, event);
+        return true;
+    }
+    if (event.phase == platform::TouchPhase::ended) reset_sell_timer(g);
+    return true;
+}
+
+bool upgrade_tap(Game& g, const platform::TapEvent& event) {
+    // A tap has no phase: swallowed wherever it lands on the ring or panel.
+    (void)event;
+    track(g, "Open Upgrade Menu on slot id: " + std::to_string(g.active_slot_id));
+    return true;
+}
+
+std::string upgrade_values_text(const Game& g, int slot, int path) {
+    const Tower* t = tower_on(g, slot);
+    if (!t) return "";
+    const AbilityName names = get_ability_name(t->ttype, path_key(path));
+    const int level = level_of(*t, path);
+    const bool tech = is_tech(*t);
+    if (level >= max_ability_level) {
+        const UpgradeValues at5 = get_upgrade_values(t->ttype, path, max_ability_level);
+        std::string text;
+        for (std::size_t i = 0; i < names.count && i < at5.size(); ++i)
+            text += (i ? "\n" : "") + std::string(names.labels[i]) + " is maxed at " +
+                    platform::number_text(at5[i].value);
+        return text;
+    }
+    const UpgradeValues now = get_upgrade_values(t->ttype, path, level);
+    const UpgradeValues next = get_upgrade_values(t->ttype, path, level + 1);
+    std::string text;
+    for (std::size_t i = 0; i < names.count && i < now.size() && i < next.size(); ++i) {
+        double a = now[i].value, b = next[i].value;
+        if (tech && i == 0) {
+            a = spelltower_factor_preview(g, path, slot, 0);
+            b = spelltower_factor_preview(g, path, slot, 1);
+        }
+        text += (i ? "\n" : "") + std::string(names.labels[i]) + ": " + platform::number_text(a) + " -> " +
+                platform::number_text(b);
+    }
+    if (auto price = next_price(*t, path)) text += "\nCost: $" + platform::number_text(*price);
+    return text;
+}
+
+} // namespace game

@@ -1,0 +1,307 @@
+// The build ring driven by touches: entry places, live and grey at the price boundary on the ring and
+// the panel, the swallowed opening point, the acting phases per device, grey entries, the tech-tower
+// cap, the reopen when money arrives, level 1's pause, and a refused build.
+#include "menus/Buildmenu.hpp"
+
+#include "Menu_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using menu_testing::image_files;
+using menu_testing::MenuGame;
+using menu_testing::TouchPhase;
+
+constexpr int slot = 6;
+
+// Where entry i (1..5) of the ring around the slot is on the screen.
+platform::Vec2 entry_point(MenuGame& m, int i) {
+    const auto s = m.slot(slot);
+    const auto o = game::get_buildslot_position(i);
+    return {s.x + o.x, s.y + o.y};
+}
+
+// Row i (1..5) of the side panel on a tablet: 125 apart from (500, 20), 500 by 115.
+platform::Vec2 row_point(int i) {
+    return {750, 20 + 125.0 * (i - 1) + 57};
+}
+
+void open_ring(MenuGame& m) {
+    const auto s = m.slot(slot);
+    m.send(TouchPhase::began, s.x, s.y);
+    m.send(TouchPhase::ended, s.x, s.y);
+}
+
+TEST(BuildRing, EntriesSitOnTheRingAtTheirAngles) {
+    const double expected[5][2] = {
+        {-56.57, -56.57},
+        {20.71,  -77.27},
+        {77.27,  -20.71},
+        {56.57,  56.57 },
+        {-20.71, 77.27 }
+    };
+    MenuGame m;
+    m->ship.money = 500;
+    open_ring(m);
+    for (int i = 1; i <= 5; ++i) {
+        const auto p = game::get_buildslot_position(i);
+        EXPECT_NEAR(p.x, expected[i - 1][0], 0.005) << i;
+        EXPECT_NEAR(p.y, expected[i - 1][1], 0.005) << i;
+        EXPECT_DOUBLE_EQ(m->buildmenu.image[i - 1]->x(), p.x);
+        EXPECT_DOUBLE_EQ(m->buildmenu.imageback[i - 1]->y(), p.y);
+    }
+    const auto s = m.slot(slot);
+    EXPECT_DOUBLE_EQ(m->buildmenu.imagegroup->x(), s.x);
+    EXPECT_DOUBLE_EQ(m->buildmenu.ringgroup->y(), s.y);
+}
+
+TEST(BuildRing, RingTestsAtMostWhileThePanelTestsStrictlyBelow) {
+    struct Case {
+        double funds;
+        bool ring_live;
+        bool row_live;
+    };
+    for (const Case& c : {
+             Case{99,  false, false},
+             Case{100, true,  false},
+             Case{101, true,  true }
+    }) {
+        MenuGame m;
+        m->ship.money = c.funds;
+        open_ring(m);
+        const auto& bm = m->buildmenu;
+        const auto files = image_files(bm.imagegroup);
+        EXPECT_EQ(files[1], c.ring_live ? "images/slot.png" : "images/slot_grey.png") << c.funds;
+        EXPECT_EQ(files[2], c.ring_live ? "images/button_cannon.png" : "images/button_cannon_grey.png");
+        EXPECT_EQ(bm.cost[0].has_value(), !c.ring_live);
+
+        auto title = menu_testing::text_starting(bm.buildpanel, "Cannon Tower - $100");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->color(),
+                  c.row_live ? platform::Color::rgb255(165, 255, 0) : platform::Color::rgb255(128, 128, 128));
+        // A touch on the row builds only when the row is live; otherwise "moep" on its end.
+        const int moeps = m.plays("moep");
+        const auto r = row_point(1);
+        m.send(TouchPhase::began, r.x, r.y);
+        m.send(TouchPhase::ended, r.x, r.y);
+        EXPECT_EQ(m->towers.count(slot) == 1, c.row_live) << c.funds;
+        EXPECT_EQ(m.plays("moep") - moeps, c.row_live ? 0 : 1) << c.funds;
+    }
+}
+
+TEST(BuildRing, TheOpeningPointIsSwallowedEvenOnALiveEntry) {
+    MenuGame m;
+    m->ship.money = 500;
+    const auto p = entry_point(m, 1);
+    game::open_build_menu(m.game(), slot, p);
+    m.send(TouchPhase::began, p.x, p.y);
+    EXPECT_FALSE(m->towers.count(slot));
+    m.send(TouchPhase::began, p.x + 3, p.y + 3);
+    ASSERT_TRUE(m->towers.count(slot));
+    EXPECT_EQ(m->towers.at(slot).ttype, "cannon");
+    EXPECT_FALSE(m->buildmenu.imagegroup);
+    EXPECT_EQ(m->active_slot_id, 0);
+}
+
+TEST(BuildRing, AfterAReopenTheOpeningPointActs) {
+    MenuGame m;
+    m->ship.money = 60;
+    const auto p = entry_point(m, 1);
+    game::open_build_menu(m.game(), slot, p);
+    m->ship.money = 500;
+    m.frame(); // the refresh reopens the ring with every entry live and no point
+    EXPECT_FALSE(m->buildmenu.tap_coords);
+    m.send(TouchPhase::began, p.x, p.y);
+    ASSERT_TRUE(m->towers.count(slot));
+}
+
+TEST(BuildRing, ActingPhasesDependOnTheDevice) {
+    struct Case {
+        bool phone;
+        TouchPhase phase;
+        bool builds;
+    };
+    const Case cases[] = {
+        {false, TouchPhase::began,     true },
+        {false, TouchPhase::ended,     true },
+        {false, TouchPhase::cancelled, true },
+        {false, TouchPhase::moved,     false},
+        {true,  TouchPhase::began,     true },
+        {true,  TouchPhase::ended,     false},
+        {true,  TouchPhase::cancelled, true },
+        {true,  TouchPhase::moved,     false},
+    };
+    for (const Case& c : cases) {
+        MenuGame m(2, c.phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        m->ship.money = 500;
+        open_ring(m);
+        // A touch that began on the disk and reaches the laser entry in this phase.
+        const auto p = entry_point(m, 2);
+        m.send(c.phase, p.x, p.y);
+        const bool built = m->towers.count(slot) == 1;
+        EXPECT_EQ(built, c.builds) << c.phone << " " << int(c.phase);
+        if (built) {
+            EXPECT_EQ(m->towers.at(slot).ttype, "laser");
+            EXPECT_DOUBLE_EQ(m->ship.money, 400);
+            EXPECT_EQ(m.plays("build_tower"), 1);
+        } else {
+            EXPECT_TRUE(m->buildmenu.imagegroup);
+        }
+    }
+}
+
+TEST(BuildRing, AGreyEntryAnswersMoepAndTheRingStaysOpen) {
+    MenuGame m;
+    m->ship.money = 50;
+    open_ring(m);
+    const auto p = entry_point(m, 3);
+    m.send(TouchPhase::began, p.x, p.y);
+    m.send(TouchPhase::ended, p.x, p.y);
+    // Backing and icon both answer, but at most one copy plays.
+    EXPECT_EQ(m.plays("moep"), 1);
+    EXPECT_TRUE(m->buildmenu.imagegroup);
+    EXPECT_FALSE(m->towers.count(slot));
+}
+
+TEST(BuildRing, ATapOnAGreyRowFallsThroughAndClosesTheRing) {
+    MenuGame m;
+    m->ship.money = 100;
+    open_ring(m);
+    const auto r = row_point(4);
+    m.press_at(r.x, r.y);
+    EXPECT_EQ(m.plays("moep"), 1);
+    EXPECT_FALSE(m->buildmenu.imagegroup);
+    EXPECT_EQ(m->active_slot_id, 0);
+}
+
+TEST(BuildRing, TheTechTowerCapKeepsItsEntryGreyWithoutReopening) {
+    MenuGame m;
+    m->ship.money = 10000;
+    for (int s : {1, 2, 3}) ASSERT_TRUE(game::set_tower(m.game(), s, "spelltower"));
+    open_ring(m);
+    const auto& bm = m->buildmenu;
+    const auto files = image_files(bm.imagegroup);
+    EXPECT_EQ(files.back(), "images/button_spelltower_grey.png");
+    EXPECT_FALSE(bm.cost[4]);
+    auto title = menu_testing::text_starting(bm.buildpanel, "Maximum Tech Tower reached");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->color(), platform::Color::rgb255(255, 255, 255));
+    const auto ring = bm.imagegroup;
+    for (int i = 0; i < 5; ++i) m.frame();
+    EXPECT_EQ(bm.imagegroup, ring);
+    const auto r = row_point(5);
+    m.send(TouchPhase::began, r.x, r.y);
+    m.send(TouchPhase::ended, r.x, r.y);
+    EXPECT_EQ(m.plays("moep"), 1);
+    EXPECT_EQ(game::count_towers_of_type(m.game(), "spelltower"), 3);
+}
+
+TEST(BuildRing, MoneyArrivingReopensTheRingOnceButNotOnLevelOne) {
+    for (int level : {2, 1}) {
+        MenuGame m(level);
+        m->ship.money = 60;
+        open_ring(m);
+        EXPECT_EQ(m->game_running, level != 1);
+        const auto first = m->buildmenu.imagegroup;
+        m->ship.money = 120;
+        m.frame();
+        const auto second = m->buildmenu.imagegroup;
+        if (level == 1) {
+            EXPECT_EQ(second, first);
+            continue;
+        }
+        EXPECT_NE(second, first);
+        EXPECT_EQ(image_files(second)[1], "images/slot.png");
+        m.frame();
+        EXPECT_EQ(m->buildmenu.imagegroup, second);
+    }
+}
+
+TEST(BuildRing, OnLevelOneTheRingPausesUntilItCloses) {
+    MenuGame m(1);
+    m->ship.money = 500;
+    open_ring(m);
+    EXPECT_FALSE(m->game_running);
+    // No second ring while paused.
+    const auto other = m.slot(7);
+    m.send(TouchPhase::began, other.x, other.y);
+    EXPECT_EQ(m->active_slot_id, slot);
+    m.send_tap(700, 700);
+    EXPECT_FALSE(m->buildmenu.imagegroup);
+    EXPECT_TRUE(m->game_running);
+}
+
+// Marks the waves before this one spawned, so its condition is the current objective.
+void make_current(game::Game& g, int wave) {
+    for (int i = 0; i < wave - 1; ++i) g.levels[0].waves[i].spawned = true;
+    ASSERT_TRUE(g.levels[0].waves[wave - 1].condition);
+}
+
+TEST(BuildRing, ABuildNeitherPotAlonePaysIsRefusedAndReportsNothing) {
+    MenuGame m(1);
+    make_current(m.game(), 16);
+    ASSERT_EQ(game::get_current_objective(m.game()), "build_tower");
+    m->ship.money = 60;
+    m->objective_money = 60;
+    open_ring(m);
+    const auto p = entry_point(m, 1);
+    ASSERT_EQ(image_files(m->buildmenu.imagegroup)[1], "images/slot.png");
+    m.send(TouchPhase::began, p.x, p.y);
+    EXPECT_FALSE(m->towers.count(slot));
+    EXPECT_EQ(m.plays("moep"), 1);
+    EXPECT_TRUE(m->buildmenu.imagegroup);
+    EXPECT_FALSE(game::objective_fullfilled(m.game(), "build_tower"));
+}
+
+TEST(BuildRing, TheTechTowerReportsItsOwnObjectiveFirstAndPaysFromItsCredit) {
+    MenuGame m(1);
+    make_current(m.game(), 42);
+    ASSERT_EQ(game::get_current_objective(m.game()), "build_spell_tower");
+    m->TRACKING = true;
+    m->objective_money = 100;
+    open_ring(m);
+    const auto p = entry_point(m, 5);
+    m.send(TouchPhase::began, p.x, p.y);
+    ASSERT_TRUE(m->towers.count(slot));
+    EXPECT_EQ(m->towers.at(slot).ttype, "spelltower");
+    EXPECT_DOUBLE_EQ(m->objective_money, 0);
+    std::vector<std::string> reports;
+    for (const auto& e : m->tracking_data)
+        if (e.event.rfind("Set Objective Fulfilled: build", 0) == 0) reports.push_back(e.event);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports[0], "Set Objective Fulfilled: build_spell_tower");
+    EXPECT_EQ(reports[1], "Set Objective Fulfilled: build_tower");
+}
+
+TEST(BuildRing, RangeRingsShowTheFourCombatReaches) {
+    for (bool phone : {false, true}) {
+        MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        m->ship.money = 500;
+        open_ring(m);
+        std::vector<double> radii;
+        for (const auto& c : m->buildmenu.ringgroup->children())
+            if (auto circle = std::dynamic_pointer_cast<platform::CircleShape>(c))
+                radii.push_back(circle->radius());
+        const std::vector<double> expected =
+            phone ? std::vector<double>{450, 520, 920, 310} : std::vector<double>{500, 590, 920, 380};
+        ASSERT_EQ(radii.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(radii[i], expected[i], 1e-9) << phone << " " << i;
+    }
+}
+
+TEST(BuildRing, Snapshots) {
+    for (bool phone : {false, true}) {
+        MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        m->ship.money = 100;
+        ASSERT_TRUE(game::set_tower(m.game(), 2, "missile"));
+        m->ship.money = 100;
+        open_ring(m);
+        m.frame_at(m.last_stamp() + 500);
+        m.snapshot(phone ? "build_ring_phone" : "build_ring_tablet");
+    }
+}
+
+} // namespace

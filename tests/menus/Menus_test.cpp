@@ -1,0 +1,317 @@
+// Pause and unpause bookkeeping, the pause button and overlay with its settings, the sound and info
+// buttons with the help overlay, the way back, and the audio left paused by no way out of a pause.
+#include "menus/Menus.hpp"
+
+#include "Menu_fixture.hpp"
+#include "platform/Widgets.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using menu_testing::MenuGame;
+using menu_testing::TouchPhase;
+
+constexpr double W = 1024, H = 768;
+
+TEST(PauseBookkeeping, PausesDoNotNestAndTheFirstStampCounts) {
+    MenuGame m;
+    game::Game& g = m.game();
+    m.frame_at(1000);
+    const double game_time_at_pause = g.game_time;
+    const double booked = g.total_pause_time;
+    game::pause(g);
+    EXPECT_FALSE(g.game_running);
+    m.frame_at(1500);
+    game::pause(g); // changes nothing: the span still counts from the first pause
+    EXPECT_DOUBLE_EQ(g.game_pause_current_time, 1000);
+    m.frame_at(4000);
+    EXPECT_DOUBLE_EQ(g.game_time, game_time_at_pause); // stands still while paused
+    game::unpause(g);
+    EXPECT_TRUE(g.game_running);
+    EXPECT_DOUBLE_EQ(g.total_pause_time, booked + 3000);
+    // The clock goes on from where it stopped, as the frame loop's formula gives it.
+    EXPECT_DOUBLE_EQ(g.game_time, 4000 - g.total_pause_time);
+    EXPECT_DOUBLE_EQ(g.game_time, game_time_at_pause);
+    m.frame_at(4016);
+    EXPECT_DOUBLE_EQ(g.time_delta, 16);
+}
+
+TEST(PauseBookkeeping, UnpauseIsRefusedWhileTheLoadMenuIsOpenAndTheMenuTimeCountsAsPaused) {
+    MenuGame m;
+    game::Game& g = m.game();
+    m.frame_at(1000);
+    const double booked = g.total_pause_time;
+    game::pause(g);
+    g.loadmenu.is_open = true;
+    m.frame_at(9000);
+    game::unpause(g);
+    EXPECT_FALSE(g.game_running);
+    EXPECT_DOUBLE_EQ(g.total_pause_time, booked);
+    // The new-game start runs with the same bookkeeping while the menu is still open.
+    game::resume_game(g);
+    EXPECT_TRUE(g.game_running);
+    EXPECT_DOUBLE_EQ(g.total_pause_time, booked + 8000);
+    EXPECT_FALSE(g.particles->frozen());
+}
+
+TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
+    MenuGame m;
+    game::Game& g = m.game();
+    const double x = W - 25, y = 25;
+    ASSERT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
+    m.press_at(x, y);
+    EXPECT_FALSE(g.game_running);
+    EXPECT_TRUE(g.particles->frozen());
+    ASSERT_TRUE(g.pause_overlay.pause_text);
+    EXPECT_EQ(g.pause_overlay.pause_text->text(), "Paused");
+    EXPECT_TRUE(g.gamemenu.channels_paused);
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/play.png");
+    // The overlay fades in over a second.
+    m.frame_at(m.last_stamp() + 1100);
+    EXPECT_DOUBLE_EQ(g.pause_overlay.pause_menu->alpha(), 1);
+
+    m.press_at(x, y);
+    EXPECT_TRUE(g.game_running);
+    EXPECT_FALSE(m.any_channel_paused());
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
+    // It fades out, then is gone.
+    EXPECT_TRUE(g.pause_overlay.pause_text);
+    m.frame_at(m.last_stamp() + 1100);
+    EXPECT_FALSE(g.pause_overlay.pause_text);
+    EXPECT_FALSE(g.pause_overlay.pause_menu);
+}
+
+TEST(PauseOverlay, TapOnPausedDuringTheFadeOutPausesAgainWithAFreshOverlay) {
+    MenuGame m;
+    game::Game& g = m.game();
+    game::switch_pause(g);
+    m.frame_at(m.last_stamp() + 1100);
+    game::switch_pause(g); // resume: the overlay starts to fade
+    m.frame_at(m.last_stamp() + 400);
+    auto fading = g.pause_overlay.pause_menu;
+    ASSERT_TRUE(fading);
+    m.send_tap(W / 2, H / 2);
+    EXPECT_FALSE(g.game_running);
+    ASSERT_TRUE(g.pause_overlay.pause_menu);
+    EXPECT_NE(g.pause_overlay.pause_menu, fading);
+    EXPECT_FALSE(fading->alive());
+    // The new overlay is not removed by the old fade's end.
+    m.frame_at(m.last_stamp() + 1100);
+    EXPECT_TRUE(g.pause_overlay.pause_text);
+}
+
+TEST(PauseOverlay, ShowsItsPartsWhereTheyBelong) {
+    MenuGame m;
+    game::Game& g = m.game();
+    game::switch_pause(g);
+    auto menu = g.pause_overlay.pause_menu;
+    for (const char* label : {"Paused", "Back to main menu", "FX Volume", "Music Volume",
+                              "Effects Auto-Adjust", "Performance", "Quality", "show animations"})
+        EXPECT_TRUE(menu_testing::text_starting(menu, label)) << label;
+    auto back = menu_testing::text_starting(menu, "Back to main menu");
+    // Its top edge lies 90 below the centre of "Paused".
+    EXPECT_DOUBLE_EQ(back->y(), H / 2 + 90);
+    EXPECT_DOUBLE_EQ(back->anchor_y(), 0);
+    EXPECT_EQ(g.pause_overlay.fx_slider->value(), 70);
+    EXPECT_EQ(g.pause_overlay.music_slider->value(), 100);
+    EXPECT_EQ(g.pause_overlay.effects_slider->value(), 80);
+    EXPECT_TRUE(g.pause_overlay.onOffSwitch->is_on());
+}
+
+// The sliders are driven by touches: the FX slider spans x 160..360 and the effects slider
+// x 600..800, both 200 long at y 85..115; a touch at left + 2 v sets v.
+TEST(PauseOverlay, FxAndMusicSlidersSetTheVolumes) {
+    MenuGame m;
+    game::Game& g = m.game();
+    game::switch_pause(g);
+    m.send(TouchPhase::began, 160 + 2 * 35, 100);
+    m.send(TouchPhase::ended, 160 + 2 * 35, 100);
+    EXPECT_DOUBLE_EQ(g.sound_volume_effects, 0.35);
+    m.send(TouchPhase::began, 160 + 2 * 42, 210);
+    m.send(TouchPhase::ended, 160 + 2 * 42, 210);
+    EXPECT_DOUBLE_EQ(g.sound_volume_music, 0.42);
+    EXPECT_FALSE(g.game_running); // the controls do not end the pause
+}
+
+TEST(PauseOverlay, EffectsSliderSwitchesAnimationsOnlyAcrossTwentyStrictly) {
+    struct Case {
+        int value;
+        bool animations_before;
+        bool animations_after;
+    };
+    const Case cases[] = {
+        {19, true,  false},
+        {20, true,  true },
+        {21, true,  true },
+        {19, false, false},
+        {20, false, false},
+        {21, false, true },
+    };
+    for (const Case& c : cases) {
+        MenuGame m;
+        game::Game& g = m.game();
+        g.animation_enabled = c.animations_before;
+        game::switch_pause(g);
+        auto before = g.pause_overlay.onOffSwitch;
+        m.send(TouchPhase::began, 600 + 2 * c.value, 100);
+        m.send(TouchPhase::ended, 600 + 2 * c.value, 100);
+        EXPECT_DOUBLE_EQ(g.particle_performance, c.value / 100.0) << c.value;
+        EXPECT_EQ(g.animation_enabled, c.animations_after) << c.value << " " << c.animations_before;
+        ASSERT_TRUE(g.pause_overlay.onOffSwitch);
+        EXPECT_EQ(g.pause_overlay.onOffSwitch->is_on(), c.animations_after);
+        // The switch is replaced exactly when the flag changed.
+        EXPECT_EQ(g.pause_overlay.onOffSwitch == before, c.animations_before == c.animations_after);
+    }
+}
+
+TEST(PauseOverlay, SwitchSetsTheAnimationFlag) {
+    MenuGame m;
+    game::Game& g = m.game();
+    game::switch_pause(g);
+    // The switch's left edge at 600 - 10, top at 60 + 110, 80 by 32.
+    m.press_at(600 - 10 + 40, 60 + 110 + 16);
+    EXPECT_FALSE(g.animation_enabled);
+    m.press_at(600 - 10 + 40, 60 + 110 + 16);
+    EXPECT_TRUE(g.animation_enabled);
+}
+
+TEST(PauseOverlay, TouchesAndTapsPassThroughToTheBattlefield) {
+    MenuGame m;
+    game::Game& g = m.game();
+    g.ship.money = 500;
+    const auto s = m.slot(6);
+    m.send(TouchPhase::began, s.x, s.y);
+    ASSERT_TRUE(g.buildmenu.imagegroup);
+    game::switch_pause(g);
+    // A tap on the dark part reaches the battlefield, whose close functions shut the ring.
+    m.send_tap(W / 2, 700);
+    EXPECT_FALSE(g.buildmenu.imagegroup);
+    EXPECT_FALSE(g.game_running);
+}
+
+TEST(SoundButton, MutesAndUnmutesAndLetsItsTapThrough) {
+    MenuGame m;
+    game::Game& g = m.game();
+    g.TRACKING = true;
+    m.press_at(W - 69, 25);
+    EXPECT_TRUE(g.muted);
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.sound_button), "images/sound_off.png");
+    // Its tap went on to the battlefield's handler.
+    ASSERT_FALSE(g.tracking_data.empty());
+    EXPECT_EQ(g.tracking_data.back().event.rfind("Tap on background", 0), 0u);
+    m.press_at(W - 69, 25);
+    EXPECT_FALSE(g.muted);
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.sound_button), "images/sound_on.png");
+}
+
+TEST(HelpOverlay, InfoButtonPausesAndATapOnTheOverlayResumes) {
+    MenuGame m;
+    game::Game& g = m.game();
+    m.press_at(W - 113, 25);
+    EXPECT_FALSE(g.game_running);
+    ASSERT_TRUE(g.gamemenu.info_screen);
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.info_screen), "images/overlay.png");
+    EXPECT_EQ(g.gamemenu.info_screen->parent(), g.menulayergroup.get());
+    m.press_at(500, 400);
+    EXPECT_FALSE(g.gamemenu.info_screen);
+    EXPECT_TRUE(g.game_running);
+    EXPECT_FALSE(game::remove_info_screen(g));
+}
+
+TEST(HelpOverlay, PhonesHaveNoInfoButton) {
+    MenuGame m(2, menu_testing::phone_options());
+    game::Game& g = m.game();
+    EXPECT_FALSE(g.gamemenu.info_button);
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause-iphone.png");
+    EXPECT_DOUBLE_EQ(g.gamemenu.pause_button->x(), g.disp_width - 38);
+    EXPECT_DOUBLE_EQ(g.gamemenu.sound_button->x(), g.disp_width - 105);
+}
+
+// Only the pause button resumes the channels by its own rule; every other way out of its pause
+// must resume them too, or a sound caught mid-play keeps its channel for the rest of the run.
+TEST(PauseAudio, NoWayOutOfAPauseButtonPauseLeavesChannelsPaused) {
+    for (bool help_overlay : {true, false}) {
+        MenuGame m;
+        game::Game& g = m.game();
+        game::play_sound(g, "explosion");
+        m.press_at(W - 25, 25);
+        ASSERT_TRUE(m.any_channel_paused());
+        if (help_overlay) {
+            game::show_info_screen(g);
+            m.send_tap(500, 400);
+        } else {
+            game::back_to_main_menu(g);
+        }
+        m.frame();
+        EXPECT_TRUE(g.game_running);
+        EXPECT_FALSE(m.any_channel_paused()) << help_overlay;
+    }
+}
+
+// A sale does not end the pause the player took under the overlay, which lets touches through; the
+// channels stay paused with the game until the player resumes it.
+TEST(PauseAudio, ASaleLeavesThePlayersPauseAlone) {
+    MenuGame m;
+    game::Game& g = m.game();
+    g.ship.money = 1000;
+    ASSERT_TRUE(game::set_tower(g, 6, "cannon"));
+    const auto s = m.slot(6);
+    m.send(TouchPhase::began, s.x, s.y);
+    m.send(TouchPhase::ended, s.x, s.y);
+    game::switch_pause(g);
+    const auto at = game::get_sellslot_position();
+    m.send(TouchPhase::began, s.x + at.x, s.y + at.y);
+    m.frame_at(m.last_stamp() + 800);
+    m.send(TouchPhase::ended, s.x + at.x, s.y + at.y);
+    EXPECT_DOUBLE_EQ(g.ship.money, 1000 - 100 + 80);
+    EXPECT_FALSE(g.game_running);
+    EXPECT_TRUE(g.gamemenu.channels_paused);
+}
+
+TEST(BackToMainMenu, EndsThePauseClosesTheMenusAndFadesTheOverlay) {
+    MenuGame m;
+    game::Game& g = m.game();
+    game::switch_pause(g);
+    m.frame_at(m.last_stamp() + 1100);
+    const double booked = g.total_pause_time;
+    // The button's box: 10 above the text, which starts 90 below the centre.
+    m.send_tap(W / 2, H / 2 + 95);
+    EXPECT_TRUE(g.game_running);
+    EXPECT_GT(g.total_pause_time, booked);
+    m.frame_at(m.last_stamp() + 1100);
+    EXPECT_FALSE(g.pause_overlay.pause_text);
+}
+
+TEST(Nuke, DamagesNothingWhilePaused) {
+    MenuGame m;
+    game::Game& g = m.game();
+    m.frame_at(200);
+    ASSERT_FALSE(g.enemies.empty());
+    const std::size_t n = g.enemies.size();
+    game::pause(g);
+    game::nuke(g);
+    EXPECT_EQ(g.enemies.size(), n);
+    game::unpause(g);
+    const double money = g.ship.money;
+    game::nuke(g);
+    m.frame_at(m.last_stamp() + 500);
+    for (const auto& e : g.enemies) EXPECT_EQ(e.mode, game::EnemyMode::dead);
+    EXPECT_GT(g.ship.money, money);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PauseOverlay, Snapshots) {
+    for (bool phone : {false, true}) {
+        MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        m.frame_at(1500);
+        game::switch_pause(m.game());
+        m.frame_at(m.last_stamp() + 1100);
+        m.snapshot(phone ? "pause_overlay_phone" : "pause_overlay_tablet");
+    }
+}
+
+} // namespace

@@ -1,0 +1,386 @@
+// The upgrade and sell rules and the upgrade ring driven by touches: payment from one pot, refusals,
+// the appliers against the tables, the sell hold at its 700 ms boundary, the panel's texts, full
+// paths, range rings, the tech-tower previews, the refresh and a tower leaving under the ring.
+#include "menus/Upgrademenu.hpp"
+
+#include "Menu_fixture.hpp"
+#include "core/Tower_Data.hpp"
+#include "core/Tower_fire.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using menu_testing::image_files;
+using menu_testing::MenuGame;
+using menu_testing::TouchPhase;
+
+constexpr int slot = 6;
+
+platform::Vec2 path_point(MenuGame& m, int n) {
+    const auto s = m.slot(slot);
+    const auto o = game::get_upgradeslot_position(n);
+    return {s.x + o.x, s.y + o.y};
+}
+
+platform::Vec2 sell_point(MenuGame& m) {
+    const auto s = m.slot(slot);
+    const auto o = game::get_sellslot_position();
+    return {s.x + o.x, s.y + o.y};
+}
+
+// Panel rows on a tablet: paths 175 apart from (500, 20), 500 by 150; the sell row at 525, 100 high.
+platform::Vec2 path_row_point(int n) {
+    return {750, 20 + 175.0 * (n - 1) + 75};
+}
+constexpr platform::Vec2 sell_row_point{750, 20 + 525 + 50};
+
+void build(MenuGame& m, std::string_view ttype, double money_after = 0) {
+    m->ship.money = 100;
+    ASSERT_TRUE(game::set_tower(m.game(), slot, ttype));
+    m->ship.money = money_after;
+}
+
+void open_ring(MenuGame& m) {
+    const auto s = m.slot(slot);
+    m.send(TouchPhase::began, s.x, s.y);
+    m.send(TouchPhase::ended, s.x, s.y);
+}
+
+double field(const game::Tower& t, std::string_view name) {
+    auto v = game::get_tower_field(t, name);
+    return v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : -1;
+}
+
+std::vector<double> ring_radii(MenuGame& m) {
+    std::vector<double> out;
+    for (const auto& c : m->upgrademenu.ringgroup->children())
+        if (auto circle = std::dynamic_pointer_cast<platform::CircleShape>(c))
+            out.push_back(circle->radius());
+    return out;
+}
+
+// Marks the waves of level 1 before this one spawned, so its condition is the current objective.
+void make_current(game::Game& g, int wave) {
+    for (int i = 0; i < wave - 1; ++i) g.levels[0].waves[i].spawned = true;
+}
+
+TEST(UpgradeRing, EntriesSitOnTheRingAtTheirAngles) {
+    const double expected[4][2] = {
+        {-33.81, -72.50},
+        {65.53,  -45.89},
+        {56.57,  56.57 },
+        {-56.57, 56.57 }
+    };
+    for (int n = 1; n <= 4; ++n) {
+        const auto p = n <= 3 ? game::get_upgradeslot_position(n) : game::get_sellslot_position();
+        EXPECT_NEAR(p.x, expected[n - 1][0], 0.005) << n;
+        EXPECT_NEAR(p.y, expected[n - 1][1], 0.005) << n;
+    }
+}
+
+TEST(UpgradeRules, OnePotPaysTheWholePrice) {
+    struct Case {
+        int wave; // its condition is the objective whose credit counts
+        double credit, money;
+        double credit_after, money_after;
+    };
+    // A tech tower's first path costs 50.
+    for (const Case& c : {
+             Case{20, 50, 30, 0,  30 },
+             Case{44, 25, 30, 25, -20},
+             Case{20, 0,  50, 0,  0  }
+    }) {
+        MenuGame m(1);
+        build(m, "spelltower", c.money);
+        make_current(m.game(), c.wave);
+        m->objective_money = c.credit;
+        game::upgrade_tower(m.game(), slot, 1);
+        const auto& t = m->towers.at(slot);
+        EXPECT_EQ(t.ability1, 1) << c.wave << " " << c.credit;
+        EXPECT_DOUBLE_EQ(*t.spell_effectstrength, 1.3);
+        EXPECT_DOUBLE_EQ(m->objective_money, c.credit_after);
+        EXPECT_DOUBLE_EQ(m->ship.money, c.money_after);
+        EXPECT_EQ(m.plays("build_tower"), 1);
+        EXPECT_TRUE(game::objective_fullfilled(m.game(), "upgrade_tower"));
+        EXPECT_TRUE(game::objective_fullfilled(m.game(), "upgrade_spell_tower"));
+    }
+}
+
+TEST(UpgradeRules, RefusalsChangeNothing) {
+    MenuGame m;
+    build(m, "cannon", 24);
+    game::upgrade_tower(m.game(), slot, 2); // costs 25
+    EXPECT_EQ(m->towers.at(slot).ability2, 0);
+    EXPECT_DOUBLE_EQ(m->ship.money, 24);
+    EXPECT_EQ(m.plays("moep"), 1);
+    m->ship.money = 100000;
+    m->towers.at(slot).ability3 = 5;
+    m.frame_at(m.last_stamp() + 2000); // the sound ends and the watchdog clears its mark
+    game::upgrade_tower(m.game(), slot, 3);
+    EXPECT_EQ(m->towers.at(slot).ability3, 5);
+    EXPECT_DOUBLE_EQ(m->ship.money, 100000);
+    EXPECT_EQ(m.plays("moep"), 2);
+    EXPECT_EQ(m.plays("build_tower"), 0);
+}
+
+TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
+    for (std::string_view ttype : {"cannon", "laser", "missile", "tesla", "spelltower"}) {
+        for (int path = 1; path <= 3; ++path) {
+            MenuGame m;
+            build(m, ttype, 1e7);
+            for (int level = 1; level <= 5; ++level) {
+                game::upgrade_tower(m.game(), slot, path);
+                const auto& t = m->towers.at(slot);
+                for (const auto& s : game::get_upgrade_values(ttype, path, level))
+                    EXPECT_DOUBLE_EQ(field(t, s.tower_field), s.value)
+                        << ttype << " path " << path << " level " << level << " " << s.tower_field;
+            }
+        }
+    }
+}
+
+TEST(SellHold, SellsOnlyAfterMoreThan700MsAndRefundsFourFifths) {
+    for (double held : {700.0, 701.0}) {
+        MenuGame m;
+        build(m, "cannon", 1000);
+        for (int p : {1, 1, 2}) game::upgrade_tower(m.game(), slot, p);
+        ASSERT_DOUBLE_EQ(m->ship.money, 1000 - 25 - 50 - 25);
+        m.frame();
+        open_ring(m);
+        EXPECT_TRUE(
+            menu_testing::text_starting(m->upgrademenu.panel, "\nTap and hold for 1 sec. to sell for $160"));
+        // The hold is measured on the frame clock: began in the frame after t0, ended in the
+        // frame after t0 + held.
+        const double t0 = m.last_stamp();
+        const auto p = sell_point(m);
+        m.send(TouchPhase::began, p.x, p.y);
+        m.frame_at(t0 + held);
+        m.send(TouchPhase::ended, p.x, p.y);
+        const bool sold = held > 700;
+        EXPECT_DOUBLE_EQ(m->ship.money, 900 + (sold ? 160 : 0)) << held;
+        EXPECT_EQ(m.plays("sell_tower"), sold ? 1 : 0);
+        EXPECT_EQ(m.plays("moep"), sold ? 0 : 1);
+        EXPECT_FALSE(m->upgrademenu.imagegroup);
+        EXPECT_EQ(m->active_slot_id, 0);
+        m.frame_at(m.last_stamp() + 500); // the tower's fade
+        EXPECT_EQ(m->towers.count(slot) == 0, sold);
+    }
+}
+
+TEST(SellHold, CancelledClosesWithoutASaleAndAnEndElsewhereKeepsTheRing) {
+    MenuGame m;
+    build(m, "laser", 0);
+    open_ring(m);
+    const auto p = sell_point(m);
+    // Held on the sell row, lifted on the disk: the hold ends, the ring stays.
+    m.send(TouchPhase::began, sell_row_point.x, sell_row_point.y);
+    EXPECT_NE(m->upgrademenu.sell_timer_start, 0);
+    const auto s = m.slot(slot);
+    m.frame_at(m.last_stamp() + 900);
+    m.send(TouchPhase::ended, s.x + 5, s.y + 5);
+    EXPECT_EQ(m->upgrademenu.sell_timer_start, 0);
+    EXPECT_TRUE(m->upgrademenu.imagegroup);
+    // An end on the sell entry with no hold running is swallowed.
+    m.send(TouchPhase::ended, p.x, p.y);
+    EXPECT_TRUE(m->upgrademenu.imagegroup);
+    EXPECT_TRUE(m->towers.count(slot));
+    m.send(TouchPhase::began, p.x, p.y);
+    m.frame_at(m.last_stamp() + 900);
+    m.send(TouchPhase::cancelled, p.x, p.y);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    EXPECT_DOUBLE_EQ(m->ship.money, 0);
+    m.frame_at(m.last_stamp() + 500);
+    EXPECT_TRUE(m->towers.count(slot));
+}
+
+TEST(SellHold, ATabletHoldLiftedOnALivePathUpgradesIt) {
+    MenuGame m;
+    build(m, "tesla", 100);
+    open_ring(m);
+    const auto p = sell_point(m);
+    m.send(TouchPhase::began, p.x, p.y);
+    const auto up = path_point(m, 3);
+    m.send(TouchPhase::ended, up.x, up.y);
+    EXPECT_EQ(m->towers.at(slot).ability3, 1);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+}
+
+TEST(UpgradeRing, ARefusedRowCloseTheRingWhileAGreyEntryKeepsIt) {
+    MenuGame m;
+    build(m, "missile", 10);
+    open_ring(m);
+    const auto files = image_files(m->upgrademenu.imagegroup);
+    EXPECT_EQ(files[1], "images/slot_grey.png");
+    EXPECT_EQ(files[2], "images/upgrade/missile_splash_grey.png");
+    const auto e = path_point(m, 1);
+    m.send(TouchPhase::began, e.x, e.y);
+    m.send(TouchPhase::ended, e.x, e.y);
+    EXPECT_EQ(m.plays("moep"), 1);
+    EXPECT_TRUE(m->upgrademenu.imagegroup);
+    m.frame_at(m.last_stamp() + 2000); // the sound ends and the watchdog clears its mark
+    const auto r = path_row_point(2);
+    m.send(TouchPhase::began, r.x, r.y);
+    EXPECT_EQ(m.plays("moep"), 2);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    EXPECT_EQ(m->towers.at(slot).ability2, 0);
+}
+
+TEST(UpgradeRing, ALiveEntryUpgradesAndCloses) {
+    MenuGame m;
+    build(m, "cannon", 25);
+    open_ring(m);
+    const auto files = image_files(m->upgrademenu.imagegroup);
+    EXPECT_EQ(files[3], "images/slot.png");
+    EXPECT_EQ(files[4], "images/upgrade/cannon_frequency.png");
+    const auto e = path_point(m, 2);
+    m.send(TouchPhase::began, e.x, e.y);
+    EXPECT_EQ(m->towers.at(slot).ability2, 1);
+    EXPECT_DOUBLE_EQ(*m->towers.at(slot).cooldown, 1700);
+    EXPECT_DOUBLE_EQ(m->ship.money, 0);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+}
+
+TEST(UpgradeRing, PanelShowsNamesValuesAndPrices) {
+    MenuGame m;
+    build(m, "laser", 100);
+    open_ring(m);
+    const auto& panel = m->upgrademenu.panel;
+    auto title = menu_testing::text_starting(panel, "Rate of Fire - Lvl 0/5");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->color(), platform::Color::rgb255(255, 0, 0));
+    EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 1), "Pierce: 0 -> 1\nDamage: 80 -> 50\nCost: $25");
+    EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 2), "Fires every (ms): 1300 -> 1050\nCost: $25");
+    EXPECT_TRUE(menu_testing::text_starting(panel, "Stun - Lvl 0/5"));
+}
+
+TEST(UpgradeRing, AFullPathShowsGoldNoPriceAndFiveMarks) {
+    MenuGame m;
+    build(m, "cannon", 100000);
+    auto& t = m->towers.at(slot);
+    t.ability1 = 5;
+    open_ring(m);
+    const auto& um = m->upgrademenu;
+    const auto files = image_files(um.imagegroup);
+    EXPECT_EQ(files[1], "images/slot_gold.png");
+    EXPECT_EQ(files[2], "images/upgrade/cannon_sniper_grey.png");
+    EXPECT_FALSE(um.cost[0]);
+    // The level marks of path 1: a group at the entry holding five marks.
+    int marks = 0;
+    for (const auto& c : um.imagegroup->children())
+        if (auto g = std::dynamic_pointer_cast<platform::Group>(c)) marks += int(image_files(g).size());
+    EXPECT_EQ(marks, 5);
+    auto title = menu_testing::text_starting(um.panel, "Sniper - Lvl 5/5");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->color(), platform::Color::rgb255(255, 215, 0));
+    EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 1), "Damage is maxed at 750\nRange is maxed at 900");
+    EXPECT_EQ(ring_radii(m), std::vector<double>{900});
+}
+
+TEST(UpgradeRing, AFullTowerSwallowsPathTouchesSilently) {
+    MenuGame m;
+    build(m, "tesla", 100000);
+    auto& t = m->towers.at(slot);
+    t.ability1 = t.ability2 = t.ability3 = 5;
+    open_ring(m);
+    const auto r = path_row_point(1);
+    m.send(TouchPhase::began, r.x, r.y);
+    m.send(TouchPhase::ended, r.x, r.y);
+    EXPECT_TRUE(m->upgrademenu.imagegroup);
+    EXPECT_EQ(m.plays("moep"), 0);
+}
+
+TEST(UpgradeRing, CannonRangeRingsShowTheNextAndThePresentReach) {
+    for (bool phone : {false, true}) {
+        MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        build(m, "cannon", 0);
+        m->towers.at(slot).ability1 = 4;
+        open_ring(m);
+        const auto radii = ring_radii(m);
+        const double f = phone ? 0.9 : 1;
+        ASSERT_EQ(radii.size(), 2u);
+        EXPECT_NEAR(radii[0], 900 * f, 1e-9);
+        EXPECT_NEAR(radii[1], 770 * f, 1e-9);
+    }
+}
+
+TEST(UpgradeRing, TechTowerRowsPreviewTheTechnologyFactor) {
+    MenuGame m;
+    build(m, "spelltower", 0);
+    EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 1), "Special Strength: 1.2 -> 1.3\nCost: $50");
+    m->ship.money = 100;
+    ASSERT_TRUE(game::set_tower(m.game(), 2, "spelltower"));
+    EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 1), "Special Strength: 1.4 -> 1.5\nCost: $50");
+    open_ring(m);
+    const auto files = image_files(m->upgrademenu.imagegroup);
+    EXPECT_EQ(files[4], "images/upgrade/special_cooldown_grey.png");
+    EXPECT_EQ(files[6], "images/upgrade/special_effectlength_grey.png");
+    EXPECT_TRUE(ring_radii(m).empty());
+}
+
+TEST(UpgradeRing, MoneyReachingARememberedPriceReopensOnceAndEndsTheHold) {
+    MenuGame m;
+    build(m, "cannon", 10);
+    open_ring(m);
+    const auto first = m->upgrademenu.imagegroup;
+    EXPECT_EQ(m->upgrademenu.cost[0], 25);
+    const auto p = sell_point(m);
+    m.send(TouchPhase::began, p.x, p.y);
+    ASSERT_NE(m->upgrademenu.sell_timer_start, 0);
+    m->ship.money = 25;
+    m.frame();
+    const auto second = m->upgrademenu.imagegroup;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(m->upgrademenu.sell_timer_start, 0);
+    EXPECT_EQ(image_files(second)[1], "images/slot.png");
+    m.frame();
+    EXPECT_EQ(m->upgrademenu.imagegroup, second);
+}
+
+TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
+    MenuGame m;
+    build(m, "missile", 1000);
+    open_ring(m);
+    game::fast_remove_tower(m.game(), slot);
+    const auto e = path_point(m, 1);
+    m.send(TouchPhase::began, e.x, e.y);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    EXPECT_EQ(m->active_slot_id, 0);
+    EXPECT_DOUBLE_EQ(m->ship.money, 1000);
+
+    build(m, "missile", 1000);
+    open_ring(m);
+    game::fast_remove_tower(m.game(), slot);
+    m.frame();
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    // No build ring comes back from stale prices either.
+    m.frame();
+    EXPECT_FALSE(m->buildmenu.imagegroup);
+}
+
+TEST(UpgradeRing, OnLevelOneTheRingPausesAndAnUpgradeResumes) {
+    MenuGame m(1);
+    build(m, "cannon", 25);
+    open_ring(m);
+    EXPECT_FALSE(m->game_running);
+    const auto r = path_row_point(3);
+    m.send(TouchPhase::began, r.x, r.y);
+    EXPECT_EQ(m->towers.at(slot).ability3, 1);
+    EXPECT_TRUE(m->game_running);
+}
+
+TEST(UpgradeRing, Snapshots) {
+    for (bool phone : {false, true}) {
+        MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        build(m, "cannon", 1000);
+        for (int p : {1, 1, 2}) game::upgrade_tower(m.game(), slot, p);
+        m->ship.money = 60;
+        open_ring(m);
+        const auto p = sell_point(m);
+        m.send(TouchPhase::began, p.x, p.y);
+        m.frame_at(m.last_stamp() + 400);
+        m.snapshot(phone ? "upgrade_ring_phone" : "upgrade_ring_tablet");
+    }
+}
+
+} // namespace
