@@ -101,8 +101,7 @@ double particle_factor_of_load(double n) {
 }
 
 double particle_factor(const Game& g) {
-    double n = static_cast<double>(g.particles->particle_count());
-    // + entries of projectiles (projectiles) + entries of enemies (enemies)
+    double n = static_cast<double>(g.particles->particle_count() + g.projectiles.size() + g.enemies.size());
     return particle_factor_of_load(n);
 }
 

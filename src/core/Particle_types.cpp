@@ -147,17 +147,22 @@ void create_particle_types(Game& g) {
     }
 }
 
+// Only the eight tower slots count: the battleship turrets never thin the smoke.
 double missile_tower_shots(const Game& g) {
     double shots = 0;
-    (void)g;
-    // towers on slots 1 to 8 with ttype "missile": shots (towers)
+    for (const auto& [slot, tower] : g.towers) {
+        if (slot < 1 || slot > 8 || tower.ttype != "missile") continue;
+        shots += tower.shots.value_or(0);
+    }
     return shots;
 }
 
 double tesla_tower_links(const Game& g) {
     double links = 0;
-    (void)g;
-    // towers on slots 1 to 8 with ttype "tesla": 2 x chain_lightning + duration / 1000 (towers)
+    for (const auto& [slot, tower] : g.towers) {
+        if (slot < 1 || slot > 8 || tower.ttype != "tesla") continue;
+        links += 2 * tower.chain_lightning.value_or(0) + tower.duration.value_or(0) / 1000;
+    }
     return links;
 }
 

@@ -16,7 +16,8 @@ void track(Game& g, std::string_view event) {
     e.os_time = platform::calendar_seconds();
     e.game_time = g.game_time;
     e.event = std::string(event);
-    // life and money of the ship (ship)
+    e.life = g.ship.life;
+    e.money = g.ship.money;
     g.tracking_data.push_back(e);
     if (!g.PRINT_TRACKING) return;
     auto field = [](std::string_view name, const std::string& value) {

@@ -5,6 +5,7 @@
 
 #include "core/Game.hpp"
 #include "core/Particle_types.hpp"
+#include "core/Tower.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,29 @@ TEST_F(Effects, ACrowdedFieldGivesTheStandardExplosionItsFloorRates) {
     EXPECT_DOUBLE_EQ(rate("add_effect_explosion", "ExplosionSmoke"), 16 * 0.45);
     for (const char* type : {"FireballSlow", "FireballBright", "ExplosionSparks", "ExplosionFlash"})
         EXPECT_DOUBLE_EQ(rate("add_effect_explosion", type), 21 * 0.45) << type;
+}
+
+// The thinning counts what stands on the eight slots; the battleship's turrets never count.
+TEST_F(Effects, ThinningReadsTheTowersOnTheEightSlots) {
+    make(false);
+    g().particle_performance = 1;
+    for (int slot : {1, 2, 3, 4, 5, 6}) {
+        g().towers[slot] = *game::make_tower(g(), "missile");
+        g().towers[slot].shots = 5;
+    }
+    g().towers[97] = *game::make_tower(g(), "missile");
+    g().towers[97].shots = 50;
+    EXPECT_DOUBLE_EQ(game::missile_tower_shots(g()), 30);
+    EXPECT_DOUBLE_EQ(rate("add_effect_missile_smoke", "missile_smoke"), 0);
+
+    g().towers.clear();
+    for (int slot : {1, 2, 3}) {
+        g().towers[slot] = *game::make_tower(g(), "tesla");
+        g().towers[slot].chain_lightning = 5;
+        g().towers[slot].duration = 5000;
+    }
+    EXPECT_DOUBLE_EQ(game::tesla_tower_links(g()), 45);
+    EXPECT_DOUBLE_EQ(rate("add_effect_tesla_sparks", "tesla_sparks"), 10 * 25.0 / 70);
 }
 
 TEST_F(Effects, ABudgetFromABadSettingsFileIsBounded) {
