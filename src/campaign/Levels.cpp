@@ -92,6 +92,13 @@ void init_levels(Game& g) {
     register_wave_callback(g, "set_particle_low", set_particle_low);
     register_wave_callback(g, "set_particle_back", set_particle_back);
     register_wave_callback(g, "set_absturz", set_absturz);
+    register_wave_callback(g, "make_icier_background", make_icier_background);
+    register_wave_callback(g, "play_final_enemy_sound", play_final_enemy_sound);
+    register_wave_callback(g, "play_after_final_enemy_sound", play_after_final_enemy_sound);
+    register_wave_callback(g, "robot_attackable", robot_attackable);
+    register_wave_callback(g, "make_all_villain", make_all_villain);
+    register_wave_callback(g, "make_strong_mob", make_strong_mob);
+    register_wave_callback(g, "set_mob_splitting_objective", set_mob_splitting_objective);
 }
 
 void register_wave_callback(Game& g, std::string name, Wave_callback fn) {
@@ -187,6 +194,44 @@ void set_particle_back(Game& g) {
 
 void set_absturz(Game& g) {
     g.absturz_level = g.current_level;
+}
+
+void make_icier_background(Game& g) {
+    set_background(g, "step5");
+}
+
+void play_final_enemy_sound(Game& g) {
+    set_background_music(g, "FinalEnemy");
+}
+
+void play_after_final_enemy_sound(Game& g) {
+    set_background_music(g, "UltimateForce");
+}
+
+void robot_attackable(Game& g) {
+    // The waves between the robot's and this one place nothing, so the robot is the last listed.
+    if (!g.enemies.empty()) g.enemies.back().civilian = false;
+}
+
+void make_all_villain(Game& g) {
+    for (Enemy& e : g.enemies) e.civilian = false;
+}
+
+void make_strong_mob(Game& g) {
+    // Real time, so it also lands while the wave's dialog has paused the game.
+    g.pf.timer_after(400, [&g] {
+        for (Enemy& e : g.enemies) {
+            if (e.etype != "angrymob") continue;
+            e.divide_max = 6;
+            e.civilian = true;
+            e.damage = 4;
+        }
+    });
+}
+
+void set_mob_splitting_objective(Game& g) {
+    create_objective(g, "mob_splitting");
+    g.mob_splitting_objective = true;
 }
 
 } // namespace game

@@ -88,5 +88,13 @@ void set_level_money_half(Game& g); // kill money x 0.4 on the current level
 void set_particle_low(Game& g);
 void set_particle_back(Game& g);
 void set_absturz(Game& g); // the current level becomes the crash level
+void make_icier_background(Game& g);
+void play_final_enemy_sound(Game& g);
+void play_after_final_enemy_sound(Game& g);
+void robot_attackable(Game& g); // the last listed enemy (the robot plane) becomes a target
+void make_all_villain(Game& g); // every listed enemy becomes a target
+// 400 ms later every listed angry mob splits six times, is no target and does damage 4.
+void make_strong_mob(Game& g);
+void set_mob_splitting_objective(Game& g);
 
 } // namespace game

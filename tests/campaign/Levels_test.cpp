@@ -175,3 +175,36 @@ TEST(WaveCallbacks, particle_budget_is_lowered_once_and_restored) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WaveCallbacks, robot_villain_and_strong_mob_change_the_enemies_on_the_field) {
+    GameFixture f;
+    game::Game& g = f.g();
+    game::robot_attackable(g); // an empty field: nothing to do
+    game::add_enemy(g, 1200, 200, "angrymob");
+    game::add_enemy(g, 1200, 300, "robot_plane");
+    ASSERT_TRUE(g.enemies.back().civilian.value_or(false));
+    game::robot_attackable(g);
+    EXPECT_FALSE(g.enemies.back().civilian.value_or(false));
+
+    g.enemies.front().civilian = true;
+    game::make_all_villain(g);
+    EXPECT_FALSE(g.enemies.front().civilian.value_or(false));
+
+    f.step(100);
+    game::make_strong_mob(g);
+    f.step(499);
+    EXPECT_NE(g.enemies.front().divide_max, 6);
+    f.step(500);
+    EXPECT_EQ(g.enemies.front().divide_max, 6);
+    EXPECT_TRUE(g.enemies.front().civilian.value_or(false));
+    EXPECT_EQ(g.enemies.front().damage, 4);
+    EXPECT_FALSE(g.enemies.back().civilian.value_or(false));
+
+    game::set_mob_splitting_objective(g);
+    EXPECT_TRUE(g.mob_splitting_objective);
+    EXPECT_TRUE(game::set_objective_fullfilled(g, "mob_splitting"));
+}
+
+} // namespace

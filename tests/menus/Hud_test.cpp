@@ -132,3 +132,31 @@ TEST_F(HudTest, the_bar_hangs_at_the_top_centre_and_its_caption_is_centred_in_it
 }
 
 } // namespace
+
+namespace {
+
+// Level 2 some waves in, with two towers firing: the HUD along the bottom and the bar at the top,
+// drawn for a person to look at.
+TEST(HudSnapshot, level_2_mid_wave) {
+    GameFixture f;
+    game::Game& g = f.g();
+    f.start();
+    f.step(100);
+    game::next_level(g);
+    f.step_to(3000); // level 1's card
+    game::remove_all_enemies(g);
+    for (auto& w : g.levels[0].waves) w.spawned = true;
+    game::next_level(g);
+    ASSERT_EQ(g.current_level, 2);
+    g.ship.money = 1000;
+    game::set_tower(g, 2, "cannon");
+    game::set_tower(g, 5, "laser");
+    f.step_to(f.last_stamp() + 40000, 33);
+    EXPECT_TRUE(g.levels[1].waves[3].spawned);
+    EXPECT_FALSE(g.enemies.empty());
+    EXPECT_EQ(g.hud.tlevel->text(), "2");
+    EXPECT_LT(g.enemies_left_bar.bar->width(), 300);
+    EXPECT_TRUE(f.snapshot("level2_mid_wave_hud"));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// The whole campaign played headless: levels 1 to 21 one after another with a scripted defence
+// built and upgraded through the game's own functions; every wave spawns, every level ends and
+// the next begins with its title card. Prints each level's length in game time.
+#include "campaign/Levels.hpp"
+#include "campaign/Wave_scheduler.hpp"
+#include "core/Game.hpp"
+#include "menus/Upgrademenu.hpp"
+#include "support/Game_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+using testing_support::GameFixture;
+
+constexpr double frame_ms = 33;
+constexpr std::array<const char*, 8> defence = {"cannon", "missile", "laser",   "tesla",
+                                                "cannon", "laser",   "missile", "tesla"};
+
+// What a player does between frames: build where a slot is free, upgrade with what is left, do
+// what the tutorial asks, and (the test's part) keep the ship alive.
+void play(game::Game& g, int frame) {
+    if (g.ship.life < g.ship.maxlife / 2) g.ship.life = g.ship.maxlife;
+    if (const auto objective = game::get_current_objective(g);
+        objective && *objective != "kill_all" && !game::objective_fullfilled(g, *objective))
+        game::set_objective_fullfilled(g, *objective);
+    if (frame % 15 != 0) return;
+    // All eight slots first: only then is money spent on upgrades.
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (g.towers.count(slot)) continue;
+        if (g.ship.money >= 100) game::set_tower(g, slot, defence[static_cast<std::size_t>(slot - 1)]);
+        return;
+    }
+    // Keep a reserve so a refused upgrade is the exception, not every frame's sound.
+    if (g.ship.money < 400) return;
+    const int slot = 1 + (frame / 15) % 8;
+    game::upgrade_tower(g, slot, 1 + (frame / 120) % 3);
+}
+
+TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
+    GameFixture f;
+    game::Game& g = f.g();
+    f.start();
+    g.rng.seed(2024);
+    f.step(100);
+    game::next_level(g); // the new game
+    // Stands in for the tutorial's two pre-built towers and its credits, which come with the
+    // tutorial's own callbacks.
+    g.ship.money += 1000;
+
+    std::vector<double> length(22, 0);
+    std::vector<bool> carded(22, false);
+    int level = g.current_level;
+    double level_start = g.game_time;
+    carded[1] = static_cast<bool>(g.title_card.titlelayergroup);
+    double stamp = f.last_stamp();
+    int frame = 0;
+    while (g.current_level <= 21) {
+        stamp += frame_ms;
+        f.step(stamp);
+        play(g, ++frame);
+        if (g.current_level != level) {
+            ASSERT_EQ(g.current_level, level + 1);
+            for (const game::Wave& w : g.levels[static_cast<std::size_t>(level - 1)].waves)
+                ASSERT_TRUE(w.spawned) << "level " << level;
+            length[static_cast<std::size_t>(level)] = g.game_time - level_start;
+            level = g.current_level;
+            level_start = g.game_time;
+            if (level <= 21)
+                carded[static_cast<std::size_t>(level)] = static_cast<bool>(g.title_card.titlelayergroup);
+        }
+        // A level that outlasts its whole schedule by far has stalled.
+        const game::Level* now = game::level_record(g, g.current_level);
+        if (now) {
+            double schedule = 0;
+            for (const game::Wave& w : now->waves) schedule += w.delay;
+            ASSERT_LT(g.game_time - level_start, schedule + 900000)
+                << "level " << g.current_level << " stalled with " << g.enemies.size() << " enemies, first "
+                << g.enemies.front().etype << " at " << g.enemies.front().image->x() << ","
+                << g.enemies.front().image->y() << " civilian " << g.enemies.front().civilian.value_or(false)
+                << " towers " << g.towers.size() << " money " << g.ship.money;
+        }
+    }
+    EXPECT_EQ(g.current_level, 22);
+    for (int l = 1; l <= 21; ++l) {
+        EXPECT_TRUE(carded[static_cast<std::size_t>(l)]) << "level " << l << " began without its card";
+        std::printf("level %2d: %7.1f s of game time\n", l, length[static_cast<std::size_t>(l)] / 1000);
+    }
+    std::printf("campaign: %.1f s of game time in %d frames\n",
+                std::accumulate(length.begin(), length.end(), 0.0) / 1000, frame);
+}
+
+} // namespace
