@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using testing_support::GameFixture;
@@ -140,9 +143,12 @@ TEST_F(Spine, ApplicationEventsSwitchTheIdleTimerAndMemoryWarningsCount) {
     game->headless().app_event(platform::AppEvent::exit);
     game->step(48);
     EXPECT_TRUE(backend.idle_timer());
-    ASSERT_EQ(g().tracking_data.size(), 3u);
-    EXPECT_EQ(g().tracking_data[0].event, "applicationSuspend");
-    EXPECT_EQ(g().tracking_data[2].event, "applicationExit");
+    // The pause that a suspend takes logs itself too; the application events come in their order.
+    std::vector<std::string> app_events;
+    for (const auto& e : g().tracking_data)
+        if (e.event.rfind("application", 0) == 0) app_events.push_back(e.event);
+    EXPECT_EQ(app_events,
+              (std::vector<std::string>{"applicationSuspend", "applicationResume", "applicationExit"}));
 
     g().pf.post_memory_warning();
     game->step(64);
