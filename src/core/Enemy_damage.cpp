@@ -79,7 +79,7 @@ void mob_arrives(Game& g, int half_id) {
         mob.damage = half.damage;
         make_last_enemy_stronger(g, half.level);
     }
-    // Found again: the new mob's spawn changes nothing in the list of halves, but the id decides.
+    // The half goes last, looked up again by its id.
     if (std::optional<std::size_t> again = get_mobtransition_by_id(g, half_id)) {
         g.mobtransitions[*again].image->remove();
         g.mobtransitions.erase(g.mobtransitions.begin() + static_cast<std::ptrdiff_t>(*again));

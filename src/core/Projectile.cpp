@@ -68,7 +68,7 @@ void show_look(Projectile& p, int n) {
     if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(p.image)) sprite->set_frame(n);
 }
 
-// A beam's group with its first strip picture, cut outside the cache.
+// A beam's group. Its strip goes in when the chain places the link, in the frame the beam is made.
 Projectile beam(Game& g, std::string ptype, std::string source, double x, double y, double direction) {
     auto group = g.pf.new_group();
     Projectile p = make(std::move(ptype), group, x, y, direction, 0, 3);

@@ -109,22 +109,28 @@ bool projectile_check_enemy_collision(Game& g, std::size_t index, EnemyField& fi
 }
 
 bool projectile_do_damage(Game& g, std::size_t index, std::size_t enemy) {
-    // Copies: the enemy may leave the list (split) before the projectile's fields are read again.
-    const Projectile p = g.projectiles[index];
-    if (p.pushback_range) enemy_pushback(g, enemy, 3 * *p.pushback_range, *p.pushback_range);
-    if (p.freezeduration) enemy_freeze(g, enemy, *p.freezeduration);
+    const Projectile& p = g.projectiles[index];
+    // Read first: the hit may remove the enemy (a split), and the record is read again after it.
     const bool beam = is_beam(p);
-    const bool killed = enemy_take_damage(g, enemy, beam ? p.damage * g.TIME_FACTOR : p.damage);
-    if (p.impact_sound && !killed) play_sound(g, *p.impact_sound, at_volume(0.15));
-    if (killed && p.tower_id != 0) {
-        auto tower = g.towers.find(p.tower_id);
+    const double damage = beam ? p.damage * g.TIME_FACTOR : p.damage;
+    const std::optional<double> push = p.pushback_range, stun = p.freezeduration;
+    const int tower_id = p.tower_id;
+    const bool mine = p.ptype == "mine";
+    const double x = p.x(), y = p.y();
+
+    if (push) enemy_pushback(g, enemy, 3 * *push, *push);
+    if (stun) enemy_freeze(g, enemy, *stun);
+    const bool killed = enemy_take_damage(g, enemy, damage);
+    Projectile& live = g.projectiles[index];
+    if (live.impact_sound && !killed) play_sound(g, *live.impact_sound, at_volume(0.15));
+    if (killed && tower_id != 0) {
+        auto tower = g.towers.find(tower_id);
         // Only the tower that fired: a tower built on the slot since then gets no credit.
-        if (tower != g.towers.end() && tower->second.image && tower->second.image == p.tower_image.lock())
+        if (tower != g.towers.end() && tower->second.image && tower->second.image == live.tower_image.lock())
             tower->second.killcounter += 1;
     }
-    if (p.ptype == "mine") create_mine_explosion(g, p.x(), p.y());
+    if (mine) create_mine_explosion(g, x, y);
 
-    Projectile& live = g.projectiles[index];
     live.pierce -= 1;
     if (live.pierce <= 0 && !beam) {
         remove_projectile(g, index);

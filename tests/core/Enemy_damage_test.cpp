@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using combat_testing::Combat;
@@ -158,6 +160,23 @@ TEST_F(MobSplit, ClearingTheFieldDuringASplitLeavesNothingAndPaysNothing) {
     EXPECT_DOUBLE_EQ(g().ship.money, money);
     for (const auto& [key, entry] : g().active_spritesheets) // every enemy sheet reference given back
         EXPECT_EQ(key.path.find("angrymob"), std::string::npos) << key.path;
+}
+
+TEST_F(MobSplit, HalvesInFlightNeverShareAnId) {
+    // The same seed before each split draws the same first id: the second split must draw again.
+    for (int mob = 0; mob < 2; ++mob) {
+        enemy_at("angrymob", 700, 200 + 200 * mob, 20, 10);
+        g().enemies.back().divide_max = 1;
+        g().rng.seed(99);
+        game::enemy_take_damage(g(), g().enemies.size() - 1, 1e9);
+    }
+    ASSERT_EQ(g().mobtransitions.size(), 4u);
+    std::set<int> ids;
+    for (const game::MobTransition& m : g().mobtransitions) ids.insert(m.id);
+    EXPECT_EQ(ids.size(), 4u);
+    advance_to(g().game_time + 700);
+    EXPECT_EQ(g().enemies.size(), 4u); // every half became a mob
+    EXPECT_TRUE(g().mobtransitions.empty());
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,59 @@ TEST_F(Chains, RemovingTheTowerTakesItsBeamsWithIt) {
     game::fast_remove_tower(g(), slot);
     EXPECT_TRUE(g().projectiles.empty());
     EXPECT_EQ(g().towers.count(slot), 0u);
+}
+
+TEST_F(Chains, RebuildLeavesThePreviousTowersBulletsInFlight) {
+    advance_to(5000);
+    enemy_at("tank", s.x + 100, s.y);
+    ASSERT_TRUE(game::set_tower(g(), slot, "cannon"));
+    game::add_tower_projectile(g(), slot, "cannon", -90); // flies up, away from the enemy
+    ASSERT_TRUE(game::set_tower(g(), slot, "tesla"));
+    game::towers_shoot(g());
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 2u);
+    EXPECT_EQ(g().projectiles[0].ptype, "cannon_white");
+    EXPECT_EQ(g().projectiles[1].ptype, "tesla");
+}
+
+TEST_F(Chains, LinkLongerThanTheStripShowsTheWholeRowStretched) {
+    tesla().range = 1500; // as a level file might restore it
+    enemy_at("tank", s.x + 1200, s.y);
+    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 1u);
+    auto strip = std::dynamic_pointer_cast<platform::Image>(g().projectiles[0].animation_sprite);
+    ASSERT_TRUE(strip);
+    EXPECT_LE(strip->source_rect().w, 1024);
+    EXPECT_DOUBLE_EQ(strip->width(), 1200);
+}
+
+TEST_F(Projectiles, HomingTurnsAtMostItsHomingnessAndCorrectsAcrossTheTurn) {
+    struct Case {
+        bool enemy;       // one standing at 250 degrees from the shot
+        double direction; // before
+        double homingness;
+        std::vector<double> after; // direction after each frame
+    };
+    const Case cases[] = {
+        {false, 30, 2, {28, 26}       }, // no enemy: towards 0
+        {false, 30, 0, {30}           }, // no homing steps: no turn
+        {true,  10, 5, {370, 365, 360}}, // first the correction, then the turn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        game::remove_all_enemies(g());
+        game::remove_all_projectiles(g());
+        game::Projectile& p = listed(g(), game::add_qualle_projectile(g(), 500, 400, c.direction));
+        p.homingness = c.homingness;
+        const double a = 250 * std::numbers::pi / 180;
+        if (c.enemy) enemy_at("tank", 500 + 200 * std::cos(a), 400 + 200 * std::sin(a));
+        for (double d : c.after) {
+            game::homing(g(), 0);
+            EXPECT_NEAR(g().projectiles[0].direction, d, 1e-9);
+            EXPECT_NEAR(g().projectiles[0].image->rotation(), d, 1e-9);
+        }
+    }
 }
 
 TEST_F(Projectiles, TowerShotsCopyTheFieldsTheTowerHasAndALaserGainsDmgMultiply) {

@@ -86,4 +86,19 @@ TEST_F(Specialballs, RemoveAllRepairsNothingAndGivesTheSheetBack) {
     EXPECT_EQ(g().active_spritesheets.count({"images/Sheets/leuchtkugel.png", 33, 33}), 0u);
 }
 
+TEST_F(Specialballs, ATapSendsOffOnlyItsOwnBallEvenWhenTheDrawsRepeat) {
+    // The same seed draws the same id: the second ball must draw again.
+    g().rng.seed(5);
+    game::create_specialball(g(), 600, 200);
+    g().rng.seed(5);
+    game::create_specialball(g(), 600, 500);
+    ASSERT_EQ(g().Specialballs.size(), 2u);
+    EXPECT_NE(g().Specialballs[0].image->id(), g().Specialballs[1].image->id());
+    advance_to(2000);
+    fixture.tap(600, 500);
+    fixture.step(2016);
+    EXPECT_DOUBLE_EQ(g().Specialballs[0].freezetime, 5000);
+    EXPECT_DOUBLE_EQ(g().Specialballs[1].freezetime, 0);
+}
+
 } // namespace

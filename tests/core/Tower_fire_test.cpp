@@ -132,12 +132,17 @@ TEST_F(TowerFire, MissileFiresAlongItsRotationWhileStillTurning) {
     EXPECT_EQ(g().projectiles[0].emitter_name.has_value(), true);
 }
 
-TEST_F(TowerFire, NewTowersFadeInAndTechTowersNeverTurnOrFire) {
+TEST_F(TowerFire, NewTowersFadeInAndTowersWithoutCooldownNeverFire) {
     game::Tower& tech = build("spelltower");
     enemy_at("tank", s.x + 100, s.y + 100);
     game::towers_shoot(g());
     EXPECT_NEAR(tech.image->alpha(), 0.035, 1e-9);
     EXPECT_DOUBLE_EQ(tech.image->rotation(), 0);
+    EXPECT_TRUE(g().projectiles.empty());
+    // A tower whose cooldown did not survive a load never fires.
+    game::Tower& cannon = build("cannon");
+    cannon.cooldown.reset();
+    game::towers_shoot(g());
     EXPECT_TRUE(g().projectiles.empty());
 }
 
