@@ -55,6 +55,37 @@ TEST(PauseBookkeeping, UnpauseIsRefusedWhileTheLoadMenuIsOpenAndTheMenuTimeCount
     EXPECT_FALSE(g.particles->frozen());
 }
 
+// Pauses do not nest: the card paused the game, the press resumes it at once, and the card's own
+// unpause at its end then does nothing.
+TEST(PauseButton, DuringTheTitleCardResumesAtOnce) {
+    MenuGame m(0);
+    game::Game& g = m.game();
+    game::next_level(g); // level 1 starts with its title card
+    ASSERT_TRUE(g.title_card.titlelayergroup);
+    ASSERT_FALSE(g.game_running);
+    m.press_at(W - 25, 25);
+    EXPECT_TRUE(g.game_running);
+    EXPECT_FALSE(g.pause_overlay.pause_text);
+    EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
+    m.step_to(m.last_stamp() + 3500);
+    EXPECT_FALSE(g.title_card.titlelayergroup);
+    EXPECT_TRUE(g.game_running);
+}
+
+TEST(PauseOverlay, AnApplicationResumeDuringTheTitleCardEndsWithTheCard) {
+    MenuGame m(0);
+    game::Game& g = m.game();
+    game::next_level(g);
+    m.headless().app_event(platform::AppEvent::resume);
+    m.frame();
+    EXPECT_TRUE(g.pause_overlay.pause_text);
+    EXPECT_FALSE(g.game_running);
+    m.step_to(m.last_stamp() + 3000); // the card ends and unpauses
+    EXPECT_TRUE(g.game_running);
+    m.step_to(m.last_stamp() + 1100);
+    EXPECT_FALSE(g.pause_overlay.pause_text);
+}
+
 TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
     MenuGame m;
     game::Game& g = m.game();
