@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game and its art: a player need not wait for the tests to compile.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target mothership
 	./$(BUILD)/mothership $(ARGS)
 
 test: build
