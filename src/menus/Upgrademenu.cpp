@@ -147,6 +147,13 @@ std::string icon_path(const Tower& t, int path, bool live) {
            (live ? "" : "_grey") + ".png";
 }
 
+// A sold tower keeps its slot for its fade; it must not be upgraded or sold a second time.
+bool sold_and_fading(const Game& g, const Tower& t) {
+    for (const auto& w : g.upgrademenu.sold)
+        if (auto picture = w.lock(); picture && picture == t.image && picture->alive()) return true;
+    return false;
+}
+
 void close_ring(Game& g) {
     g.active_slot_id = 0;
     close_upgrade_menu(g);
@@ -380,6 +387,9 @@ void sell_tower(Game& g, int slot) {
     track(g, "Sell Tower on slot id: " + std::to_string(slot));
     if (!tower_on(g, slot)) return;
     g.ship.money += sell_refund(g, slot);
+    auto& sold = g.upgrademenu.sold;
+    std::erase_if(sold, [](const auto& w) { return w.expired(); });
+    sold.push_back(g.towers.at(slot).image);
     remove_tower(g, slot);
 }
 
@@ -421,7 +431,7 @@ void reset_sell_timer(Game& g) {
 void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     if (!g.game_running) return;
     const Tower* t = tower_on(g, slot);
-    if (!t) return;
+    if (!t || sold_and_fading(g, *t)) return;
     if (g.PAUSE_DURING_TOWERMENUS || g.current_level == 1) pause(g);
     Upgrademenu& um = g.upgrademenu;
     um.tap_coords = point;

@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+class DisplayObject;
 class Group;
 class Image;
 class RectShape;
@@ -54,6 +56,8 @@ struct Upgrademenu {
     std::shared_ptr<platform::RectShape> timer;
     platform::TweenHandle transition_pointer;
     double sell_timer_start = 0; // current_time when the running hold began; 0: no hold
+    // Pictures of sold towers still fading on their slots: no ring opens on them.
+    std::vector<std::weak_ptr<platform::DisplayObject>> sold;
 };
 
 // Offsets from the slot centre, radius 80: path n (1..3) at 165 + 80 n degrees, the sell entry at 135.

@@ -358,6 +358,25 @@ TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
     EXPECT_FALSE(m->buildmenu.imagegroup);
 }
 
+TEST(UpgradeRing, NoRingOpensOnASoldTowerDuringItsFade) {
+    MenuGame m;
+    build(m, "cannon", 1000);
+    open_ring(m);
+    const auto p = sell_point(m);
+    m.send(TouchPhase::began, p.x, p.y);
+    m.frame_at(m.last_stamp() + 800);
+    m.send(TouchPhase::ended, p.x, p.y);
+    ASSERT_TRUE(m->towers.count(slot)); // still fading
+    open_ring(m);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    EXPECT_DOUBLE_EQ(m->ship.money, 1080);
+    // A new tower on the slot takes the ring again.
+    m.frame_at(m.last_stamp() + 500);
+    build(m, "laser", 100);
+    open_ring(m);
+    EXPECT_TRUE(m->upgrademenu.imagegroup);
+}
+
 TEST(UpgradeRing, OnLevelOneTheRingPausesAndAnUpgradeResumes) {
     MenuGame m(1);
     build(m, "cannon", 25);
