@@ -435,4 +435,35 @@ bool back_to_main_menu(Game& g) {
     return true;
 }
 
+NewButton newButton(Game& g, std::string_view text, bool bold, double size, double margin, double radius) {
+    NewButton b;
+    b.group = std::make_shared<platform::Group>();
+    platform::TextStyle style;
+    style.text = std::string(text);
+    style.size = size;
+    style.bold = bold;
+    style.color = white;
+    b.text = g.pf.new_text(style, b.group);
+    b.box =
+        g.pf.new_rounded_rect(b.text->width() + 2 * margin, b.text->height() + 2 * margin, radius, b.group);
+    b.box->set_fill_color(black);
+    b.box->set_stroke_width(0);
+    b.text->to_front();
+    return b;
+}
+
+void NewButton::setTextColor(platform::Color c) {
+    if (text) text->set_color(c);
+}
+
+void NewButton::setBgColor(platform::Color c) {
+    if (box) box->set_fill_color(c);
+}
+
+void NewButton::setFrame(platform::Color c, double width) {
+    if (!box) return;
+    box->set_stroke_color(c);
+    box->set_stroke_width(width);
+}
+
 } // namespace game

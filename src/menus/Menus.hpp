@@ -2,6 +2,7 @@
 // in-game buttons with the help overlay, the close functions and the menus' per-frame update.
 #pragma once
 
+#include "platform/Geometry.hpp"
 #include "platform/Tweens.hpp"
 
 #include <memory>
@@ -42,6 +43,16 @@ struct GameMenu {
     // rule, so every other way out of the pause resumes them through this mark; without it an
     // effect caught mid-play keeps its channel and its max_count mark for the rest of the run.
     bool channels_paused = false;
+};
+
+// A text centred on a black box: the load menu's debug buttons.
+struct NewButton {
+    std::shared_ptr<platform::Group> group;
+    std::shared_ptr<platform::RectShape> box;
+    std::shared_ptr<platform::Text> text;
+    void setTextColor(platform::Color c);
+    void setBgColor(platform::Color c);
+    void setFrame(platform::Color c, double width);
 };
 
 inline constexpr std::string_view pause_text_string = "Paused";
@@ -90,5 +101,8 @@ void close_menus2(Game& g);
 void close_menus3(Game& g);
 void menus_update(Game& g);
 bool back_to_main_menu(Game& g);
+// The text in the system font (bold or not) at that size, the box reaching margin beyond it on
+// every side with that corner radius; the group is made off the stage, centred on its origin.
+NewButton newButton(Game& g, std::string_view text, bool bold, double size, double margin, double radius);
 
 } // namespace game

@@ -314,6 +314,22 @@ TEST(BackToMainMenu, EndsThePauseClosesTheMenusAndFadesTheOverlay) {
     EXPECT_FALSE(g.pause_overlay.pause_text);
 }
 
+TEST(NewButton, FramesItsTextWithTheMargin) {
+    MenuGame m;
+    game::NewButton b = game::newButton(m.game(), "Send debug data", false, 20, 12, 8);
+    ASSERT_TRUE(b.group && b.box && b.text);
+    EXPECT_DOUBLE_EQ(b.box->width(), b.text->width() + 24);
+    EXPECT_DOUBLE_EQ(b.box->height(), b.text->height() + 24);
+    EXPECT_DOUBLE_EQ(b.box->corner_radius(), 8);
+    EXPECT_EQ(b.group->children().back(), b.text); // the text lies on the box
+    b.setTextColor(platform::Color::rgb255(0, 255, 0));
+    b.setBgColor(platform::Color::rgb255(40, 40, 40));
+    b.setFrame(platform::Color::rgb255(255, 255, 255), 2);
+    EXPECT_EQ(b.text->color(), platform::Color::rgb255(0, 255, 0));
+    EXPECT_EQ(b.box->fill_color(), platform::Color::rgb255(40, 40, 40));
+    EXPECT_DOUBLE_EQ(b.box->stroke_width(), 2);
+}
+
 TEST(Nuke, DamagesNothingWhilePaused) {
     MenuGame m;
     game::Game& g = m.game();
