@@ -21,6 +21,7 @@ constexpr double hud_slide_ms = 1800;
 constexpr double bar_y = 2;
 constexpr double bar_outside_y = -30;
 constexpr double bar_slide_ms = 2000;
+constexpr double hud_icon_gap = 4; // the least room between an icon's right edge and its number
 
 struct HudSlot {
     double x;
@@ -38,6 +39,17 @@ std::string whole(double v) {
     return platform::number_text(std::floor(v));
 }
 
+// A number sits centred 32 right of its icon's centre while it fits there; a longer one (life
+// and money run to four or five digits at size 23) keeps its left edge clear of the icon and
+// grows to the right instead of running over it.
+void keep_clear_of_icon(platform::Text& text, const platform::Image* icon) {
+    const double icon_half = icon ? icon->width() * icon->scale_x() / 2 : 0;
+    const double room = hud_text_offset - icon_half - hud_icon_gap; // left of the number's centre
+    const double w = text.width();
+    const double ax = (w <= 0 || w / 2 <= room) ? 0.5 : room / w;
+    if (ax != text.anchor_x()) text.set_anchor(ax, text.anchor_y());
+}
+
 void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Group>& group,
                      std::shared_ptr<platform::Image>& icon, std::shared_ptr<platform::Text>& text,
                      const std::string& shown) {
@@ -51,6 +63,7 @@ void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Gro
     style.color = {1, 1, 1, 1};
     text = g.pf.new_text(style, group);
     text->set_position(hud_text_offset, 0);
+    keep_clear_of_icon(*text, icon.get());
 }
 
 void slide_y(Game& g, const std::shared_ptr<platform::Group>& group, double y, double ms, double delay) {
@@ -103,10 +116,19 @@ void show_life_money(Game& g) {
 
 void set_life_money(Game& g) {
     Hud& hud = g.hud;
-    if (hud.life) hud.life->set_text(whole(g.ship.life));
+    if (hud.life) {
+        hud.life->set_text(whole(g.ship.life));
+        keep_clear_of_icon(*hud.life, hud.life_bg.get());
+    }
     // The credit shows as money whether or not it can be spent right now.
-    if (hud.money) hud.money->set_text(whole(g.ship.money + g.objective_money));
-    if (hud.tlevel) hud.tlevel->set_text(std::to_string(g.current_level));
+    if (hud.money) {
+        hud.money->set_text(whole(g.ship.money + g.objective_money));
+        keep_clear_of_icon(*hud.money, hud.money_bg.get());
+    }
+    if (hud.tlevel) {
+        hud.tlevel->set_text(std::to_string(g.current_level));
+        keep_clear_of_icon(*hud.tlevel, hud.level_bg.get());
+    }
     if (g.FPS_DEBUG) update_fps_line(g);
 }
 

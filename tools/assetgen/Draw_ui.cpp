@@ -142,22 +142,39 @@ void hud_money(cairo_t* cr, int w, int h) {
     text_centred(cr, "$", cx, cy + 0.5, r * 1.25);
 }
 
+// The bar (300 x 15) is drawn beneath the frame, centred in it: the frame is a bezel around a
+// clear window of exactly that size, so the bar and the ground behind its empty part show.
 void enemycounter(cairo_t* cr, int w, int h) {
+    const double win_w = 300, win_h = 15;
+    const double wx = (w - win_w) / 2.0, wy = (h - win_h) / 2.0;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     rounded_rect(cr, 1, 1, w - 2, h - 2, h / 2.0 - 1);
-    set(cr, hex(0x0a1424), 0.75);
-    cairo_fill_preserve(cr);
+    rounded_rect(cr, wx, wy, win_w, win_h, win_h / 2.0);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, h - 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.30, 0.42, 0.55, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 0.10, 0.18, 0.30, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.18, 0.28, 0.40, 0.95);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Outer edge in the interface's cyan, a dark lip around the window.
+    rounded_rect(cr, 1, 1, w - 2, h - 2, h / 2.0 - 1);
     set(cr, pal::cyan, 0.9);
-    cairo_set_line_width(cr, 2);
+    cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    // Tick marks every tenth of the bar.
-    set(cr, pal::cyan, 0.35);
+    rounded_rect(cr, wx - 0.5, wy - 0.5, win_w + 1, win_h + 1, win_h / 2.0 + 0.5);
+    set(cr, hex(0x050b16), 0.9);
     cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Tick marks every tenth of the bar, on the bezel above and below the window.
+    set(cr, pal::cyan, 0.55);
     for (int k = 1; k < 10; ++k) {
-        double x = 6 + k * (w - 12) / 10.0;
-        cairo_move_to(cr, x, 3);
-        cairo_line_to(cr, x, 6);
-        cairo_move_to(cr, x, h - 6);
-        cairo_line_to(cr, x, h - 3);
+        double x = std::round(wx + k * win_w / 10.0) + 0.5;
+        cairo_move_to(cr, x, 1.5);
+        cairo_line_to(cr, x, wy - 1);
+        cairo_move_to(cr, x, wy + win_h + 1);
+        cairo_line_to(cr, x, h - 1.5);
     }
     cairo_stroke(cr);
 }
