@@ -8,6 +8,7 @@
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
 #include "menus/Hud.hpp"
+#include "menus/Menus.hpp"
 #include "platform/Console.hpp"
 
 #include <cmath>
@@ -138,7 +139,7 @@ bool next_level(Game& g) {
         if (!all_wave_spawned(g)) return false;
     }
     track(g, "Next Level");
-    // close_menus (in-game buttons and menus)
+    close_menus(g);
     g.current_level += 1;
     g.current_level_starttime = g.game_time;
     if (g.current_level <= last) {

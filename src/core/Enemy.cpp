@@ -4,6 +4,7 @@
 
 #include "core/Game.hpp"
 #include "core/main.hpp"
+#include "menus/Menus.hpp"
 #include "platform/Console.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Sprite.hpp"
@@ -344,11 +345,10 @@ bool on_enemy_touch(Game& g, const platform::TouchEvent& event) {
 }
 
 bool on_enemy_tap(Game& g, const platform::TapEvent& event) {
-    (void)g;
     const platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     (void)p;
     // set_spell(g, p.x, p.y) (technologies: an aimed technology fires there)
-    // close_menus3(g) (menus close, the info box stays)
+    close_menus3(g);
     return true;
 }
 

@@ -305,3 +305,19 @@ TEST(BuildRing, Snapshots) {
 }
 
 } // namespace
+
+namespace {
+
+// A tap on an enemy is the enemy's, not the battlefield's: it still closes an open ring.
+TEST(BuildRing, ATapOnAnEnemyClosesTheRing) {
+    MenuGame m;
+    m->ship.money = 1000;
+    open_ring(m);
+    ASSERT_EQ(m->active_slot_id, slot);
+    game::add_enemy(m.game(), 800, 300, "scout");
+    ASSERT_FALSE(m->enemies.empty());
+    m.send_tap(800, 300);
+    EXPECT_EQ(m->active_slot_id, 0);
+}
+
+} // namespace
