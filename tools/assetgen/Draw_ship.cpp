@@ -151,23 +151,61 @@ void hull_shadow(cairo_t* cr, int, int) {
     }
 }
 
+// A jagged crack from (x, y) heading at angle `a`, thinning as it goes, now and then forking.
+void crack(cairo_t* cr, Rng& rng, double x, double y, double a, double len, double width, int depth) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const int steps = 4;
+    double px = x, py = y;
+    cairo_move_to(cr, px, py);
+    for (int k = 0; k < steps; ++k) {
+        a += rng.range(-0.5, 0.5);
+        px += std::cos(a) * len / steps;
+        py += std::sin(a) * len / steps;
+        cairo_line_to(cr, px, py);
+        if (depth > 0 && k == 1 && rng.uniform() < 0.6) {
+            cairo_save(cr);
+            cairo_new_path(cr);
+            crack(cr, rng, px, py, a + rng.range(0.5, 1.0) * (rng.uniform() < 0.5 ? -1 : 1), len * 0.45,
+                  width * 0.6, depth - 1);
+            cairo_restore(cr);
+            cairo_move_to(cr, px, py);
+        }
+    }
+    set(cr, hex(0x0c0806), 0.75);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+// Scorch marks: sooty blotches with ragged edges, a few short cracks and a last ember at the core.
 void hull_damage(cairo_t* cr, int, int) {
     hull_path(cr);
     cairo_clip(cr);
     Rng rng("mothership-damage");
     for (int i = 0; i < 9; ++i) {
-        double x = rng.range(70, 370), y = rng.range(90, 640), r = rng.range(22, 55);
-        glow_ellipse(cr, x, y, r, r * rng.range(0.6, 1.0), hex(0x140c08), 0.95);
+        double x = rng.range(70, 370), y = rng.range(90, 640), r = rng.range(20, 46);
+        // Blistered paint: a brownish halo where the heat faded out.
+        glow(cr, x, y, r * 1.25, hex(0x4a3020), 0.25);
+        // Overlapping soft puffs of soot give the blotch an uneven outline.
         for (int k = 0; k < 7; ++k) {
-            double a = rng.range(0, 2 * M_PI), l = r * rng.range(0.8, 1.6);
-            set(cr, hex(0x1a1008), 0.7);
-            cairo_set_line_width(cr, rng.range(1.5, 3.5));
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + std::cos(a) * l, y + std::sin(a) * l);
-            cairo_stroke(cr);
+            double a = rng.range(0, 2 * M_PI), d = r * rng.range(0.2, 0.7), rr = r * rng.range(0.45, 0.8);
+            glow_ellipse(cr, x + std::cos(a) * d, y + std::sin(a) * d, rr, rr * rng.range(0.6, 1.0),
+                         hex(0x1a120c), 0.7);
         }
-        glow(cr, x + rng.range(-6, 6), y + rng.range(-6, 6), r * 0.35, pal::orange, 0.55);
-        glow(cr, x, y, r * 0.12, pal::gold, 0.8);
+        glow(cr, x, y, r * 0.6, hex(0x0e0906), 0.8);
+        const int cracks = 2 + rng.below(3);
+        for (int k = 0; k < cracks; ++k) {
+            cairo_new_path(cr);
+            crack(cr, rng, x, y, rng.range(0, 2 * M_PI), r * rng.range(0.6, 1.0), rng.range(1.2, 2.2), 1);
+        }
+        for (int k = 0; k < 10; ++k) {
+            double a = rng.range(0, 2 * M_PI), d = r * rng.range(0.8, 1.4);
+            set(cr, hex(0x140c08), rng.range(0.3, 0.6));
+            cairo_arc(cr, x + std::cos(a) * d, y + std::sin(a) * d, rng.range(0.8, 2.2), 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+        glow(cr, x + rng.range(-3, 3), y + rng.range(-3, 3), r * 0.22, pal::orange, 0.45);
+        glow(cr, x, y, r * 0.07, pal::gold, 0.7);
     }
 }
 
