@@ -93,21 +93,46 @@ void ground(cairo_t* cr, int w, int h, std::uint32_t seed, double frost, bool cr
         return Rgb{c.r * shade, c.g * shade, c.b * shade};
     });
     Rng rng(seed * 31 + 7);
-    // Craters: a shadowed bowl with a lit rim, light from the upper left.
+    // Craters, lit from the upper left: the near inner wall in shadow, the far one catching the
+    // light, and a raised rim lit on the outside towards the light. Every part fades out at its
+    // edge, so a crater reads as a dent in the ground rather than a drawn ring.
+    const Rgb lit = mix(hex(0xd8c8b0), hex(0xffffff), frost);
+    // Paints a diagonal shade from `from` (upper left) to `to` (lower right) through the
+    // radial fade `mask` around the crater's centre.
+    auto shaded = [&](double cx, double cy, double d, std::pair<Rgb, double> from, std::pair<Rgb, double> to,
+                      cairo_pattern_t* mask) {
+        cairo_pattern_t* shade = cairo_pattern_create_linear(cx - d, cy - d, cx + d, cy + d);
+        cairo_pattern_add_color_stop_rgba(shade, 0, from.first.r, from.first.g, from.first.b, from.second);
+        cairo_pattern_add_color_stop_rgba(shade, 0.5, from.first.r, from.first.g, from.first.b,
+                                          from.second * 0.3);
+        cairo_pattern_add_color_stop_rgba(shade, 0.5, to.first.r, to.first.g, to.first.b, to.second * 0.3);
+        cairo_pattern_add_color_stop_rgba(shade, 1, to.first.r, to.first.g, to.first.b, to.second);
+        cairo_set_source(cr, shade);
+        cairo_mask(cr, mask);
+        cairo_pattern_destroy(shade);
+        cairo_pattern_destroy(mask);
+    };
     for (int i = 0; i < 14; ++i) {
         double cx = rng.range(0, w), cy = rng.range(0, h), r = 10 + std::pow(rng.uniform(), 2) * 60;
-        cairo_pattern_t* p = cairo_pattern_create_radial(cx + r * 0.25, cy + r * 0.25, r * 0.1, cx, cy, r);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.05);
-        cairo_pattern_add_color_stop_rgba(p, 0.75, 0, 0, 0, 0.28);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-        cairo_set_source(cr, p);
-        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
-        cairo_set_line_width(cr, std::max(1.5, r * 0.12));
-        set(cr, mix(hex(0xd8c8b0), hex(0xffffff), frost), 0.18);
-        cairo_arc(cr, cx, cy, r * 0.92, M_PI * 0.05, M_PI * 1.05);
-        cairo_stroke(cr);
+        cairo_pattern_t* rim = cairo_pattern_create_radial(cx, cy, r * 0.8, cx, cy, r * 1.3);
+        cairo_pattern_add_color_stop_rgba(rim, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(rim, 0.35, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(rim, 1, 0, 0, 0, 0);
+        shaded(cx, cy, r * 1.2,
+               {
+                   lit, 0.3
+        },
+               {{0, 0, 0}, 0.22}, rim);
+        cairo_pattern_t* bowl = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(bowl, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(bowl, 0.75, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(bowl, 1, 0, 0, 0, 0);
+        shaded(cx, cy, r * 0.8,
+               {
+                   {0, 0, 0},
+                   0.45
+        },
+               {lit, 0.25}, bowl);
     }
     // Scattered stones with a highlight and a cast shadow.
     for (int i = 0; i < 90; ++i) {
