@@ -200,9 +200,7 @@ void main_loop(Game& g, double stamp) {
     title_update(g);
     // tutorial_update (tutorial)
     sound_update(g);
-    // next_level (level progression): the level-end test. It waits for the start-up tests to
-    // expect what it does on the first running frame at level 0, the start of level 1; until then
-    // the new game's own call starts level 1.
+    next_level(g);
 }
 
 void advance_clocks(Game& g, double stamp) {

@@ -69,10 +69,18 @@ TEST(ParticleBudget, ThinningFactors) {
     EXPECT_DOUBLE_EQ(game::tesla_sparks_factor(500), 0.334);
 }
 
+// On a level whose waves hold off: no level change resets the effects and nothing else launches any.
+GameOptions quiet_field() {
+    GameOptions o;
+    o.level = 2;
+    o.quiet = true;
+    return o;
+}
+
 struct Effects : ::testing::Test {
     std::unique_ptr<GameFixture> game;
     void make(bool phone) {
-        GameOptions o;
+        GameOptions o = quiet_field();
         o.model = phone ? "iPhone5" : "iPad";
         game = std::make_unique<GameFixture>(o);
         game->start();
@@ -293,7 +301,7 @@ TEST_F(Effects, ALaunchWhileFrozenNeverShows) {
     game->step_to(500, 16);
     lib().wake();
     game->step_to(1500, 16);
-    EXPECT_TRUE(lib().exists(name));
+    ASSERT_TRUE(lib().exists(name));
     EXPECT_FALSE(lib().is_emitting(name));
     EXPECT_EQ(lib().node(name)->count(), 0u);
 }
@@ -409,7 +417,7 @@ TEST_F(EmpRing, SecondStageBurstsItsFlaresOnlyWhenAllowed) {
         {"other",     false, 0.5, 0  },
     };
     for (const auto& c : cases) {
-        GameOptions o;
+        GameOptions o = quiet_field();
         o.platform_name = c.platform_name;
         o.model = c.phone ? "iPhone5" : "iPad";
         game = std::make_unique<GameFixture>(o);

@@ -87,8 +87,16 @@ struct Spine : ::testing::Test {
         // Small: battlefield touches land on the image around the centre.
         res.add_png("images/starfield1.png", 64, 48);
         res.add_png("images/starfield2.png", 64, 48);
+        make(2);
+    }
+    // Level 0: the executable's own start. Any other: that level with its waves held off, so the
+    // frames run with no level change and no enemy.
+    void make(int level) {
         GameOptions o;
         o.resource_dir = res.path();
+        o.level = level;
+        o.quiet = level > 0;
+        game.reset();
         game = std::make_unique<GameFixture>(o);
     }
     game::Game& g() { return game->g(); }
@@ -100,7 +108,8 @@ struct Spine : ::testing::Test {
     }
 };
 
-TEST_F(Spine, StartEventBuildsTheLayersAndRunsTheFrameLoop) {
+TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
+    make(0);
     game->start();
     auto& mf = *g().mainframe;
     ASSERT_EQ(mf.num_children(), 8u);
@@ -121,13 +130,38 @@ TEST_F(Spine, StartEventBuildsTheLayersAndRunsTheFrameLoop) {
     EXPECT_EQ(g().particles->node("emitter1")->x(), -500);
     EXPECT_EQ(g().particles->node("emitter2")->parent(), g().midlayergroup.get());
     EXPECT_FALSE(game->headless().backend().idle_timer());
+    EXPECT_EQ(g().current_level, 0);
 
+    // The clocks advance, then the level-end step starts level 1 and its card pauses the game.
     game->step(16);
+    EXPECT_DOUBLE_EQ(g().game_time, 16);
+    EXPECT_DOUBLE_EQ(g().time_delta, 16);
+    EXPECT_EQ(g().current_level, 1);
+    EXPECT_FALSE(g().game_running);
+    ASSERT_TRUE(g().title_card.titlelayergroup);
+    EXPECT_EQ(g().title_card.titlelayergroup->parent(), g().toplayergroup.get());
+    EXPECT_EQ(g().title_card.title->text(), "Level 1: Getting started");
+    // The level start reset the effects: the start-up bursts are gone and two new ones are made.
+    EXPECT_FALSE(g().particles->exists("emitter1"));
+    EXPECT_FALSE(g().particles->exists("emitter2"));
+    EXPECT_EQ(g().emitter_count, 4);
+
+    // Paused frames move real time only.
     game->step(48);
     EXPECT_DOUBLE_EQ(g().current_time, 48);
-    EXPECT_DOUBLE_EQ(g().game_time, 48);
-    EXPECT_DOUBLE_EQ(g().time_delta, 32);
-    EXPECT_EQ(g().interpolation_values.size(), 2u);
+    EXPECT_DOUBLE_EQ(g().game_time, 16);
+    EXPECT_EQ(g().interpolation_values.size(), 1u);
+
+    // The card goes after 2780 ms and the game runs on from where it stood, one frame later.
+    while (g().title_card.titlelayergroup && game->last_stamp() < 4000) game->step(game->last_stamp() + 16);
+    EXPECT_FALSE(g().title_card.titlelayergroup);
+    // Each of its two timed stages ends on a frame of 16 ms.
+    EXPECT_GE(game->last_stamp(), 16 + 2780);
+    EXPECT_LE(game->last_stamp(), 16 + 2780 + 32);
+    EXPECT_TRUE(g().game_running);
+    EXPECT_DOUBLE_EQ(g().game_time, 32);
+    EXPECT_DOUBLE_EQ(g().time_delta, 16);
+    EXPECT_EQ(g().current_level, 1);
 }
 
 TEST_F(Spine, ApplicationEventsSwitchTheIdleTimerAndMemoryWarningsCount) {
@@ -251,20 +285,28 @@ TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
     game->start();
     g().TRACKING = true;
     game->press(512, 384);
+    // The entries of the battlefield's handlers, leaving out what the frames log of the level.
+    auto battlefield = [this] {
+        std::vector<std::string> logged;
+        for (const auto& e : g().tracking_data)
+            if (e.event.find(" on background ") != std::string::npos) logged.push_back(e.event);
+        return logged;
+    };
     game->step(16);
     // The touch phases reach mainframe's listener, then the tap reaches the background's.
-    ASSERT_EQ(g().tracking_data.size(), 3u);
-    EXPECT_EQ(g().tracking_data[2].event, "Tap on background x: 512 y: 384");
+    EXPECT_EQ(battlefield(), (std::vector<std::string>{"Touch on background x: 512 y: 384",
+                                                       "Touch on background x: 512 y: 384",
+                                                       "Tap on background x: 512 y: 384"}));
     g().button_pause = true;
     game->press(512, 384);
     game->step(32);
-    EXPECT_EQ(g().tracking_data.size(), 3u);
+    EXPECT_EQ(battlefield().size(), 3u);
 
     g().TRACKING = false;
     g().button_pause = false;
     game->press(520, 390);
     game->step(48);
-    EXPECT_EQ(g().tracking_data.size(), 3u);
+    EXPECT_EQ(battlefield().size(), 3u);
 }
 
 // The real resources: the executable's start, 300 frames, and a frame with effects to look at.
@@ -276,14 +318,19 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     EXPECT_GE(f->background->width(), 1024);
     EXPECT_EQ(f->mainframe->num_children(), 8u);
     EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
+    EXPECT_EQ(f->current_level, 1);   // the frame at 0 started it
     for (int i = 1; i <= 300; ++i) f.step(16.0 * i);
     EXPECT_DOUBLE_EQ(f->current_time, 4800);
-    EXPECT_DOUBLE_EQ(f->game_time, 4800);
+    // Level 1's card held the game for its 2780 ms; game time counts only the rest.
+    EXPECT_NEAR(f->total_pause_time, 2780, 16);
+    EXPECT_DOUBLE_EQ(f->game_time, 4800 - f->total_pause_time);
     EXPECT_NEAR(f->TIME_FACTOR, 16.0 / 30, 1e-12);
-    EXPECT_EQ(f->critical_counter, 301); // the frame at 0 ran too
-    // The two start-up bursts have run out and deleted themselves.
+    // The frame at 0 and every running frame after the card, each 16 ms of game time.
+    EXPECT_EQ(f->critical_counter, 1 + static_cast<int>(f->game_time / 16));
     EXPECT_FALSE(f->particles->exists("emitter1"));
     EXPECT_FALSE(f->particles->exists("emitter2"));
+    // The level's first wave comes as soon as the card is gone.
+    EXPECT_FALSE(f->enemies.empty());
 
     game::create_explosion(f.g(), 300, 380);
     game::create_blue_explosion(f.g(), 560, 300);

@@ -2,6 +2,7 @@
 #include "support/Game_fixture.hpp"
 
 #include <fstream>
+#include <utility>
 
 namespace testing_support {
 
@@ -44,8 +45,9 @@ void TestResources::write_manifest() {
         << rows_;
 }
 
-GameFixture::GameFixture(GameOptions options) : platform_(headless_options(options, documents_.path())) {
-    platform_->device().architecture = options.architecture;
+GameFixture::GameFixture(GameOptions options)
+    : options_(std::move(options)), platform_(headless_options(options_, documents_.path())) {
+    platform_->device().architecture = options_.architecture;
     game_ = std::make_unique<game::Game>(platform_.get());
 }
 
@@ -55,6 +57,12 @@ GameFixture::~GameFixture() {
 
 void GameFixture::start() {
     platform_->start();
+    if (options_.level <= 0) return;
+    game::Game& g = *game_;
+    g.current_level = options_.level;
+    game::reset_level(g, options_.level);
+    game::Level* level = game::level_record(g, options_.level);
+    if (options_.quiet && level && !level->waves.empty()) level->waves.front().delay = 3600 * 1000;
 }
 
 } // namespace testing_support

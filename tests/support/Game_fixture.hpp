@@ -34,6 +34,13 @@ struct GameOptions {
     std::string architecture;
     // Empty: the generated resources of the build.
     std::string resource_dir;
+    // Where start() leaves the game before its first frame. 0: as the executable starts, so the
+    // first running frame starts level 1 with its title card. Any other: on that campaign level
+    // with its waves unspawned, so the level-end step refuses and no card pauses the game.
+    int level = 0;
+    // With a level: its first wave is put off by an hour, so no enemy comes (every later wave
+    // waits for it) and the field is the test's own.
+    bool quiet = false;
 };
 
 class GameFixture {
@@ -47,7 +54,8 @@ class GameFixture {
     HeadlessPlatform& headless() { return platform_; }
     const std::string& documents_dir() const { return documents_.path(); }
 
-    // Delivers the application-start event now (as the executable does on its first frame).
+    // Delivers the application-start event now (as the executable does on its first frame), then
+    // puts the game on the options' level.
     void start();
     // One frame at this stamp (ms).
     void step(double stamp) { platform_.step(stamp); }
@@ -66,6 +74,7 @@ class GameFixture {
     bool snapshot(const std::string& name) { return platform_.snapshot(name); }
 
   private:
+    GameOptions options_;
     TempDir documents_;
     HeadlessPlatform platform_;
     std::unique_ptr<game::Game> game_;
