@@ -213,20 +213,45 @@ void crash_traces(cairo_t* cr, int w, int h) {
     // Furrows ploughed to the right of the hull as it skidded to a halt, scorched near it.
     Rng rng("crash-traces");
     glow_ellipse(cr, w * 0.45, h * 0.5, w * 0.45, h * 0.46, hex(0x1e140c), 0.55);
+    // Each furrow is deepest where the hull came to rest and runs out towards its far end: three
+    // strokes of falling length and rising width, each fading along the skid.
     for (int i = 0; i < 16; ++i) {
         double y = rng.range(h * 0.12, h * 0.88), x0 = rng.range(w * 0.2, w * 0.4);
         double x1 = w - rng.range(0, w * 0.15), bend = rng.range(-25, 25);
-        cairo_move_to(cr, x0, y);
-        cairo_curve_to(cr, (x0 + x1) / 2, y + bend, (x0 + x1) / 2, y - bend, x1, y + bend * 0.5);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         double wdt = rng.range(4, 14);
-        set(cr, hex(0x120b06), 0.45);
-        cairo_set_line_width(cr, wdt);
-        cairo_stroke_preserve(cr);
-        set(cr, hex(0x8a7a66), 0.22);
-        cairo_set_line_width(cr, wdt * 0.25);
-        cairo_translate(cr, -1, -wdt * 0.45);
+        auto furrow = [&](double len) {
+            const double xe = x0 + (x1 - x0) * len;
+            cairo_move_to(cr, x0, y);
+            cairo_curve_to(cr, (x0 + xe) / 2, y + bend * len, (x0 + xe) / 2, y - bend * len, xe,
+                           y + bend * 0.5 * len);
+            return xe;
+        };
+        auto fading = [&](double xe, Rgb c, double a) {
+            cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, xe, 0);
+            cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+            cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+            cairo_set_source(cr, p);
+            return p;
+        };
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (auto [len, f] : {
+                 std::pair{1.0, 0.35},
+                 std::pair{0.7, 0.7 },
+                 std::pair{0.4, 1.0 }
+        }) {
+            double xe = furrow(len);
+            cairo_pattern_t* p = fading(xe, hex(0x120b06), 0.3);
+            cairo_set_line_width(cr, wdt * f);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(p);
+        }
+        // The thrown-up lip catches the light on the upper side.
+        cairo_translate(cr, -1, -wdt * 0.5);
+        double xe = furrow(0.8);
+        cairo_pattern_t* p = fading(xe, hex(0xb0a08a), 0.28);
+        cairo_set_line_width(cr, std::max(1.0, wdt * 0.2));
         cairo_stroke(cr);
+        cairo_pattern_destroy(p);
         cairo_identity_matrix(cr);
     }
     for (int i = 0; i < 40; ++i) {
