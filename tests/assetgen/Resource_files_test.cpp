@@ -136,6 +136,30 @@ TEST(ResourceFiles, TechnologyBarImagesShareOneSize) {
     EXPECT_GE(mask->width, 72);
 }
 
+// The enemies-left bar (300 x 15) is drawn beneath its frame, centred in it: the frame must leave
+// the bar's straight middle clear and draw its bezel around it.
+TEST(ResourceFiles, EnemyCounterFrameShowsTheBarThrough) {
+    const Resource* frame = game::find_resource("images/enemycounter.png");
+    ASSERT_NE(frame, nullptr);
+    Surface s = load_rgba(res_file(frame->path));
+    ASSERT_TRUE(s);
+    const int bar_w = 300, bar_h = 15;
+    const int x0 = (frame->width - bar_w) / 2, y0 = (frame->height - bar_h) / 2;
+    int covered = 0;
+    for (int y = y0 + 1; y < y0 + bar_h - 1; ++y)
+        for (int x = x0 + bar_h; x < x0 + bar_w - bar_h; ++x)
+            if (pixel(s.get(), x, y).a > 16) ++covered;
+    EXPECT_EQ(covered, 0) << "pixels over the bar";
+    // The bezel: above, below and beside the bar.
+    for (auto [x, y] : {
+             std::pair{frame->width / 2, 2                },
+             std::pair{frame->width / 2, frame->height - 3},
+             std::pair{3,                frame->height / 2},
+             std::pair{frame->width - 4, frame->height / 2}
+    })
+        EXPECT_GT(pixel(s.get(), x, y).a, 128) << x << "," << y;
+}
+
 // Every sheet the enemy templates load is drawn at the size and length the templates use.
 TEST(ResourceFiles, EnemySheetTableMatchesTheResourceTable) {
     for (const game::EnemySheet& e : game::enemy_sheets) {
