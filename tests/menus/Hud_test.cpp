@@ -141,8 +141,8 @@ TEST(HudSnapshot, level_2_mid_wave) {
     GameFixture f;
     game::Game& g = f.g();
     f.start();
-    f.step(100);
-    game::next_level(g);
+    g.rng.seed(2); // start-up seeds from the clock; this scene must play the same on every run
+    f.step(100);   // the first running frame starts level 1
     f.step_to(3000); // level 1's card
     game::remove_all_enemies(g);
     for (auto& w : g.levels[0].waves) w.spawned = true;
