@@ -39,6 +39,26 @@ TEST_F(HudTest, the_numbers_show_level_whole_life_and_money_with_the_credit) {
     EXPECT_EQ(g.hud.money->text(), "124");
 }
 
+// Where a number fits, it stands centred beside its icon; a long one grows rightwards and never
+// runs into the icon.
+TEST_F(HudTest, long_numbers_keep_clear_of_their_icons) {
+    f.step(100);
+    f.step_to(3000);
+    g.ship.life = 5000;
+    g.ship.money = 12345;
+    f.step(3016);
+    auto left_edge = [](const platform::DisplayObject& o) {
+        const auto b = o.local_bounds();
+        return o.local_to_content(b->x, b->y).x;
+    };
+    auto right_edge = [](const platform::DisplayObject& o) {
+        const auto b = o.local_bounds();
+        return o.local_to_content(b->x + b->w, b->y).x;
+    };
+    EXPECT_GT(left_edge(*g.hud.life), right_edge(*g.hud.life_bg));
+    EXPECT_GT(left_edge(*g.hud.money), right_edge(*g.hud.money_bg));
+}
+
 TEST_F(HudTest, the_groups_sit_along_the_bottom_and_slide_in_one_after_another) {
     const double H = g.disp_height;
     EXPECT_EQ(g.hud.levelgroup->x(), 71);
@@ -141,8 +161,8 @@ TEST(HudSnapshot, level_2_mid_wave) {
     GameFixture f;
     game::Game& g = f.g();
     f.start();
-    g.rng.seed(2); // start-up seeds from the clock; this scene must play the same on every run
-    f.step(100);   // the first running frame starts level 1
+    g.rng.seed(2);   // start-up seeds from the clock; this scene must play the same on every run
+    f.step(100);     // the first running frame starts level 1
     f.step_to(3000); // level 1's card
     game::remove_all_enemies(g);
     for (auto& w : g.levels[0].waves) w.spawned = true;
