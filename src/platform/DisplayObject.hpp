@@ -115,6 +115,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // without any.
     int listeners_below() const { return listeners_below_; }
 
+    // The object as a group, or null; cheaper than a cast in the tree walks.
+    virtual Group* as_group() { return nullptr; }
+
   protected:
     // The box of width x height placed by anchor and pivot.
     RectF anchored_box(double w, double h) const;
@@ -162,6 +165,7 @@ class Group : public DisplayObject {
     std::optional<std::size_t> index_of(const DisplayObject* child) const;
 
     std::optional<RectF> local_bounds() const override { return std::nullopt; }
+    Group* as_group() override { return this; }
     // A group is hit where any of its visible descendants is.
     bool hit_local(double x, double y) const override;
 

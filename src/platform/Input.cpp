@@ -17,14 +17,17 @@ struct Walker {
     }
 
     // (px, py) is the point in the parent's units; shown says whether every ancestor is drawn.
+    // Only objects alive and with a listener in their subtree are visited.
     void visit(DisplayObject& o, double px, double py, bool shown) {
-        if (!o.alive() || o.listeners_below() == 0) return;
         if (!o.visible() && !o.hit_testable()) return;
         bool drawn = shown && o.visible() && o.alpha() > 0;
         Vec2 lp = o.local_transform().inverse().apply(px, py);
-        if (auto* g = dynamic_cast<Group*>(&o)) {
+        if (auto* g = o.as_group()) {
             auto& kids = g->children();
-            for (std::size_t i = kids.size(); i-- > 0;) visit(*kids[i], lp.x, lp.y, drawn);
+            for (std::size_t i = kids.size(); i-- > 0;) {
+                DisplayObject& k = *kids[i];
+                if (k.alive() && k.listeners_below() > 0) visit(k, lp.x, lp.y, drawn);
+            }
         }
         if (listens(o) && (drawn || o.hit_testable()) && o.hit_local(lp.x, lp.y))
             if (auto self = o.weak_from_this().lock()) out.push_back(std::move(self));
@@ -41,7 +44,7 @@ std::vector<std::shared_ptr<DisplayObject>> Input::candidates(Group& root, doubl
     std::vector<std::shared_ptr<DisplayObject>> out;
     Walker w{kind, out};
     // The root's own transform is part of the walk: the point starts in content units.
-    w.visit(root, x, y, true);
+    if (root.alive() && root.listeners_below() > 0) w.visit(root, x, y, true);
     return out;
 }
 

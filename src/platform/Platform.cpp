@@ -297,7 +297,7 @@ void draw_tree(DisplayObject& o, const Affine& parent, float parent_alpha, Canva
     Affine m = parent * o.local_transform();
     o.draw(canvas, m, alpha);
     ++canvas.stats().objects;
-    if (auto* g = dynamic_cast<Group*>(&o))
+    if (auto* g = o.as_group())
         for (auto& c : g->children()) draw_tree(*c, m, alpha, canvas);
 }
 } // namespace
