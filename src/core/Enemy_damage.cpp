@@ -22,23 +22,6 @@ namespace game {
 
 namespace {
 
-platform::TweenOptions
-alpha_tween(double alpha, double time, double delay = 0,
-            std::function<void(const std::shared_ptr<platform::DisplayObject>&)> done = {}) {
-    platform::TweenOptions o;
-    o.to.alpha = alpha;
-    o.time = time;
-    o.delay = delay;
-    o.on_complete = std::move(done);
-    return o;
-}
-
-SoundOptions at_volume(double volume) {
-    SoundOptions o;
-    o.volume = volume;
-    return o;
-}
-
 constexpr double death_fade_ms = 100;
 constexpr double level_end_delay_ms = 2000;
 constexpr double shield_hold_ms = 100;

@@ -14,18 +14,6 @@ namespace game {
 
 namespace {
 
-SpriteOptions looping() {
-    SpriteOptions o;
-    o.repetitions = 0;
-    return o;
-}
-
-SoundOptions at_volume(double volume) {
-    SoundOptions o;
-    o.volume = volume;
-    return o;
-}
-
 constexpr double deg = std::numbers::pi / 180;
 
 // A sprite cut from a sheet outside the cache (no reference counted). An empty group stands in

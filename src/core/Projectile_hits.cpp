@@ -19,12 +19,6 @@ namespace game {
 
 namespace {
 
-SoundOptions at_volume(double volume) {
-    SoundOptions o;
-    o.volume = volume;
-    return o;
-}
-
 bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image) {
     return i < list.size() && list[i].image.get() == image;
 }

@@ -15,23 +15,6 @@ namespace game {
 
 namespace {
 
-SpriteOptions looping() {
-    SpriteOptions o;
-    o.repetitions = 0;
-    return o;
-}
-
-platform::TweenOptions
-alpha_tween(double alpha, double time, double delay = 0,
-            std::function<void(const std::shared_ptr<platform::DisplayObject>&)> done = {}) {
-    platform::TweenOptions o;
-    o.to.alpha = alpha;
-    o.time = time;
-    o.delay = delay;
-    o.on_complete = std::move(done);
-    return o;
-}
-
 constexpr int max_ball_id = 99999999;
 constexpr double fade_in_ms = 500;
 constexpr double target_dx = 132;

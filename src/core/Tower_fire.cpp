@@ -18,22 +18,6 @@ namespace game {
 
 namespace {
 
-platform::TweenOptions
-alpha_tween(double alpha, double time,
-            std::function<void(const std::shared_ptr<platform::DisplayObject>&)> done = {}) {
-    platform::TweenOptions o;
-    o.to.alpha = alpha;
-    o.time = time;
-    o.on_complete = std::move(done);
-    return o;
-}
-
-SoundOptions at_volume(double volume) {
-    SoundOptions o;
-    o.volume = volume;
-    return o;
-}
-
 constexpr double deg = std::numbers::pi / 180;
 constexpr int first_turret_slot = 90; // slots from here on are battleship turrets
 constexpr double smoke_behind = 23;
@@ -160,7 +144,7 @@ void remove_tower(Game& g, int slot) {
     if (beam_tower(found->second)) remove_tower_beams(g, slot);
     // The record is known again by its picture: a new tower on the slot has another one.
     std::weak_ptr<platform::DisplayObject> picture = found->second.image;
-    g.pf.tween_to(found->second.image, alpha_tween(0, tower_fade_out_ms, [&g, slot, picture](const auto&) {
+    g.pf.tween_to(found->second.image, alpha_tween(0, tower_fade_out_ms, 0, [&g, slot, picture](const auto&) {
                       auto now = g.towers.find(slot);
                       if (now == g.towers.end() || now->second.image != picture.lock()) return;
                       if (beam_tower(now->second)) remove_tower_beams(g, slot);

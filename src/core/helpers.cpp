@@ -1,4 +1,5 @@
-// Small functions every module uses: circle tests, distances, rounding, the evasion predictor.
+// Small functions every module uses: circle tests, distances, rounding, the evasion predictor and
+// the option sets of fades, sounds and endless sprites.
 #include "core/helpers.hpp"
 
 #include "core/Game.hpp"
@@ -70,6 +71,29 @@ bool will_projectile_hit(double px, double py, double pdir, double pspeed, doubl
 void game_over(Game& g) {
     (void)g;
     // open_load_menu(g, "game_over", g.current_level) (load menu)
+}
+
+platform::TweenOptions
+alpha_tween(double alpha, double time, double delay,
+            std::function<void(const std::shared_ptr<platform::DisplayObject>&)> done) {
+    platform::TweenOptions o;
+    o.to.alpha = alpha;
+    o.time = time;
+    o.delay = delay;
+    o.on_complete = std::move(done);
+    return o;
+}
+
+SoundOptions at_volume(double volume) {
+    SoundOptions o;
+    o.volume = volume;
+    return o;
+}
+
+SpriteOptions looping() {
+    SpriteOptions o;
+    o.repetitions = 0;
+    return o;
 }
 
 } // namespace game

@@ -1,15 +1,23 @@
 // Small functions every module uses: circle tests and distances, rounding, the next multiple of
-// four, the listener that swallows events, the evasion predictor and the game-over step.
+// four, the listener that swallows events, the evasion predictor, the game-over step and the option
+// sets of fades, sounds and endless sprites.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace platform {
+class DisplayObject;
 struct TouchEvent;
 struct TapEvent;
+struct TweenOptions;
 } // namespace platform
 
 namespace game {
 
 struct Game;
+struct SoundOptions;
+struct SpriteOptions;
 
 // The circles overlap: centre distance below r1 + r2 (touching circles do not collide).
 bool collision(double x1, double y1, double r1, double x2, double y2, double r2);
@@ -30,5 +38,14 @@ bool will_projectile_hit(double px, double py, double pdir, double pspeed, doubl
 
 // Opens the load menu on the lost level.
 void game_over(Game& g);
+
+// A tween of the opacity to alpha over time ms after delay ms, calling done when it ends.
+platform::TweenOptions
+alpha_tween(double alpha, double time, double delay = 0,
+            std::function<void(const std::shared_ptr<platform::DisplayObject>&)> done = {});
+// A sound at this volume, a factor on the effects volume.
+SoundOptions at_volume(double volume);
+// A sprite that plays its frames without end.
+SpriteOptions looping();
 
 } // namespace game
