@@ -133,8 +133,12 @@ void set_life_money(Game& g) {
 }
 
 void set_life_money_outside_screen(Game& g) {
-    for (const auto& group : {g.hud.levelgroup, g.hud.lifegroup, g.hud.moneygroup})
-        if (group) group->set_y(g.disp_height + hud_outside_below_bottom);
+    // A slide still waiting out its delay would bring the group back later: it stops here.
+    for (const auto& group : {g.hud.levelgroup, g.hud.lifegroup, g.hud.moneygroup}) {
+        if (!group) continue;
+        g.pf.tweens().cancel_all(group.get());
+        group->set_y(g.disp_height + hud_outside_below_bottom);
+    }
 }
 
 void move_life_money_inside_screen(Game& g) {
@@ -229,7 +233,10 @@ void enemies_left_update(Game& g) {
 }
 
 void set_enemy_bar_outside_screen(Game& g) {
-    if (g.enemies_left_bar.image) g.enemies_left_bar.image->set_y(bar_outside_y);
+    const auto& bar = g.enemies_left_bar.image;
+    if (!bar) return;
+    g.pf.tweens().cancel_all(bar.get());
+    bar->set_y(bar_outside_y);
 }
 
 void move_enemy_bar_inside_screen(Game& g) {

@@ -84,6 +84,22 @@ TEST_F(HudTest, the_groups_sit_along_the_bottom_and_slide_in_one_after_another) 
     EXPECT_EQ(g.hud.lifegroup->y(), H - 20);
 }
 
+// A level start slides the HUD in after delays; a tutorial card shown within them parks it, and
+// the slides still waiting must not bring it back.
+TEST_F(HudTest, parking_stops_slides_still_waiting_for_their_delay) {
+    const double H = g.disp_height;
+    f.step(100);
+    game::move_life_money_inside_screen(g);
+    game::move_enemy_bar_inside_screen(g);
+    f.step(1000);
+    game::set_life_money_outside_screen(g);
+    game::set_enemy_bar_outside_screen(g);
+    f.step_to(100 + 9800 + 100);
+    for (const auto& group : {g.hud.levelgroup, g.hud.lifegroup, g.hud.moneygroup})
+        EXPECT_EQ(group->y(), H + 20);
+    EXPECT_EQ(g.enemies_left_bar.image->y(), -30);
+}
+
 TEST_F(HudTest, the_bar_counts_unspawned_waves_and_listed_enemies_of_the_level) {
     g.levels.clear();
     game::add_level_with_song_and_background(g, "Forty", "Sphere", "starfield1", 1);
