@@ -84,6 +84,10 @@ bool is_beam(const Projectile& p) {
     return p.ptype == "tesla" || p.ptype == "focused_laser";
 }
 
+bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image) {
+    return i < list.size() && list[i].image.get() == image;
+}
+
 // ---- the kinds
 
 Projectile add_cannon_projectile(Game& g, double x, double y, double direction) {

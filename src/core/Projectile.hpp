@@ -66,6 +66,8 @@ struct Projectile {
 using ProjectileList = std::vector<Projectile>;
 
 bool is_beam(const Projectile& p);
+// Whether list[i] is still the record whose picture is image: entries leave the lists during walks.
+bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image);
 
 // ---- the kinds: each makes a fresh record with its picture at (x, y), in no list and no layer
 Projectile add_cannon_projectile(Game& g, double x, double y, double direction);

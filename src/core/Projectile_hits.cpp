@@ -19,10 +19,6 @@ namespace game {
 
 namespace {
 
-bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image) {
-    return i < list.size() && list[i].image.get() == image;
-}
-
 // The circle test, with a cheap refusal first: circles whose centres lie farther apart on one axis
 // than the sum of the radii cannot meet. Most pairs end there, which keeps a busy field cheap.
 bool circles_meet(double x1, double y1, double r1, double x2, double y2, double r2) {

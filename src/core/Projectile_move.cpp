@@ -32,10 +32,6 @@ std::optional<std::size_t> find_from(const ProjectileList& list, const platform:
     return std::nullopt;
 }
 
-bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image) {
-    return i < list.size() && list[i].image.get() == image;
-}
-
 void move_player_projectile(Game& g, std::size_t i, EnemyField& field) {
     const platform::DisplayObject* id = g.projectiles[i].image.get();
     if (g.projectiles[i].ptype == "missile" || g.projectiles[i].ptype == "qualle") homing(g, i);
