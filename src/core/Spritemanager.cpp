@@ -62,7 +62,8 @@ std::shared_ptr<platform::Sprite> create_spritesheet(Game& g, std::string_view p
     const SpriteSheetKey key{std::string(path), w, h};
     auto found = g.active_spritesheets.find(key);
     std::shared_ptr<platform::SpriteSheet> sheet;
-    if (found != g.active_spritesheets.end()) sheet = still ? found->second.still_sheet : found->second.sheet;
+    if (found != g.active_spritesheets.end())
+        sheet = (still ? found->second.still_sheet : found->second.sheet).lock();
     if (!sheet) {
         sheet = g.sprite_service->load_sheet(file, static_cast<int>(std::lround(w)),
                                              static_cast<int>(std::lround(h)));
@@ -95,8 +96,8 @@ bool check_out_spritesheet(Game& g, std::string_view path, double w, double h) {
     if (found == g.active_spritesheets.end()) return false;
     found->second.counter -= 1;
     if (found->second.counter > 0) return false;
-    // The cache lets go of its sheets; a sprite still shown keeps its own sheet until it goes, so a
-    // check-out that does not match its owner's sprite never takes another owner's frames.
+    // A sprite still shown keeps its own sheet until it goes, so a check-out that does not match
+    // its owner's sprite never takes another owner's frames.
     g.active_spritesheets.erase(found);
     return true;
 }

@@ -47,10 +47,11 @@ struct SpriteSheetKey {
 
 // One requested sheet and frame size. The animated file and the still file are held apart, so a
 // sprite of one kind is never cut from the other's sheet, whichever kind made the entry. Sprites
-// hold their own reference to their sheet: dropping the entry never takes a live sprite's frames.
+// own their sheet and the entry only finds it: dropping the entry never takes a live sprite's
+// frames, and each kind's sheet goes with its last sprite although the other kind keeps the count.
 struct SpriteSheetEntry {
-    std::shared_ptr<platform::SpriteSheet> sheet;       // the animated file, once a sprite needed it
-    std::shared_ptr<platform::SpriteSheet> still_sheet; // the "-noanim" file, once a sprite needed it
+    std::weak_ptr<platform::SpriteSheet> sheet;       // the animated file, while a sprite uses it
+    std::weak_ptr<platform::SpriteSheet> still_sheet; // the "-noanim" file, while a sprite uses it
     double w = 0;
     double h = 0;
     int counter = 0; // sprites handed out for this key and not yet given back

@@ -122,6 +122,35 @@ TEST_F(Sprites, StillVariantsFollowTheSwitchAtCreationOnly) {
     EXPECT_TRUE(game::check_out_spritesheet(g(), plane, 36, 66));
 }
 
+// With both kinds of one key on screen, the kind whose last sprite goes is let go at once; the
+// other kind's sprites keep the key's count above 0 meanwhile.
+TEST_F(Sprites, EachKindsSheetGoesWithItsLastSprite) {
+    auto moving = make(plane, 36, 66, 8);
+    g().animation_enabled = false;
+    auto still = make(plane, 36, 66, 8);
+    ASSERT_TRUE(moving && still);
+    std::weak_ptr<platform::SpriteSheet> still_sheet = still->sheet();
+    std::weak_ptr<platform::SpriteSheet> moving_sheet = moving->sheet();
+
+    still->remove();
+    still.reset();
+    EXPECT_FALSE(game::check_out_spritesheet(g(), plane, 36, 66));
+    EXPECT_TRUE(still_sheet.expired());
+
+    // Animations back on: the animated sheet is still the one in use, then goes with its sprite.
+    g().animation_enabled = true;
+    auto again = make(plane, 36, 66, 8);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->sheet(), moving_sheet.lock());
+    moving->remove();
+    moving.reset();
+    again->remove();
+    again.reset();
+    EXPECT_FALSE(game::check_out_spritesheet(g(), plane, 36, 66));
+    EXPECT_TRUE(moving_sheet.expired());
+    EXPECT_TRUE(game::check_out_spritesheet(g(), plane, 36, 66));
+}
+
 TEST_F(Sprites, ACheckOutTooManyNeverTakesALiveSpritesFrames) {
     auto a = make(plane, 36, 66, 8);
     auto b = make(plane, 36, 66, 8);
