@@ -44,6 +44,9 @@ extern const std::array<Level_row, 7> campaign_levels_15_21;
 
 // The campaign in play order: element 0 is level 1.
 std::span<const Level_row> campaign_table();
+// The level that the debug switch ALL_UNITS_DEBUG puts before level 1: every kind of enemy in
+// turn against a few ready-made towers.
+const Level_row& all_units_debug_level();
 
 // The options add_wave takes for a row: its story hooks and flags, absent where the row has none.
 Wave_options wave_options(const Wave_row& row);

@@ -82,12 +82,15 @@ void reset_all_levels(Game& g) {
 void init_levels(Game& g) {
     g.levels.clear();
     g.current_level_starttime = g.game_time;
-    for (const Level_row& level : campaign_table()) {
+    auto add = [&g](const Level_row& level) {
         add_level_with_song_and_background(g, level.name, level.song, level.background, level.enemy_level);
         for (const Wave_row& row : level.waves)
             add_wave(g, row.no, row.etype, relative_level(level, row), row.formation, row.delay / 1000.0,
                      wave_options(row));
-    }
+    };
+    // Before level 1, so every campaign level moves up by one.
+    if (g.ALL_UNITS_DEBUG) add(all_units_debug_level());
+    for (const Level_row& level : campaign_table()) add(level);
     register_wave_callback(g, "set_level_money_less", set_level_money_less);
     register_wave_callback(g, "set_level_money_half", set_level_money_half);
     register_wave_callback(g, "set_particle_low", set_particle_low);

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 using testing_support::GameFixture;
@@ -113,6 +116,31 @@ TEST(InitLevels, the_games_records_carry_the_campaign_table_row_for_row) {
     EXPECT_EQ(enemies, 4413);
     // The campaign's whole schedule: 9,873.85 s.
     EXPECT_EQ(delays, 9873850);
+}
+
+TEST(InitLevels, the_debug_switch_puts_a_level_of_every_enemy_kind_first) {
+    GameFixture f;
+    game::Game& g = f.g();
+    g.ALL_UNITS_DEBUG = true;
+    game::init_levels(g);
+    ASSERT_EQ(game::level_count(g), 22);
+    const game::Level& debug = g.levels[0];
+    EXPECT_EQ(debug.title, "Level 1: All_units");
+    EXPECT_EQ(debug.song, "EpicTitle");
+    EXPECT_EQ(debug.background, "step1");
+    EXPECT_EQ(debug.enemy_level, 1);
+    ASSERT_EQ(debug.waves.size(), 21u);
+    std::set<std::string> kinds;
+    for (const game::Wave& w : debug.waves) {
+        EXPECT_EQ(w.no, 3);
+        EXPECT_EQ(w.formation, "delta");
+        EXPECT_NE(game::find_enemy_type(w.etype), nullptr) << w.etype;
+        kinds.insert(w.etype);
+    }
+    EXPECT_EQ(kinds.size(), 16u);
+    EXPECT_EQ(debug.waves[0].callback, "debug_weak_towers");
+    EXPECT_EQ(g.levels[1].title, "Level 2: Getting started");
+    EXPECT_EQ(g.levels[21].title, "Level 22: " + std::string(game::campaign_table()[20].name));
 }
 
 TEST(WaveCallbacks, registered_names_run_and_unknown_names_answer_false) {
