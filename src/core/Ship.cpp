@@ -43,12 +43,7 @@ void set_alpha(const std::shared_ptr<platform::Image>& image, double alpha) {
 // The glows fade out together, so a later hit's flash is never left standing by an earlier one.
 void fade_out_glows(Game& g) {
     for (const auto& glow : {g.ship.shield_high_image, g.ship.shield_mid_image, g.ship.shield_low_image}) {
-        if (!glow) continue;
-        platform::TweenOptions o;
-        o.to.alpha = 0;
-        o.time = g.ship.shield_fadespeed;
-        o.delay = 100;
-        g.pf.tween_to(glow, o);
+        if (glow) g.pf.tween_to(glow, alpha_tween(0, g.ship.shield_fadespeed, 100));
     }
 }
 
@@ -57,11 +52,9 @@ void shield_flash(Game& g) {
     const double r = s.maxlife > 0 ? s.life / s.maxlife : 0;
     const auto& glow = r > 0.7 ? s.shield_high_image : r > 0.3 ? s.shield_mid_image : s.shield_low_image;
     if (!glow) return;
-    platform::TweenOptions o;
-    o.to.alpha = s.shield_alpha;
-    o.time = s.shield_fadespeed;
-    o.on_complete = [&g](const std::shared_ptr<platform::DisplayObject>&) { fade_out_glows(g); };
-    g.pf.tween_to(glow, o);
+    g.pf.tween_to(glow,
+                  alpha_tween(s.shield_alpha, s.shield_fadespeed, 0,
+                              [&g](const std::shared_ptr<platform::DisplayObject>&) { fade_out_glows(g); }));
 }
 
 } // namespace
@@ -86,11 +79,9 @@ void init_ship(Game& g) {
 
     s.shield_impact_sheet = g.sprite_service->load_sheet(s.shield_impact_path, 31, 84);
 
-    SpriteOptions looping;
-    looping.repetitions = 0;
     s.light_animation_sprite =
         create_spritesheet(g, light_animation_path, 202, 170, light_animation_animation_frames, 4000, hx + 91,
-                           hy - 272, s.backgroup, looping);
+                           hy - 272, s.backgroup, looping());
     if (s.light_animation_sprite) s.light_animation_sprite->play();
 
     if (auto ring_sheet = g.sprite_service->load_sheet(life_ring_path, 197, 193)) {

@@ -64,16 +64,10 @@ std::string refusal(std::string_view name, const TowerScalar& value, bool wants_
     return {};
 }
 
-SpriteOptions endless() {
-    SpriteOptions o;
-    o.repetitions = 0;
-    return o;
-}
-
 std::shared_ptr<platform::DisplayObject> tower_picture(Game& g, const Tower& t) {
     if (t.ttype == "spelltower") {
         auto sprite = create_spritesheet(g, spelltower_sheet, spelltower_frame, spelltower_frame, 40, 1700, 0,
-                                         0, nullptr, endless());
+                                         0, nullptr, looping());
         if (sprite) sprite->play();
         return sprite;
     }
