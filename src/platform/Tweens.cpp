@@ -47,7 +47,11 @@ TweenHandle Tweens::to(double now, const std::shared_ptr<DisplayObject>& object,
         for (auto& c : t.channels) c.from = object->get(c.property);
         t.started = true;
     }
-    tweens_.push_back(std::move(t));
+    // Kept in start order (ties in creation order): a tween made earlier with a longer delay
+    // starts later and so wins over one already running.
+    auto at = std::upper_bound(tweens_.begin(), tweens_.end(), t.start,
+                               [](double start, const Tween& o) { return start < o.start; });
+    tweens_.insert(at, std::move(t));
     return h;
 }
 

@@ -124,6 +124,27 @@ TEST(Tweens, LaterStartedTweenWinsEachFrameAndEarlierStillCompletes) {
     EXPECT_NEAR(r->alpha(), 0.9, 1e-9);
 }
 
+TEST(Tweens, DelayedTweenStartingAfterARunningOneWinsOnceItStarts) {
+    HeadlessPlatform hp;
+    auto& p = hp.get();
+    auto r = p.new_rect(10, 10);
+    TweenOptions delayed;
+    delayed.to.alpha = 0;
+    delayed.time = 1000;
+    delayed.delay = 100;
+    p.tween_to(r, delayed); // made first, starts at 100
+    hp.step(50);
+    TweenOptions running;
+    running.to.alpha = 0.5;
+    running.time = 1000;
+    p.tween_to(r, running); // made later, runs from 50
+    hp.step(100);
+    EXPECT_NEAR(r->alpha(), 0.975, 1e-9);
+    hp.step(600);
+    // The delayed tween moves from 0.975 at 100 halfway to 0; the other one is overruled.
+    EXPECT_NEAR(r->alpha(), 0.4875, 1e-9);
+}
+
 TEST(Tweens, RemovingTheObjectOrItsParentEndsTweensWithoutCallback) {
     HeadlessPlatform hp;
     auto& p = hp.get();
