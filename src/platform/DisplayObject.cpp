@@ -266,7 +266,8 @@ std::optional<std::size_t> Group::index_of(const DisplayObject* c) const {
 
 bool Group::hit_local(double x, double y) const {
     for (auto& c : children_) {
-        if (!c->alive() || (!c->visible() && !c->hit_testable())) continue;
+        // A child that is not hit itself does not widen its group.
+        if (!c->alive() || ((!c->visible() || c->alpha() <= 0) && !c->hit_testable())) continue;
         Vec2 p = c->local_transform().inverse().apply(x, y);
         if (c->hit_local(p.x, p.y)) return true;
     }

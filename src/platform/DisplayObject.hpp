@@ -166,7 +166,7 @@ class Group : public DisplayObject {
 
     std::optional<RectF> local_bounds() const override { return std::nullopt; }
     Group* as_group() override { return this; }
-    // A group is hit where any of its visible descendants is.
+    // A group is hit where any of its descendants that would be hit themselves is.
     bool hit_local(double x, double y) const override;
 
   protected:

@@ -151,6 +151,19 @@ TEST(Input, TransparentOrHiddenObjectsAreNotHitUnlessHitTestable) {
     hp.tap(50, 50);
     hp.step(32);
     EXPECT_EQ(log.lines, (Lines{"faded:tap", "below:tap"}));
+    // A transparent child does not make its listening group hit where nothing shows.
+    log.lines.clear();
+    auto group = p.new_group();
+    auto shown = p.new_rect(20, 20, group);
+    auto clear = p.new_rect(20, 20, group);
+    shown->set_position(400, 400);
+    clear->set_position(500, 400);
+    clear->set_alpha(0);
+    group->on_tap(log.tap("group", true));
+    hp.tap(500, 400);
+    hp.tap(400, 400);
+    hp.step(48);
+    EXPECT_EQ(log.lines, (Lines{"group:tap"}));
 }
 
 TEST(Input, GroupIsHitWhereItsChildrenAreAndThroughItsTransform) {
