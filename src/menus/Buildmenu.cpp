@@ -35,17 +35,6 @@ bool tech_cap_reached(const Game& g) {
     return count_towers_of_type(g, "spelltower") >= max_spell_towers;
 }
 
-std::shared_ptr<platform::Image> ring_image(Game& g, const std::string& path, platform::Vec2 at,
-                                            const std::shared_ptr<platform::Group>& parent) {
-    auto image = g.pf.new_image(path, parent);
-    if (!image) {
-        platform::console("Ring image " + path + " could not be loaded!");
-        return nullptr;
-    }
-    image->set_position(at.x, at.y);
-    return image;
-}
-
 platform::TextStyle text_style(double size, double width, platform::Color colour, std::string text) {
     platform::TextStyle s;
     s.text = std::move(text);
@@ -139,18 +128,27 @@ void make_entry(Game& g, int i, bool live) {
     bm.image[i - 1] = icon;
 }
 
-// The shared opening rule of the two build taps: the point of the opening touch is swallowed.
-bool at_tap_coords(const Game& g, double x, double y) {
-    const auto& tc = g.buildmenu.tap_coords;
-    return tc && tc->x == x && tc->y == y;
+} // namespace
+
+bool at_opening_point(const std::optional<platform::Vec2>& tap_coords, double x, double y) {
+    return tap_coords && tap_coords->x == x && tap_coords->y == y;
 }
 
-bool acting_phase(const Game& g, platform::TouchPhase phase) {
+bool ring_acting_phase(const Game& g, platform::TouchPhase phase) {
     return phase == platform::TouchPhase::began || phase == platform::TouchPhase::cancelled ||
            (phase == platform::TouchPhase::ended && g.iPad);
 }
 
-} // namespace
+std::shared_ptr<platform::Image> ring_image(Game& g, const std::string& path, platform::Vec2 at,
+                                            const std::shared_ptr<platform::Group>& parent) {
+    auto image = g.pf.new_image(path, parent);
+    if (!image) {
+        platform::console("Ring image " + path + " could not be loaded!");
+        return nullptr;
+    }
+    image->set_position(at.x, at.y);
+    return image;
+}
 
 platform::Vec2 get_buildslot_position(int i) {
     const double a = (165 + 60 * i) * M_PI / 180;
@@ -234,8 +232,8 @@ void buildmenu_update(Game& g) {
 bool build_tap(Game& g, const platform::TouchEvent& event) {
     const int slot = g.active_slot_id;
     track(g, "Build Tap on active slot id: " + std::to_string(slot));
-    if (at_tap_coords(g, event.x, event.y)) return true;
-    if (!acting_phase(g, event.phase) || !event.target) return true;
+    if (at_opening_point(g.buildmenu.tap_coords, event.x, event.y)) return true;
+    if (!ring_acting_phase(g, event.phase) || !event.target) return true;
     const std::optional<std::string> id = event.target->tag_text("build_id");
     int i = 0;
     for (int k = 1; k <= 5; ++k)

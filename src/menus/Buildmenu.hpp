@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -77,6 +78,13 @@ bool build_tap(Game& g, const platform::TouchEvent& event);
 bool build_tap(Game& g, const platform::TapEvent& event);
 // "moep" on "ended"; consumes nothing, so the event reaches what lies below.
 bool play_moep(Game& g, const platform::TouchEvent& event);
+// What both ring menus share: the event at exactly the opening touch's point is swallowed; the
+// phases "began" and "cancelled" act, and "ended" only on tablets; an image of the ring at an
+// offset from the slot centre (none, with a console line, when the file is missing).
+bool at_opening_point(const std::optional<platform::Vec2>& tap_coords, double x, double y);
+bool ring_acting_phase(const Game& g, platform::TouchPhase phase);
+std::shared_ptr<platform::Image> ring_image(Game& g, const std::string& path, platform::Vec2 at,
+                                            const std::shared_ptr<platform::Group>& parent);
 // The refusal sound at 0.7, at most one copy.
 void play_refusal(Game& g);
 // Both side panels: the stack of rows, whose top row starts at `top` and which is `height` tall,

@@ -117,17 +117,6 @@ double spelltower_factor_preview(const Game& g, int path, int slot, int plus) {
     return 1 + sum;
 }
 
-std::shared_ptr<platform::Image> ring_image(Game& g, const std::string& path, platform::Vec2 at,
-                                            const std::shared_ptr<platform::Group>& parent) {
-    auto image = g.pf.new_image(path, parent);
-    if (!image) {
-        platform::console("Ring image " + path + " could not be loaded!");
-        return nullptr;
-    }
-    image->set_position(at.x, at.y);
-    return image;
-}
-
 std::shared_ptr<platform::Text> box_text(Game& g, double x, double y, double width, platform::Color colour,
                                          const std::string& text,
                                          const std::shared_ptr<platform::Group>& parent) {
@@ -253,16 +242,6 @@ void get_ability_stars(Game& g, int level, platform::Vec2 at) {
         if (auto m = ring_image(g, "images/slot_upgrade_ring.png", {3 * std::cos(a), 3 * std::sin(a)}, marks))
             m->set_rotation(45 * k - 15);
     }
-}
-
-bool at_tap_coords(const Game& g, double x, double y) {
-    const auto& tc = g.upgrademenu.tap_coords;
-    return tc && tc->x == x && tc->y == y;
-}
-
-bool acting_phase(const Game& g, platform::TouchPhase phase) {
-    return phase == platform::TouchPhase::began || phase == platform::TouchPhase::cancelled ||
-           (phase == platform::TouchPhase::ended && g.iPad);
 }
 
 void sell_hold(Game& g, int slot, const platform::TouchEvent& event) {
@@ -532,7 +511,7 @@ void upgrademenu_update(Game& g) {
 bool upgrade_tap(Game& g, const platform::TouchEvent& event) {
     const int slot = g.active_slot_id;
     track(g, "Open Upgrade Menu on slot id: " + std::to_string(slot));
-    if (at_tap_coords(g, event.x, event.y)) return true;
+    if (at_opening_point(g.upgrademenu.tap_coords, event.x, event.y)) return true;
     const Tower* t = tower_on(g, slot);
     if (!t) {
         close_ring(g);
@@ -544,7 +523,7 @@ bool upgrade_tap(Game& g, const platform::TouchEvent& event) {
         if (id == "upgrademenu_" + std::to_string(k)) n = k;
     if (n != 0 && levels_sum(*t) < max_abilities) {
         // The ring closes whether the upgrade went through or was refused.
-        if (acting_phase(g, event.phase)) {
+        if (ring_acting_phase(g, event.phase)) {
             upgrade_tower(g, slot, n);
             close_ring(g);
         }
