@@ -123,9 +123,13 @@ void SdlBackend::poll(Platform& p) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
+                if (minimized_) break;
+                minimized_ = true;
                 p.post_app_event(AppEvent::suspend);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
+                if (!minimized_) break;
+                minimized_ = false;
                 p.post_app_event(AppEvent::resume);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:

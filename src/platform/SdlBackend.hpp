@@ -39,6 +39,8 @@ class SdlBackend : public Backend {
     SDL_Window* window_ = nullptr;
     std::shared_ptr<RendererLife> renderer_;
     bool mouse_down_ = false;
+    // Restoring a window that was only maximised is no return from the background.
+    bool minimized_ = false;
 };
 
 } // namespace platform

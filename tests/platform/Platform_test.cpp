@@ -1,9 +1,13 @@
 // The application shell: the fixed frame order, the start event, app events, memory warnings and
 // frame steps of other services.
+#include "platform/SdlBackend.hpp"
 #include "support/HeadlessPlatform.hpp"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -89,6 +93,58 @@ TEST(Platform, HeadlessDeviceAndMetricsFollowTheConfiguredScreen) {
     EXPECT_FALSE(hp->device().architecture.empty());
     hp->set_idle_timer(false);
     EXPECT_FALSE(hp.backend().idle_timer());
+}
+
+// The desktop backend's translation of SDL events, over SDL's offscreen driver.
+TEST(SdlBackend, MinimiseAndRestoreSuspendAndResumeButUnmaximiseDoesNot) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto backend = std::make_unique<platform::SdlBackend>(1024, 768, "test");
+    bool started = backend->start();
+    unsetenv("SDL_VIDEODRIVER");
+    if (!started) GTEST_SKIP() << backend->error();
+    platform::PlatformConfig config;
+    config.device.unique_id = "test";
+    platform::Platform p(std::move(backend), config);
+    std::vector<AppEvent> seen;
+    Lines touches;
+    p.on_app_event([&](AppEvent e) { seen.push_back(e); });
+    auto r = p.new_rect(100, 100);
+    r->set_position(50, 50);
+    r->on_touch([&](const platform::TouchEvent& e) {
+        touches.push_back("touch" + std::to_string(int(e.phase)));
+        return true;
+    });
+    r->on_tap([&](const platform::TapEvent&) {
+        touches.push_back("tap");
+        return true;
+    });
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);
+    };
+    auto mouse = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 40;
+        e.button.y = 40;
+        SDL_PushEvent(&e);
+    };
+    p.start();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    window(SDL_WINDOWEVENT_MAXIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_RESTORED);
+    mouse(SDL_MOUSEBUTTONDOWN);
+    mouse(SDL_MOUSEBUTTONUP);
+    p.frame(16);
+    EXPECT_EQ(seen, (std::vector<AppEvent>{AppEvent::start, AppEvent::suspend, AppEvent::resume}));
+    EXPECT_EQ(touches, (Lines{"touch0", "touch2", "tap"}));
 }
 
 } // namespace
