@@ -32,7 +32,7 @@ TextAtlas::TextAtlas(std::shared_ptr<RendererLife> renderer) : renderer_(std::mo
 TextAtlas::~TextAtlas() = default;
 
 namespace {
-constexpr int pad = 2; // keeps linear filtering from picking up a neighbour
+constexpr int pad = 2; // a texel of cleared border each side keeps filtering off the neighbours
 
 bool fits(AtlasPage& p, int w, int h, int size) {
     if (p.live == 0) p.cursor_x = p.shelf_y = p.shelf_h = 0;
@@ -91,14 +91,21 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
         pages_.push_back(holder);
         page = holder.get();
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return nullptr;
-    SDL_Rect dst{page->cursor_x, page->shelf_y, w, h};
-    SDL_UpdateTexture(page->texture, &dst, rgba->pixels, rgba->pitch);
-    SDL_FreeSurface(rgba);
+    // The slot goes in with a cleared border one texel wide: a reused page still holds old texts
+    // there, and filtering at the slot's edge reads that far.
+    SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, need_w, need_h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!framed) return nullptr;
+    SDL_FillRect(framed, nullptr, 0);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Rect from{0, 0, w, h}, inside{pad / 2, pad / 2, w, h};
+    bool copied = SDL_BlitSurface(surface, &from, framed, &inside) == 0;
+    SDL_Rect dst{page->cursor_x, page->shelf_y, need_w, need_h};
+    if (copied) SDL_UpdateTexture(page->texture, &dst, framed->pixels, framed->pitch);
+    SDL_FreeSurface(framed);
+    if (!copied) return nullptr;
     auto slot = std::make_shared<AtlasSlot>();
     slot->page = holder;
-    slot->rect = {double(dst.x), double(dst.y), double(w), double(h)};
+    slot->rect = {double(dst.x + pad / 2), double(dst.y + pad / 2), double(w), double(h)};
     ++page->live;
     std::erase_if(page->slots, [](const std::weak_ptr<AtlasSlot>& w) { return w.expired(); });
     page->slots.push_back(slot);

@@ -209,4 +209,46 @@ TEST(Masks, OnlyWhereTheMaskIsOpaqueAndItMovesWithItsOffset) {
     EXPECT_EQ(read(50, 50), 0x000000u);
 }
 
+TEST(TextAtlas, AReusedPageShowsNothingOfItsOldTextsBesideANewSlot) {
+    HeadlessOptions options;
+    options.renderer = platform::OffscreenRenderer::software;
+    HeadlessPlatform hp(options);
+    auto r = hp.backend().offscreen_renderer();
+    ASSERT_TRUE(r);
+    platform::TextAtlas atlas(r);
+    auto surface = [](int size, Uint32 rgba) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, rgba >> 16, rgba >> 8, rgba));
+        return s;
+    };
+    SDL_Surface* old_text = surface(64, 0xffffffffu);
+    SDL_Surface* new_text = surface(10, 0x00000000u);
+    auto old_slot = atlas.add(old_text);
+    ASSERT_TRUE(old_slot);
+    old_slot.reset(); // the page empties and is filled from its corner again
+    auto slot = atlas.add(new_text);
+    ASSERT_TRUE(slot);
+    SDL_FreeSurface(old_text);
+    SDL_FreeSurface(new_text);
+    // The slot and the texel right of and below it, drawn 1:1 over black.
+    SDL_SetRenderDrawColor(r->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(r->renderer);
+    platform::Canvas canvas(r, &atlas);
+    const platform::Vec2 corners[4] = {
+        {0,  0 },
+        {11, 0 },
+        {11, 11},
+        {0,  11}
+    };
+    canvas.quad(atlas.texture(*slot), platform::TextAtlas::page_size, platform::TextAtlas::page_size,
+                {slot->rect.x, slot->rect.y, 11, 11}, corners, platform::Color{});
+    canvas.flush();
+    SDL_Surface* s = hp.backend().read_pixels();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(pixel(s, 5, 5), 0x000000u);
+    EXPECT_EQ(pixel(s, 10, 5), 0x000000u);
+    EXPECT_EQ(pixel(s, 5, 10), 0x000000u);
+    SDL_FreeSurface(s);
+}
+
 } // namespace
