@@ -97,6 +97,9 @@ TEST(Platform, HeadlessDeviceAndMetricsFollowTheConfiguredScreen) {
 
 // The desktop backend's translation of SDL events, over SDL's offscreen driver.
 TEST(SdlBackend, MinimiseAndRestoreSuspendAndResumeButUnmaximiseDoesNot) {
+    // The offscreen driver stays up for the rest of the run, as the headless backend keeps it.
+    HeadlessPlatform keep_video;
+    keep_video.backend().offscreen_renderer();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto backend = std::make_unique<platform::SdlBackend>(1024, 768, "test");
     bool started = backend->start();
