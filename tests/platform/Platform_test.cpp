@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +149,18 @@ TEST(SdlBackend, MinimiseAndRestoreSuspendAndResumeButUnmaximiseDoesNot) {
     p.frame(16);
     EXPECT_EQ(seen, (std::vector<AppEvent>{AppEvent::start, AppEvent::suspend, AppEvent::resume}));
     EXPECT_EQ(touches, (Lines{"touch0", "touch2", "tap"}));
+}
+
+TEST(SdlBackend, WithoutADisplayStartSaysSoInOneLine) {
+    std::vector<std::pair<const char*, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* v = std::getenv(name)) saved.push_back({name, v});
+        unsetenv(name);
+    }
+    platform::SdlBackend backend(1024, 768, "test");
+    EXPECT_FALSE(backend.start());
+    EXPECT_EQ(backend.error(), "no display: set DISPLAY or run under xvfb-run");
+    for (auto& [name, value] : saved) setenv(name, value.c_str(), 1);
 }
 
 } // namespace
