@@ -1,5 +1,6 @@
 // The campaign's cost: a frame at the busiest moment of level 14 (the heaviest level) with eight
-// upgraded towers, and the whole 21-level campaign played headless against real time.
+// upgraded towers firing into a full field, and the whole 21-level campaign played headless
+// against real time.
 #include "campaign/Levels.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
@@ -13,7 +14,9 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@ struct Run {
     std::unique_ptr<game::Game> g;
     double stamp = 100;
     int frame = 0;
+    bool hold_fire = false; // only the ship's life and the objectives are kept up; no building
 
     Run() {
         std::filesystem::create_directories(documents);
@@ -52,7 +56,7 @@ struct Run {
         if (const auto o = game::get_current_objective(G);
             o && *o != "kill_all" && !game::objective_fullfilled(G, *o))
             game::set_objective_fullfilled(G, *o);
-        if (frame % 15 != 0) return;
+        if (hold_fire || frame % 15 != 0) return;
         for (int slot = 1; slot <= 8; ++slot) {
             if (G.towers.count(slot)) continue;
             if (G.ship.money >= 100) game::set_tower(G, slot, defence[static_cast<std::size_t>(slot - 1)]);
@@ -61,57 +65,92 @@ struct Run {
         if (G.ship.money < 400) return;
         game::upgrade_tower(G, 1 + (frame / 15) % 8, 1 + (frame / 120) % 3);
     }
-    void step() {
+    // One whole frame: the game's own per-frame callback with all its steps.
+    void advance() {
         stamp += frame_ms;
         pf->frame(stamp);
         ++frame;
+    }
+    void step() {
+        advance();
         play();
     }
 };
 
-// Plays up to level 14, then to the moment its field holds the most enemies.
+// Waves of level 14 up to the first one that waits for a cleared field: its densest stretch.
+constexpr std::size_t dense_waves = 24;
+// Life factor on the enemies of that stretch for the timed frames.
+constexpr double toughening = 1e4;
+
+bool dense_stretch_spawned(game::Game& g) {
+    const game::Level* level = game::level_record(g, 14);
+    if (!level || level->waves.size() < dense_waves) return true;
+    return std::all_of(level->waves.begin(), level->waves.begin() + dense_waves,
+                       [](const game::Wave& w) { return w.spawned; });
+}
+
+// Plays up to level 14, lets its densest stretch of waves spawn while the towers stand built but
+// hold their fire (the ship's life kept up, so nothing ends), then upgrades all eight fully.
 void to_busiest_moment_of_level_14(Run& run) {
     game::Game& g = *run.g;
     while (g.current_level < 14) run.step();
-    // A first pass finds the peak; a second run of the same seed stops there.
-    std::size_t peak = 0;
-    int peak_frame = run.frame;
-    {
-        Run probe;
-        while (probe.g->current_level < 14) probe.step();
-        while (probe.g->current_level == 14) {
-            probe.step();
-            if (probe.g->enemies.size() > peak) {
-                peak = probe.g->enemies.size();
-                peak_frame = probe.frame;
-            }
-        }
+    std::map<int, std::optional<double>> cooldowns;
+    for (auto& [slot, t] : g.towers) {
+        cooldowns[slot] = t.cooldown;
+        t.cooldown.reset();
     }
-    while (run.frame < peak_frame) run.step();
-    // Eight towers fully upgraded for the measured frames.
+    run.hold_fire = true;
+    while (g.current_level == 14 && !dense_stretch_spawned(g)) run.step();
+    run.hold_fire = false;
+    for (auto& [slot, cooldown] : cooldowns)
+        if (auto found = g.towers.find(slot); found != g.towers.end()) found->second.cooldown = cooldown;
     g.ship.money = 1e9;
     for (int slot = 1; slot <= 8; ++slot) {
         if (!g.towers.count(slot)) game::set_tower(g, slot, defence[static_cast<std::size_t>(slot - 1)]);
         for (int path = 1; path <= 3; ++path)
             for (int step = 0; step < 5; ++step) game::upgrade_tower(g, slot, path);
     }
+    // Eight fully upgraded towers clear even this field in a few frames; toughened enemies keep it
+    // full, so every timed frame aims, fires, moves and hits into dozens of them.
+    for (game::Enemy& e : g.enemies) {
+        e.life *= toughening;
+        e.current_life *= toughening;
+    }
 }
 
 void BM_level_14_busiest_frame(benchmark::State& state) {
     Run run;
     to_busiest_moment_of_level_14(run);
+    game::Game& g = *run.g;
+    state.counters["enemies_at_start"] = static_cast<double>(g.enemies.size());
     std::vector<double> ms;
+    std::size_t enemy_sum = 0, projectile_sum = 0, enemy_projectile_sum = 0, enemy_min = g.enemies.size();
+    std::size_t projectile_max = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        run.step();
+        run.advance();
         const auto t1 = std::chrono::steady_clock::now();
         const double d = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(d);
         ms.push_back(d * 1000);
+        enemy_sum += g.enemies.size();
+        enemy_min = std::min(enemy_min, g.enemies.size());
+        projectile_sum += g.projectiles.size();
+        projectile_max = std::max(projectile_max, g.projectiles.size());
+        enemy_projectile_sum += g.enemy_projectiles.size();
+        run.play(); // untimed: life and objectives kept up
     }
+    const auto n = static_cast<double>(ms.size());
     std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["enemies"] = static_cast<double>(run.g->enemies.size());
+    state.counters["enemies_mean"] = static_cast<double>(enemy_sum) / n;
+    state.counters["enemies_min"] = static_cast<double>(enemy_min);
+    state.counters["enemies_end"] = static_cast<double>(g.enemies.size());
+    state.counters["projectiles_mean"] = static_cast<double>(projectile_sum) / n;
+    state.counters["projectiles_max"] = static_cast<double>(projectile_max);
+    state.counters["enemy_projectiles_mean"] = static_cast<double>(enemy_projectile_sum) / n;
+    state.counters["towers"] = static_cast<double>(std::count_if(
+        g.towers.begin(), g.towers.end(), [](const auto& e) { return e.first <= game::max_towers; }));
 }
 // Budget: at most 1 ms per frame median.
 BENCHMARK(BM_level_14_busiest_frame)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
