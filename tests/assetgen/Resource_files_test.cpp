@@ -254,17 +254,17 @@ TEST(ResourceFiles, SharedResourceListIsCovered) {
             EXPECT_EQ(r->loops, c[6].starts_with("endless"));
             continue;
         }
-        auto check = [](const std::string& spec, int v) {
-            int n = leading_number(spec);
+        auto check = [](const std::string& bound, int v) {
+            int n = leading_number(bound);
             if (n < 0) return;
-            if (spec.starts_with(">="))
-                EXPECT_GE(v, n) << spec;
-            else if (spec.starts_with("<="))
-                EXPECT_LE(v, n) << spec;
-            else if (spec.starts_with("~"))
-                EXPECT_NEAR(v, n, n / 10) << spec;
+            if (bound.starts_with(">="))
+                EXPECT_GE(v, n) << bound;
+            else if (bound.starts_with("<="))
+                EXPECT_LE(v, n) << bound;
+            else if (bound.starts_with("~"))
+                EXPECT_NEAR(v, n, n / 10) << bound;
             else
-                EXPECT_EQ(v, n) << spec;
+                EXPECT_EQ(v, n) << bound;
         };
         check(c[2], r->width);
         check(c[3], r->height);

@@ -13,8 +13,8 @@
 # "ramp" anchors are (wave, level) pairs; "delay" is the level's default nominal delay.
 
 
-def _lines(spec):
-    return [line.strip() for line in spec.strip().splitlines() if line.strip() and not line.strip().startswith("#")]
+def _lines(text):
+    return [line.strip() for line in text.strip().splitlines() if line.strip() and not line.strip().startswith("#")]
 
 
 PLANS = {}

@@ -253,16 +253,16 @@ def spread_counts(levels, n):
             fail(f"level {n}: {residual} {t} left but no wave for them")
         lows, highs, prefs = [], [], []
         for w in waves:
-            spec = w.count_spec
-            if spec.endswith("!"):
-                lo = hi = pref = int(spec[:-1])
-            elif "-" in spec:
-                lo, hi = (int(x) for x in spec.split("-"))
+            count_text = w.count_spec
+            if count_text.endswith("!"):
+                lo = hi = pref = int(count_text[:-1])
+            elif "-" in count_text:
+                lo, hi = (int(x) for x in count_text.split("-"))
                 pref = (lo + hi) / 2
-            elif spec == "*":
+            elif count_text == "*":
                 lo, hi, pref = 1, group_limit(w), 3
             else:
-                pref = int(spec)
+                pref = int(count_text)
                 lo, hi = 1, group_limit(w)
             lows.append(lo)
             highs.append(hi)
