@@ -173,39 +173,38 @@ Projectile add_tesla_projectile(Game& g, double x, double y, double direction, i
     return p;
 }
 
-Projectile add_focused_laser_projectile(Game& g, double x, double y, double direction) {
-    Projectile p = beam(g, "focused_laser", "images/Sheets/focusedlaser.png", x, y, direction);
+namespace {
+
+// Both beams start on a sprite of their strip's first frame size; the chain re-cuts them every frame.
+Projectile strip_beam(Game& g, const char* kind, const char* path, double frame_w, int frames, double time,
+                      SpriteOptions options, double x, double y, double direction) {
+    Projectile p = beam(g, kind, path, x, y, direction);
     auto group = std::static_pointer_cast<platform::Group>(p.image);
-    auto first = create_spritesheet(g, p.image_source, 401, 5, 10, 1300, 0, 0, group, looping());
+    auto first = create_spritesheet(g, p.image_source, frame_w, 5, frames, time, 0, 0, group, options);
     if (first) {
         first->play();
         p.animation_sprite = first;
-        p.sheet_w = 401;
+        p.sheet_w = frame_w;
         p.sheet_h = 5;
     }
     p.sheet_width = 512;
-    p.image_width = 401;
+    p.image_width = frame_w;
     p.image_height = 5;
-    p.animation_frames = 10;
-    p.animation_speed = 1300;
+    p.animation_frames = frames;
+    p.animation_speed = time;
     return p;
 }
 
+} // namespace
+
+Projectile add_focused_laser_projectile(Game& g, double x, double y, double direction) {
+    return strip_beam(g, "focused_laser", "images/Sheets/focusedlaser.png", 401, 10, 1300, looping(), x, y,
+                      direction);
+}
+
 Projectile add_focused_beam_projectile(Game& g, double x, double y, double direction) {
-    Projectile p = beam(g, "focused_beam", "images/Sheets/focusedbeam.png", x, y, direction);
-    auto group = std::static_pointer_cast<platform::Group>(p.image);
-    auto first = create_spritesheet(g, p.image_source, 40, 5, 1, 1000, 0, 0, group);
-    if (first) {
-        first->play();
-        p.animation_sprite = first;
-        p.sheet_w = 40;
-        p.sheet_h = 5;
-    }
-    p.sheet_width = 512;
-    p.image_width = 40;
-    p.image_height = 5;
-    p.animation_frames = 1;
-    p.animation_speed = 1000;
+    Projectile p =
+        strip_beam(g, "focused_beam", "images/Sheets/focusedbeam.png", 40, 1, 1000, {}, x, y, direction);
     p.creation_time = 0;
     return p;
 }
