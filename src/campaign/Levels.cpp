@@ -132,8 +132,11 @@ bool next_level(Game& g) {
     }
     if (g.current_level > 0) {
         if (g.current_level > last) {
-            platform::console("Level " + std::to_string(g.current_level) + " of " + std::to_string(last) +
-                              ": the campaign is over");
+            // Once: until the final screen pauses the game this branch runs on every frame.
+            if (!g.campaign_over_logged)
+                platform::console("Level " + std::to_string(g.current_level) + " of " + std::to_string(last) +
+                                  ": the campaign is over");
+            g.campaign_over_logged = true;
             // show_final_screen (final screen)
             return true;
         }
@@ -145,6 +148,7 @@ bool next_level(Game& g) {
     close_menus(g);
     g.current_level += 1;
     g.current_level_starttime = g.game_time;
+    g.campaign_over_logged = false;
     if (g.current_level <= last) {
         // save_level() then save_level(current_level) (level files): before the repair below, so
         // both files hold the life the previous level ended with.

@@ -113,6 +113,7 @@ struct Game {
     double total_pause_time = 0;
     static constexpr double critical_fps_value = 7;
     static constexpr int critical_frames = 4;
+    static constexpr double stall_ms = 1000; // a longer gap between two frames is paused time
     int critical_counter = 0;
     int memwarnings = 0;
     // The pause button's toggle while a dialog or tutorial panel is open (kept by pause/unpause);
@@ -172,6 +173,7 @@ struct Game {
     SpecialballList Specialballs;                  // creation order, walked last to first
     std::vector<Level> levels;            // level n is levels[n - 1]; built once, by init_levels
     int current_level = 0;                // 0 before the first level, N + 1 after the last
+    bool campaign_over_logged = false;    // the console has been told the campaign is over
     double current_level_starttime = 0;   // game time: base of the first wave's delay
     double current_wave_starttime = 0;    // game time of the latest spawn: base of later delays
     int absturz_level = no_absturz_level; // the crash level; never reset during a run

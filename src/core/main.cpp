@@ -175,11 +175,19 @@ void initialize(Game& g) {
 }
 
 void main_loop(Game& g, double stamp) {
+    const double gap = stamp - g.current_time;
     g.current_time = stamp;
     // storylines_update (dialog screens)
     // level_chooser_update (level chooser)
     particles_update(g);
     if (!g.game_running) return;
+    // A process held without a suspend (a sleeping laptop, a debugger) would hand the whole gap to
+    // the next frame and fast-forward the battle: the gap is booked as paused time instead, as a
+    // suspend would have booked it, and this frame stands still like a paused one.
+    if (gap > Game::stall_ms) {
+        g.total_pause_time += gap;
+        return;
+    }
     // The death test comes before the clocks: a death frame advances nothing.
     if (!check_ship_alive(g)) {
         // on current_level == absturz_level: the crash branch (crash cut-scene) instead

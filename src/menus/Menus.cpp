@@ -2,6 +2,7 @@
 // buttons and help overlay, the close functions, the menus' per-frame update and the way back.
 #include "menus/Menus.hpp"
 
+#include "campaign/Levels.hpp"
 #include "core/Enemy_damage.hpp"
 #include "core/Game.hpp"
 #include "platform/Console.hpp"
@@ -353,6 +354,8 @@ void create_game_menu(Game& g) {
         }
     }
     g.toplayergroup->insert(g.gamemenu.imagegroup);
+    // Level 12's last wave clears the field before its own scouts come.
+    register_wave_callback(g, "nuke", nuke);
 }
 
 void update_pause_button(Game& g) {

@@ -162,6 +162,23 @@ TEST_F(Progression, after_the_last_level_no_card_is_shown_and_the_next_call_ends
     EXPECT_EQ(g.current_level, 22);
 }
 
+// Until the final screen pauses the game, the end branch runs on every frame: one console line.
+TEST_F(Progression, the_end_of_the_campaign_is_told_to_the_console_once) {
+    new_game_at(100);
+    past_card();
+    g.current_level = 21;
+    finish_level();
+    testing::internal::CaptureStderr();
+    f.step_to(f.last_stamp() + 2000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g.current_level, 22);
+    std::size_t lines = 0;
+    for (std::size_t at = err.find("the campaign is over"); at != std::string::npos;
+         at = err.find("the campaign is over", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+}
+
 TEST_F(Progression, a_level_whose_first_wave_has_no_delay_spawns_it_on_the_first_frame_after_the_card) {
     new_game_at(100);
     past_card();

@@ -158,6 +158,67 @@ TEST(WaveCallbacks, registered_names_run_and_unknown_names_answer_false) {
         EXPECT_TRUE(g.wave_callbacks.count(name)) << name;
 }
 
+// Every callback the campaign names must be registered once the game has started, or its wave
+// spawns without it. The names below wait for the modules that own them; when a module lands it
+// registers its callbacks and takes them off this list.
+TEST(WaveCallbacks, every_callback_of_the_campaign_is_registered_but_those_still_waiting) {
+    const std::set<std::string> waiting = {
+        // dialog screens and the crash cut-scene
+        "rate_the_game",
+        "story_planet",
+        "story_remove_planet",
+        // the tutorial
+        "set_tutorial_towers",
+        "empty_slots_blink_on",
+        "one_tower_slot_blink_on",
+        "repair_blink_on",
+        "spelltower_blink_on",
+        "set_tutorial_battleship",
+        "debug_weak_towers",
+        // the tutorial's info panels
+        "show_info_basic",
+        "show_info_scout",
+        "show_info_towers_1",
+        "show_info_towers_1a",
+        "show_info_towers_2",
+        "show_info_towers_2a",
+        "show_info_plane",
+        "show_info_specialballs",
+        "show_info_buy_repair",
+        "show_info_mine",
+        "show_info_tech_tower",
+        "show_info_enemiesleft",
+        "show_info_reminder",
+        "show_info_bomber",
+        "show_info_shield",
+        "show_info_tank",
+        "show_info_artillery",
+        "show_info_stealth",
+        "show_info_mob",
+        // the technology bar
+        "spell_menu_move_inside_screen",
+        // the final enemy
+        "final_enemy_set_end_mode",
+    };
+    GameFixture f;
+    f.start();
+    const game::Game& g = f.g();
+    std::set<std::string> named;
+    auto walk = [&named](const game::Level_row& level) {
+        for (const game::Wave_row& row : level.waves)
+            if (!row.callback.empty()) named.insert(std::string(row.callback));
+    };
+    for (const game::Level_row& level : game::campaign_table()) walk(level);
+    walk(game::all_units_debug_level());
+    for (const std::string& name : named) {
+        if (waiting.count(name))
+            EXPECT_FALSE(g.wave_callbacks.count(name)) << name << " is registered now: take it off the list";
+        else
+            EXPECT_TRUE(g.wave_callbacks.count(name)) << name << " is named by a wave but not registered";
+    }
+    for (const std::string& name : waiting) EXPECT_TRUE(named.count(name)) << name << " is named by no wave";
+}
+
 TEST(WaveCallbacks, money_factor_and_crash_level_take_the_current_level) {
     GameFixture f;
     game::Game& g = f.g();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -239,22 +240,54 @@ TEST_F(Spine, PausedFramesAdvanceOnlyRealTime) {
     const double delta = g().time_delta;
     const double factor = g().TIME_FACTOR;
     const int counter = g().critical_counter;
-    // What pause does: the flag and the stamp.
-    g().game_running = false;
-    g().game_pause_current_time = g().current_time;
+    game::pause(g());
     game->step_to(5000, 16);
     EXPECT_DOUBLE_EQ(g().current_time, game->last_stamp());
     EXPECT_DOUBLE_EQ(g().game_time, gt);
     EXPECT_DOUBLE_EQ(g().time_delta, delta);
     EXPECT_DOUBLE_EQ(g().TIME_FACTOR, factor);
     EXPECT_EQ(g().critical_counter, counter);
-    // What unpause does, from the last frame's current_time: the next running frame lasts one frame.
-    g().total_pause_time += g().current_time - g().game_pause_current_time;
-    g().game_time = g().current_time - g().total_pause_time;
-    g().game_running = true;
+    // The unpause between two frames books the paused span: the next running frame lasts one frame.
+    game::unpause(g());
     game->step(game->last_stamp() + 16);
     EXPECT_DOUBLE_EQ(g().time_delta, 16);
     EXPECT_DOUBLE_EQ(g().game_time, gt + 16);
+}
+
+// A process held without a suspend event: the gap is paused time, so the battle does not leap.
+TEST(Clocks, AStallOfMoreThanASecondIsBookedAsPausedTime) {
+    GameOptions o;
+    o.level = 2;
+    o.quiet = true;
+    GameFixture f(o);
+    auto* game = &f;
+    auto g = [&f]() -> game::Game& { return f.g(); };
+    game->start();
+    game::add_enemy(g(), 900, 300, "scout");
+    ASSERT_EQ(g().enemies.size(), 1u);
+    game->step_to(320, 16);
+    const double gt = g().game_time;
+    const double factor = g().TIME_FACTOR;
+    const double x = g().enemies[0].image->x();
+    const double life = g().ship.life;
+
+    game->step(320 + 60000);
+    EXPECT_DOUBLE_EQ(g().game_time, gt);
+    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, factor);
+    EXPECT_DOUBLE_EQ(g().enemies[0].image->x(), x);
+    game->step(320 + 60000 + 16);
+    EXPECT_DOUBLE_EQ(g().time_delta, 16);
+    EXPECT_DOUBLE_EQ(g().game_time, gt + 16);
+    EXPECT_NEAR(g().TIME_FACTOR, 16.0 / 30, 1e-12);
+    // One frame's step, not a minute's.
+    EXPECT_LT(std::abs(g().enemies[0].image->x() - x), 5);
+    EXPECT_GE(g().ship.life, life);
+
+    // Gaps up to the limit keep the rules as written.
+    const double before = g().game_time;
+    game->step(game->last_stamp() + 1000);
+    EXPECT_DOUBLE_EQ(g().time_delta, 1000);
+    EXPECT_DOUBLE_EQ(g().game_time, before + 1000);
 }
 
 TEST_F(Spine, SetBackgroundKeepsOneImageJustAboveTheSockets) {

@@ -3,9 +3,12 @@
 #include "menus/Menus.hpp"
 
 #include "Menu_fixture.hpp"
+#include "campaign/Wave_scheduler.hpp"
 #include "platform/Widgets.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -344,6 +347,32 @@ TEST(Nuke, DamagesNothingWhilePaused) {
     game::nuke(g);
     m.frame_at(m.last_stamp() + 500);
     for (const auto& e : g.enemies) EXPECT_EQ(e.mode, game::EnemyMode::dead);
+    EXPECT_GT(g.ship.money, money);
+}
+
+// Level 12's last wave: everything on the field dies as from a hit, then the wave's own scouts come.
+TEST(Nuke, Level12sLastWaveClearsTheFieldBeforeItsOwnScouts) {
+    MenuGame m(12);
+    game::Game& g = m.game();
+    game::Level* level = game::level_record(g, 12);
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->waves.back().callback, "nuke");
+    for (std::size_t i = 0; i + 1 < level->waves.size(); ++i) level->waves[i].spawned = true;
+    game::spawn_wave(g, level->waves[level->waves.size() - 2]); // the four artillery
+    m.frame();
+    std::set<int> before;
+    for (const auto& e : g.enemies) before.insert(e.id);
+    ASSERT_FALSE(before.empty());
+    const double money = g.ship.money;
+    game::spawn_wave(g, level->waves.back());
+    int scouts = 0;
+    for (const auto& e : g.enemies) {
+        if (before.count(e.id))
+            EXPECT_EQ(e.mode, game::EnemyMode::dead) << e.etype;
+        else if (e.mode != game::EnemyMode::dead && e.etype == "scout")
+            ++scouts;
+    }
+    EXPECT_EQ(scouts, 3);
     EXPECT_GT(g.ship.money, money);
 }
 

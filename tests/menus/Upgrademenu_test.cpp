@@ -116,7 +116,7 @@ TEST(UpgradeRules, RefusalsChangeNothing) {
     EXPECT_EQ(m.plays("moep"), 1);
     m->ship.money = 100000;
     m->towers.at(slot).ability3 = 5;
-    m.frame_at(m.last_stamp() + 2000); // the sound ends and the watchdog clears its mark
+    m.step_to(m.last_stamp() + 2000); // the sound ends and the watchdog clears its mark
     game::upgrade_tower(m.game(), slot, 3);
     EXPECT_EQ(m->towers.at(slot).ability3, 5);
     EXPECT_DOUBLE_EQ(m->ship.money, 100000);
@@ -218,7 +218,7 @@ TEST(UpgradeRing, ARefusedRowCloseTheRingWhileAGreyEntryKeepsIt) {
     m.send(TouchPhase::ended, e.x, e.y);
     EXPECT_EQ(m.plays("moep"), 1);
     EXPECT_TRUE(m->upgrademenu.imagegroup);
-    m.frame_at(m.last_stamp() + 2000); // the sound ends and the watchdog clears its mark
+    m.step_to(m.last_stamp() + 2000); // the sound ends and the watchdog clears its mark
     const auto r = path_row_point(2);
     m.send(TouchPhase::began, r.x, r.y);
     EXPECT_EQ(m.plays("moep"), 2);
