@@ -7,7 +7,7 @@
 #include "core/Spritemanager.hpp"
 #include "core/Tracking.hpp"
 #include "core/helpers.hpp"
-#include "core/main.hpp"
+#include "core/Frame_loop.hpp"
 #include "core/sounds.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Image.hpp"
@@ -16,7 +16,9 @@
 #include "platform/Rng.hpp"
 #include "platform/Sprite.hpp"
 
-// ---- module record headers: one include line per module, in the module's slot
+// ---- module record headers: one include line per module, in the module's slot (kept in slot
+// order, not sorted)
+// clang-format off
 #include "core/Ship.hpp"
 #include "core/Tower.hpp"
 #include "core/Enemy.hpp"
@@ -37,6 +39,7 @@
 #include "menus/XPMenu.hpp"
 // technologies:  #include "technologies/Spelleffects.hpp", "technologies/Spellmenu.hpp", ...
 // saves:         #include "saves/Savegame.hpp"
+// clang-format on
 
 #include <deque>
 #include <memory>
@@ -161,6 +164,7 @@ struct Game {
     int emitter_count = 0; // never reset: emitter names are never used twice in a run
 
     // ---- module records: one member line per record, in the module's slot
+    // clang-format off
     Ship ship; // one record for the whole run, never rebuilt
     Towers towers;    // by slot: 1-8 built towers, 97-99 battleship turrets
     TowerSlots slots; // the eight sockets
@@ -198,6 +202,7 @@ struct Game {
     XPMenu xpmenu;
     // technologies:  spells_bought, spelleffects, active_spell_effect, spell factors, spell menu
     // saves:         settings-file state
+    // clang-format on
 };
 
 } // namespace game

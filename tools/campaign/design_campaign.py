@@ -15,7 +15,8 @@ holds exactly:
   * wave levels: explicit or interpolated between the plan's anchors;
   * delays: the plan's nominal pacing scaled to the level's exact sum of delays, in half seconds
     with the last few milliseconds on the longest gap.
-With --check it only validates and prints a summary.
+With --check it only validates, prints a summary and fails when the committed tables in the
+output folder differ from what the plans make.
 """
 
 import argparse
@@ -468,6 +469,19 @@ def main():
     if args.check:
         for n, waves in levels.items():
             print(n, " ".join(f"{w.no}{w.etype[:3]}{w.level}{w.formation[:2]}" for w in waves))
+        # The committed tables must be what the plans make of them, so neither drifts alone.
+        stale = []
+        for first, last in LEVEL_GROUPS:
+            path = os.path.join(args.out, f"Campaign_levels_{first:02d}_{last:02d}.cpp")
+            try:
+                with open(path) as f:
+                    committed = f.read()
+            except OSError:
+                committed = None
+            if committed != emit_group(levels, first, last):
+                stale.append(os.path.basename(path))
+        if stale:
+            fail(", ".join(stale) + " differ from the plans; run tools/campaign/design_campaign.py")
         return
     for first, last in LEVEL_GROUPS:
         path = os.path.join(args.out, f"Campaign_levels_{first:02d}_{last:02d}.cpp")
