@@ -4,7 +4,7 @@
 #include "campaign/Levels.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
-#include "menus/Upgrademenu.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "platform/HeadlessBackend.hpp"
 #include "platform/Platform.hpp"
 

@@ -2,8 +2,8 @@
 // unique ids, the lookups, the shadow switch, the touch and tap on enemies and the debug numbers.
 #include "core/Enemy.hpp"
 
+#include "core/Frame_loop.hpp"
 #include "core/Game.hpp"
-#include "core/main.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Console.hpp"
 #include "platform/Shapes.hpp"

@@ -1,6 +1,6 @@
 // The game's entry and spine: module load, application events, initialize and main_loop (each one
 // ordered list of steps), the clocks, the device class, the background and the battlefield handlers.
-#include "core/main.hpp"
+#include "core/Frame_loop.hpp"
 
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"

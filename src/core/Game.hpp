@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/Explosions.hpp"
+#include "core/Frame_loop.hpp"
 #include "core/Player.hpp"
 #include "core/Spritemanager.hpp"
 #include "core/Tracking.hpp"
 #include "core/helpers.hpp"
-#include "core/Frame_loop.hpp"
 #include "core/sounds.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Image.hpp"

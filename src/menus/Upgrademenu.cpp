@@ -1,14 +1,15 @@
-// The upgrade ring menu and its side panel, and the upgrade and sell rules behind it.
+// The upgrade ring menu and its side panel; the upgrade and sell rules behind it are in
+// core/Tower_upgrade.
 #include "menus/Upgrademenu.hpp"
 
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "platform/Console.hpp"
 
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 namespace game {
 
@@ -49,51 +50,12 @@ const Tower* tower_on(const Game& g, int slot) {
     return it == g.towers.end() ? nullptr : &it->second;
 }
 
-double& ability(Tower& t, int path) {
-    return path == 1 ? t.ability1 : path == 2 ? t.ability2 : t.ability3;
-}
-
-int level_of(const Tower& t, int path) {
-    return static_cast<int>(path == 1 ? t.ability1 : path == 2 ? t.ability2 : t.ability3);
-}
-
-int levels_sum(const Tower& t) {
-    return static_cast<int>(t.ability1 + t.ability2 + t.ability3);
-}
-
 std::string path_key(int path) {
     return "ability" + std::to_string(path);
 }
 
-// The next level's price; none for a full path, whose step 6 the tables do not hold.
-std::optional<double> next_price(const Tower& t, int path) {
-    const int level = level_of(t, path);
-    if (level >= max_ability_level) return std::nullopt;
-    auto cost = get_upgrade_cost(t.ttype, path, level + 1);
-    if (!cost) return std::nullopt;
-    return *cost;
-}
-
 bool is_tech(const Tower& t) {
     return t.ttype == "spelltower";
-}
-
-// Writes a value into the tower's field of that name; the appliers copy a whole table row this way.
-void copy_stat(Tower& t, std::string_view name, double value) {
-    visit_tower_fields(t, [&](std::string_view field_name, auto& field) {
-        using F = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<F, double> || std::is_same_v<F, std::optional<double>>)
-            if (field_name == name) field = value;
-    });
-}
-
-void apply_row(Game& g, int slot, int path, std::string_view log_name) {
-    Tower* t = tower_on(g, slot);
-    if (!t) return;
-    track(g, "Upgrade " + std::string(log_name) + " Tower on slot id: " + std::to_string(slot) + " with " +
-                 path_key(path));
-    for (const UpgradeStat& s : get_upgrade_values(t->ttype, path, level_of(*t, path)))
-        copy_stat(*t, s.tower_field, s.value);
 }
 
 // The field of a tech tower that path 1..3 raises.
@@ -108,7 +70,7 @@ double spelltower_factor_preview(const Game& g, int path, int slot, int plus) {
     for (const auto& [s, t] : g.towers)
         if (s != slot && is_tech(t)) sum += tech_field(t, path).value_or(1) - 1;
     if (const Tower* t = tower_on(g, slot); t && is_tech(*t)) {
-        const int level = level_of(*t, path);
+        const int level = upgrade_level(*t, path);
         if (level < max_ability_level) {
             UpgradeValues v = get_upgrade_values("spelltower", path, level + plus);
             if (!v.empty()) sum += v[0].value - 1;
@@ -143,6 +105,15 @@ bool sold_and_fading(const Game& g, const Tower& t) {
     return false;
 }
 
+// Called just before the sale: the picture fades on after the record has gone.
+void remember_sold(Game& g, int slot) {
+    const Tower* t = tower_on(g, slot);
+    if (!t) return;
+    auto& sold = g.upgrademenu.sold;
+    std::erase_if(sold, [](const auto& w) { return w.expired(); });
+    sold.push_back(t->image);
+}
+
 void close_ring(Game& g) {
     g.active_slot_id = 0;
     close_upgrade_menu(g);
@@ -165,10 +136,10 @@ void build_path_row(Game& g, int slot, const Tower& t, int path, double y,
         icon->set_anchor(0, 0.5);
         icon->set_position(0, path_row_h / 2);
     }
-    const int level = level_of(t, path);
-    const std::optional<double> price = next_price(t, path);
+    const int level = upgrade_level(t, path);
+    const std::optional<double> price = next_upgrade_price(t, path);
     platform::Color colour = red;
-    if (level >= max_ability_level || levels_sum(t) >= max_abilities)
+    if (level >= max_ability_level || upgrade_levels_sum(t) >= max_abilities)
         colour = gold;
     else if (!price || upgrade_funds(g, is_tech(t)) < *price)
         colour = grey_title;
@@ -221,8 +192,8 @@ void range_circle(Game& g, double radius, const RangeColour& c) {
 
 void draw_range_circles_upgrades(Game& g, const Tower& t) {
     if (t.ttype == "cannon") {
-        const int level = level_of(t, 1);
-        if (level < max_ability_level && levels_sum(t) < max_abilities)
+        const int level = upgrade_level(t, 1);
+        if (level < max_ability_level && upgrade_levels_sum(t) < max_abilities)
             if (auto r = get_cannon_range(g, level + 1)) range_circle(g, *r, range_colours[0]);
         if (auto r = get_cannon_range(g, level)) range_circle(g, *r, range_colours[0]);
     } else if (t.ttype == "laser") {
@@ -258,6 +229,7 @@ void sell_hold(Game& g, int slot, const platform::TouchEvent& event) {
         if (g.current_time - um.sell_timer_start > sell_timer_duration) {
             const platform::Vec2 at = get_slot_position(g, slot);
             create_sell_transition(g, at.x, at.y + 5);
+            remember_sold(g, slot);
             sell_tower(g, slot);
             play_sound(g, "sell_tower");
         } else {
@@ -285,91 +257,6 @@ platform::Vec2 get_upgradeslot_position(int n) {
 platform::Vec2 get_sellslot_position() {
     const double a = (165 - 70 + 5 * 80) * M_PI / 180;
     return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
-}
-
-double upgrade_funds(const Game& g, bool tech_tower) {
-    double funds = g.ship.money + get_objective_money(g, "upgrade_tower");
-    if (tech_tower) funds += get_objective_money(g, "upgrade_spell_tower");
-    return funds;
-}
-
-int sell_refund(const Game& g, int slot) {
-    const std::optional<int> total = get_total_tower_cost(g, slot);
-    // The costs are whole numbers, so floor(total x 0.8) is total x 4 / 5 with no rounding error.
-    return total ? *total * 4 / 5 : 0;
-}
-
-// ---- upgrade and sell rules
-
-void upgrade_tower(Game& g, int slot, int path) {
-    Tower* t = tower_on(g, slot);
-    if (!t || path < 1 || path > 3) return;
-    track(g, "Upgrade Tower on slot id: " + std::to_string(slot) + " with " + path_key(path));
-    if (level_of(*t, path) >= max_ability_level) {
-        play_refusal(g);
-        track(g, "Trying to upgrade past lvl 5");
-        return;
-    }
-    const std::optional<double> price = next_price(*t, path);
-    if (!price) return;
-    const bool tech = is_tech(*t);
-    const double credit = upgrade_funds(g, tech) - g.ship.money;
-    if (g.ship.money + credit < *price) {
-        play_refusal(g);
-        track(g, "Trying to upgrade, but not enough money");
-        return;
-    }
-    // One pot pays all: the credit when it covers the price, else the ship, which may then go
-    // below zero by at most the credit.
-    if (*price <= credit)
-        g.objective_money -= *price;
-    else
-        g.ship.money -= *price;
-    ability(*t, path) += 1;
-    const std::string ttype = t->ttype;
-    if (ttype == "cannon")
-        upgrade_cannon_tower(g, slot, path);
-    else if (ttype == "laser")
-        upgrade_laser_tower(g, slot, path);
-    else if (ttype == "missile")
-        upgrade_missile_tower(g, slot, path);
-    else if (ttype == "tesla")
-        upgrade_tesla_tower(g, slot, path);
-    else if (ttype == "spelltower")
-        upgrade_spell_tower(g, slot, path);
-    if (ttype == "spelltower") set_objective_fullfilled(g, "upgrade_spell_tower");
-    SoundOptions once;
-    once.max_count = 1;
-    play_sound(g, "build_tower", once);
-    set_objective_fullfilled(g, "upgrade_tower");
-}
-
-// The tables hold exactly the fields each path changes (the laser's path 2 only its cooldown).
-void upgrade_cannon_tower(Game& g, int slot, int path) {
-    apply_row(g, slot, path, "Cannon");
-}
-void upgrade_laser_tower(Game& g, int slot, int path) {
-    apply_row(g, slot, path, "Laser");
-}
-void upgrade_missile_tower(Game& g, int slot, int path) {
-    apply_row(g, slot, path, "Missile");
-}
-void upgrade_tesla_tower(Game& g, int slot, int path) {
-    apply_row(g, slot, path, "Tesla");
-}
-void upgrade_spell_tower(Game& g, int slot, int path) {
-    apply_row(g, slot, path, "Spell");
-    // calc_spelltower_factors (technology factors)
-}
-
-void sell_tower(Game& g, int slot) {
-    track(g, "Sell Tower on slot id: " + std::to_string(slot));
-    if (!tower_on(g, slot)) return;
-    g.ship.money += sell_refund(g, slot);
-    auto& sold = g.upgrademenu.sold;
-    std::erase_if(sold, [](const auto& w) { return w.expired(); });
-    sold.push_back(g.towers.at(slot).image);
-    remove_tower(g, slot);
 }
 
 void start_sell_timer_animation(Game& g) {
@@ -434,10 +321,10 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     upmenu_show_towerups(g, slot);
 
     const double funds = upgrade_funds(g, is_tech(*t));
-    const int sum = levels_sum(*t);
+    const int sum = upgrade_levels_sum(*t);
     for (int n = 1; n <= 3; ++n) {
-        const int level = level_of(*t, n);
-        const std::optional<double> price = next_price(*t, n);
+        const int level = upgrade_level(*t, n);
+        const std::optional<double> price = next_upgrade_price(*t, n);
         const bool live =
             price && *price <= funds && level < get_upgrade_level_cap(g, slot, n) && sum < max_abilities;
         if (price && sum < max_abilities && funds < *price) um.cost[n - 1] = *price;
@@ -466,7 +353,7 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
         image->set_tag("upgrade_id", "upgrademenu_" + std::to_string(sell_index));
         image->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
     }
-    for (int n = 1; n <= 3; ++n) get_ability_stars(g, level_of(*t, n), get_upgradeslot_position(n));
+    for (int n = 1; n <= 3; ++n) get_ability_stars(g, upgrade_level(*t, n), get_upgradeslot_position(n));
     draw_range_circles_upgrades(g, *t);
 }
 
@@ -521,7 +408,7 @@ bool upgrade_tap(Game& g, const platform::TouchEvent& event) {
     int n = 0;
     for (int k = 1; k <= 3; ++k)
         if (id == "upgrademenu_" + std::to_string(k)) n = k;
-    if (n != 0 && levels_sum(*t) < max_abilities) {
+    if (n != 0 && upgrade_levels_sum(*t) < max_abilities) {
         // The ring closes whether the upgrade went through or was refused.
         if (ring_acting_phase(g, event.phase)) {
             upgrade_tower(g, slot, n);
@@ -548,7 +435,7 @@ std::string upgrade_values_text(const Game& g, int slot, int path) {
     const Tower* t = tower_on(g, slot);
     if (!t) return "";
     const AbilityName names = get_ability_name(t->ttype, path_key(path));
-    const int level = level_of(*t, path);
+    const int level = upgrade_level(*t, path);
     const bool tech = is_tech(*t);
     if (level >= max_ability_level) {
         const UpgradeValues at5 = get_upgrade_values(t->ttype, path, max_ability_level);
@@ -570,7 +457,7 @@ std::string upgrade_values_text(const Game& g, int slot, int path) {
         text += (i ? "\n" : "") + std::string(names.labels[i]) + ": " + platform::number_text(a) + " -> " +
                 platform::number_text(b);
     }
-    if (auto price = next_price(*t, path)) text += "\nCost: $" + platform::number_text(*price);
+    if (auto price = next_upgrade_price(*t, path)) text += "\nCost: $" + platform::number_text(*price);
     return text;
 }
 

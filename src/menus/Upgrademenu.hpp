@@ -1,6 +1,5 @@
-// The upgrade ring menu around a built tower and its side panel, with the upgrade and sell rules:
-// upgrade_tower with its funds test, payment and per-type appliers; the sell hold, the sell bar and
-// the 80 % refund.
+// The upgrade ring menu around a built tower and its side panel: the path entries, the sell hold and
+// its sell bar. The upgrade and sell rules themselves are in core/Tower_upgrade.
 #pragma once
 
 #include "platform/Events.hpp"
@@ -25,9 +24,6 @@ namespace game {
 
 struct Game;
 
-inline constexpr int max_ability_level = 5;
-inline constexpr int max_abilities = 15;
-inline constexpr double TOWER_SELL_PERCENTAGE = 0.8;
 inline constexpr double sell_timer_duration = 700; // ms of real time a sell hold must exceed
 inline constexpr double sell_bar_width = 500;
 
@@ -63,19 +59,6 @@ struct Upgrademenu {
 // Offsets from the slot centre, radius 80: path n (1..3) at 165 + 80 n degrees, the sell entry at 135.
 platform::Vec2 get_upgradeslot_position(int n);
 platform::Vec2 get_sellslot_position();
-// The ship's money plus the credit of "upgrade_tower"; for a tech tower also "upgrade_spell_tower".
-double upgrade_funds(const Game& g, bool tech_tower);
-// floor(total cost x 0.8); 0 for an empty slot.
-int sell_refund(const Game& g, int slot);
-
-// path is 1..3 ("ability1" to "ability3").
-void upgrade_tower(Game& g, int slot, int path);
-void upgrade_cannon_tower(Game& g, int slot, int path);
-void upgrade_laser_tower(Game& g, int slot, int path);
-void upgrade_missile_tower(Game& g, int slot, int path);
-void upgrade_tesla_tower(Game& g, int slot, int path);
-void upgrade_spell_tower(Game& g, int slot, int path);
-void sell_tower(Game& g, int slot);
 void start_sell_timer_animation(Game& g);
 void reset_sell_timer(Game& g);
 

@@ -4,9 +4,9 @@
 #include "core/Enemy.hpp"
 
 #include "core/Enemy_damage.hpp"
+#include "core/Frame_loop.hpp"
 #include "core/Game.hpp"
 #include "core/Projectile.hpp"
-#include "core/main.hpp"
 #include "platform/Sprite.hpp"
 #include "support/Game_fixture.hpp"
 

@@ -3,8 +3,8 @@
 // sheet references given back, touches and taps, and a snapshot of one enemy of every type.
 #include "core/Enemy.hpp"
 
+#include "core/Frame_loop.hpp"
 #include "core/Game.hpp"
-#include "core/main.hpp"
 #include "platform/Sprite.hpp"
 #include "support/Game_fixture.hpp"
 

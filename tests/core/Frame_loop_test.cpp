@@ -1,6 +1,6 @@
 // The spine: device class and platform rules, metrics, start-up through the application-start
 // event, the clocks and the low-frame-rate guard, the background and the battlefield handlers.
-#include "core/main.hpp"
+#include "core/Frame_loop.hpp"
 
 #include "core/Game.hpp"
 #include "core/Particle_types.hpp"

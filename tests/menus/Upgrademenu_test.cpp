@@ -6,6 +6,7 @@
 #include "Menu_fixture.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
+#include "core/Tower_upgrade.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // enemies, every frame running the battlefield steps. Nothing may crash, every kill pays once, the
 // enemy counts balance, and a busy moment is written as a PNG to look at.
 #include "core/Enemy_damage.hpp"
+#include "core/Frame_loop.hpp"
 #include "core/Game.hpp"
 #include "core/Projectile.hpp"
 #include "core/Ship.hpp"
@@ -9,7 +10,6 @@
 #include "core/Tower.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
-#include "core/main.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>

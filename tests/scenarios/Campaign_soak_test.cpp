@@ -4,7 +4,7 @@
 #include "campaign/Levels.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
-#include "menus/Upgrademenu.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
