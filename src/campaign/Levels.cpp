@@ -137,7 +137,7 @@ bool next_level(Game& g) {
                 platform::console("Level " + std::to_string(g.current_level) + " of " + std::to_string(last) +
                                   ": the campaign is over");
             g.campaign_over_logged = true;
-            // show_final_screen (final screen)
+            // show_final_screen(g) (final screen)
             return true;
         }
         if (!all_enemies_are_dead(g)) return false;
@@ -150,8 +150,9 @@ bool next_level(Game& g) {
     g.current_level_starttime = g.game_time;
     g.campaign_over_logged = false;
     if (g.current_level <= last) {
-        // save_level() then save_level(current_level) (level files): before the repair below, so
-        // both files hold the life the previous level ended with.
+        // Before the repair below, so both files hold the life the previous level ended with:
+        // save_level(g) (level files)
+        // save_level(g, g.current_level) (level files)
     }
     init_objectives(g);
     enemies_left_update(g);

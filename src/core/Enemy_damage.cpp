@@ -91,7 +91,8 @@ void split(Game& g, std::size_t index) {
     // Armed only for a while by a wave callback; its dialog follows, at most once per arming.
     if (set_objective_fullfilled(g, "mob_splitting")) {
         remove_objective(g, "mob_splitting");
-        // show_storyline("mob_splitting") (dialog screens), on a timer 1000 ms from now.
+        // On a timer 1000 ms from now:
+        // show_storyline(g, "mob_splitting") (dialog screens)
     }
 
     const auto r_max = static_cast<std::int64_t>(std::floor(d / 2));
@@ -208,7 +209,8 @@ void enemy_shield_fade_in(Game& g, std::size_t index) {
 void enemy_die(Game& g, std::size_t index) {
     if (index >= g.enemies.size()) return;
     Enemy& e = g.enemies[index];
-    // final_enemy_destroy (final enemy): its balls in flight vanish.
+    // Its balls in flight vanish:
+    // final_enemy_destroy(g) (final enemy)
     // Shields, sprite and shadow (their sheet references given back) and the image group.
     remove_enemy_display(g, e);
     g.enemies.erase(g.enemies.begin() + static_cast<std::ptrdiff_t>(index));

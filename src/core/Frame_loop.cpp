@@ -113,10 +113,10 @@ Game::~Game() {
 void system_events(Game& g, platform::AppEvent event) {
     switch (event) {
     case platform::AppEvent::start:
-        // load_sound_settings (settings file)
+        // load_sound_settings(g) (settings file)
         initialize(g);
         g.pf.on_frame([&g](double stamp) { main_loop(g, stamp); });
-        // reset_spells (technologies)
+        // reset_spells(g) (technologies)
         // open_load_menu("start") (load menu)
         g.pf.set_idle_timer(false);
         break;
@@ -155,19 +155,19 @@ void initialize(Game& g) {
     create_sell_transition(g, -500, -500);
     create_build_transition(g, -500, -500);
     title_init(g);
-    // storylines_init (dialog screens)
+    // storylines_init(g) (dialog screens)
     xpmenu_init(g);
     if (g.SOUNDS_PRELOAD) sounds_preload(g);
     init_ship(g);
     init_towers(g);
     init_levels(g);
-    // init_infobox (info box)
+    // init_infobox(g) (info box)
     // when PRINT_MONEY_PER_LEVEL: the money report (wave callbacks)
     init_objectives(g);
-    // create_spell_menu (technology bar)
+    // create_spell_menu(g) (technology bar)
     create_game_menu(g);
     create_enemies_left_bar(g);
-    // tutorial_create (objective banner)
+    // tutorial_create(g) (objective banner)
     for (const auto& layer : {g.backgroundgroup, g.alittlehighergroup, g.towerlayergroup, g.enemylayergroup,
                               g.midlayergroup, g.circlelayergroup, g.toplayergroup, g.menulayergroup})
         g.mainframe->insert(layer);
@@ -177,8 +177,8 @@ void initialize(Game& g) {
 void main_loop(Game& g, double stamp) {
     const double gap = stamp - g.current_time;
     g.current_time = stamp;
-    // storylines_update (dialog screens)
-    // level_chooser_update (level chooser)
+    // storylines_update(g) (dialog screens)
+    // level_chooser_update(g) (level chooser)
     particles_update(g);
     if (!g.game_running) return;
     // A process held without a suspend (a sleeping laptop, a debugger) would hand the whole gap to
@@ -200,13 +200,13 @@ void main_loop(Game& g, double stamp) {
     enemies_update(g);
     towers_shoot(g);
     projectiles_move(g);
-    // spells_update (technologies)
+    // spells_update(g) (technologies)
     specialballs_update(g);
     set_life_money(g);
     menus_update(g);
     levels_update(g);
     title_update(g);
-    // tutorial_update (tutorial)
+    // tutorial_update(g) (tutorial)
     sound_update(g);
     next_level(g);
 }

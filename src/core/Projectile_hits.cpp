@@ -139,8 +139,9 @@ bool enemy_projectile_check_ship_collision(Game& g, std::size_t index) {
     if (index >= g.enemy_projectiles.size()) return false;
     const Projectile& s = g.enemy_projectiles[index];
     const double x = s.x(), y = s.y();
-    // battleship_take_damage (battleship technology): a battleship on duty (mode "move") whose
-    // circle of radius 200 meets the shot takes its damage and removes it, before the shield test.
+    // A battleship on duty (mode "move") whose circle of radius 200 meets the shot takes its damage
+    // and removes it, before the shield test.
+    // battleship_take_damage(g) (battleship technology)
     if (collision(x, y, s.radius, g.ship.shield_x, g.ship.shield_y, g.ship.radius)) {
         show_impact(g, x, y);
         enemy_collide(g, index);

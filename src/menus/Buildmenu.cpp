@@ -255,7 +255,8 @@ bool build_tap(Game& g, const platform::TouchEvent& event) {
         play_refusal(g);
         return true;
     }
-    // calc_spelltower_factors (technology factors), after a tech tower
+    // After a tech tower:
+    // calc_spelltower_factors(g) (technology factors)
     set_objective_fullfilled(g, "build_tower");
     g.active_slot_id = 0;
     close_build_menu(g);

@@ -298,12 +298,12 @@ void cancel_pause_transitions(Game& g) {
 
 void set_fx_volume(Game& g, int v) {
     g.sound_volume_effects = v / 100.0;
-    // save_sound_settings (settings file)
+    // save_sound_settings(g) (settings file)
 }
 
 void set_music_volume(Game& g, int v) {
     g.sound_volume_music = std::floor(v) / 100.0;
-    // save_sound_settings (settings file)
+    // save_sound_settings(g) (settings file)
 }
 
 void set_effects_budget(Game& g, int v) {
@@ -322,12 +322,12 @@ void set_effects_budget(Game& g, int v) {
         g.pf.remove(o.onOffSwitch);
         make_animation_switch(g);
     }
-    // save_sound_settings (settings file)
+    // save_sound_settings(g) (settings file)
 }
 
 void set_animations(Game& g, bool on) {
     g.animation_enabled = on;
-    // save_sound_settings (settings file)
+    // save_sound_settings(g) (settings file)
 }
 
 void nuke(Game& g) {
@@ -396,36 +396,36 @@ bool remove_info_screen(Game& g) {
 void close_menus(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
-    // skip_storyscreen (dialog screens)
-    // close_all_confirm_menus (technology Buy pop-ups)
-    // close_infobox (info box)
+    // skip_storyscreen(g) (dialog screens)
+    // close_all_confirm_menus(g) (technology Buy pop-ups)
+    // close_infobox(g) (info box)
     remove_info_screen(g);
-    // fadeout_infotext (tutorial info panels)
+    // fadeout_infotext(g) (tutorial info panels)
 }
 
 void close_menus2(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
-    // close_all_confirm_menus (technology Buy pop-ups)
-    // close_infobox (info box)
+    // close_all_confirm_menus(g) (technology Buy pop-ups)
+    // close_infobox(g) (info box)
     remove_info_screen(g);
-    // fadeout_infotext (tutorial info panels)
+    // fadeout_infotext(g) (tutorial info panels)
 }
 
 void close_menus3(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
-    // skip_storyscreen (dialog screens)
-    // close_all_confirm_menus (technology Buy pop-ups)
+    // skip_storyscreen(g) (dialog screens)
+    // close_all_confirm_menus(g) (technology Buy pop-ups)
     remove_info_screen(g);
-    // fadeout_infotext (tutorial info panels)
+    // fadeout_infotext(g) (tutorial info panels)
 }
 
 void menus_update(Game& g) {
-    // spellmenu_update (technology bar)
+    // spellmenu_update(g) (technology bar)
     buildmenu_update(g);
     upgrademenu_update(g);
-    // infobox_update (info box)
+    // infobox_update(g) (info box)
 }
 
 bool back_to_main_menu(Game& g) {
