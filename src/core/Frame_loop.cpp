@@ -124,12 +124,15 @@ void system_events(Game& g, platform::AppEvent event) {
         track(g, "applicationSuspend");
         g.pf.set_idle_timer(true);
         pause(g);
+        g.application_pause = true;
         break;
     case platform::AppEvent::resume:
         track(g, "applicationResume");
         g.pf.set_idle_timer(false);
         pause(g); // nothing when already paused
+        g.application_pause = true;
         pause_text_fade_in(g);
+        update_pause_button(g);
         break;
     case platform::AppEvent::exit:
         // Nothing is saved: level files are written at level start, settings when they change.

@@ -192,13 +192,15 @@ void pause(Game& g) {
 
 void unpause(Game& g) {
     track(g, "Unpause");
-    if (g.game_running || g.loadmenu.is_open) return;
+    // The end of a card, panel, dialog or ring does not resume a game the application paused.
+    if (g.game_running || g.loadmenu.is_open || g.application_pause) return;
     resume_game(g);
 }
 
 void resume_game(Game& g) {
     if (g.game_running) return;
     g.button_pause = false;
+    g.application_pause = false;
     g.total_pause_time += (g.current_time - g.game_pause_current_time) * g.zeitraffer;
     g.game_time = g.current_time - g.total_pause_time + g.zeitgeraffert;
     g.particles->wake();
@@ -213,9 +215,11 @@ bool dialog_or_panel_open(const Game& g) {
 
 bool switch_pause(Game& g) {
     if (dialog_or_panel_open(g)) {
-        // The dialog or panel keeps the game paused; only the player's own pause toggles.
-        if (g.button_pause) {
+        // The dialog or panel keeps the game paused; only the player's own pause toggles, and
+        // an application pause counts as one.
+        if (g.button_pause || g.application_pause) {
             g.button_pause = false;
+            g.application_pause = false;
             pause_text_fade_out(g);
             resume_channels(g);
         } else {
@@ -224,6 +228,7 @@ bool switch_pause(Game& g) {
             pause_channels(g);
         }
     } else if (!g.game_running) {
+        g.application_pause = false; // the player's own resume
         unpause(g);
         resume_channels(g);
     } else {
@@ -359,7 +364,7 @@ void create_game_menu(Game& g) {
 }
 
 void update_pause_button(Game& g) {
-    const bool play_icon = dialog_or_panel_open(g) ? g.button_pause : !g.game_running;
+    const bool play_icon = dialog_or_panel_open(g) ? g.button_pause || g.application_pause : !g.game_running;
     make_pause_button(g, play_icon);
 }
 
@@ -433,6 +438,8 @@ bool back_to_main_menu(Game& g) {
     close_menus(g);
     // remove_storyscreen, then remove_storyline (dialog screens). With no storyline running the
     // latter's unpause is all it does: it books the paused time so far and clears button_pause.
+    // The player chose to leave: an application pause is over too.
+    g.application_pause = false;
     unpause(g);
     // open_load_menu("start", current_level) (load menu)
     return true;

@@ -75,18 +75,47 @@ TEST(PauseButton, DuringTheTitleCardResumesAtOnce) {
     EXPECT_TRUE(g.game_running);
 }
 
-TEST(PauseOverlay, AnApplicationResumeDuringTheTitleCardEndsWithTheCard) {
-    MenuGame m(0);
-    game::Game& g = m.game();
-    game::next_level(g);
-    m.headless().app_event(platform::AppEvent::resume);
-    m.frame();
-    EXPECT_TRUE(g.pause_overlay.pause_text);
-    EXPECT_FALSE(g.game_running);
-    m.step_to(m.last_stamp() + 3000); // the card ends and unpauses
-    EXPECT_TRUE(g.game_running);
-    m.step_to(m.last_stamp() + 1100);
-    EXPECT_FALSE(g.pause_overlay.pause_text);
+// A minimised game must not play on: a suspend or resume during another pause holds the game
+// paused when that pause ends, until the player's own resume.
+TEST(PauseOverlay, AnApplicationPauseOutlastsEveryOtherPauseUntilThePlayerResumes) {
+    enum class Other { title_card, help_overlay, ring_on_level_1 };
+    enum class Events { suspend, resume, suspend_then_resume };
+    for (Other other : {Other::title_card, Other::help_overlay, Other::ring_on_level_1})
+        for (Events events : {Events::suspend, Events::resume, Events::suspend_then_resume}) {
+            const std::string what =
+                std::to_string(static_cast<int>(other)) + "/" + std::to_string(static_cast<int>(events));
+            MenuGame m(other == Other::title_card ? 0 : 1);
+            game::Game& g = m.game();
+            // The other pause begins.
+            if (other == Other::title_card) game::next_level(g);
+            if (other == Other::help_overlay) game::show_info_screen(g);
+            if (other == Other::ring_on_level_1) game::open_build_menu(g, 6, std::nullopt);
+            ASSERT_FALSE(g.game_running) << what;
+            const double game_time = g.game_time;
+            if (events != Events::resume) m.headless().app_event(platform::AppEvent::suspend);
+            m.frame();
+            if (events != Events::suspend) m.headless().app_event(platform::AppEvent::resume);
+            m.frame();
+            // The other pause ends by its own rule.
+            if (other == Other::help_overlay) m.send_tap(W / 2, H / 2);
+            if (other == Other::ring_on_level_1) game::close_build_menu(g);
+            m.step_to(m.last_stamp() + 5000);
+            EXPECT_FALSE(g.title_card.titlelayergroup) << what;
+            EXPECT_FALSE(g.gamemenu.info_screen) << what;
+            EXPECT_FALSE(g.game_running) << what;
+            EXPECT_DOUBLE_EQ(g.game_time, game_time) << what;
+            if (events != Events::suspend) {
+                EXPECT_TRUE(g.pause_overlay.pause_text) << what;
+                EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/play.png") << what;
+            }
+            // The player's press resumes it.
+            m.press_at(W - 25, 25);
+            EXPECT_TRUE(g.game_running) << what;
+            EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png") << what;
+            m.step_to(m.last_stamp() + 1100);
+            EXPECT_FALSE(g.pause_overlay.pause_text) << what;
+            EXPECT_GT(g.game_time, game_time) << what;
+        }
 }
 
 TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
