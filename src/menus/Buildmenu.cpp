@@ -87,7 +87,7 @@ void build_row(Game& g, int i, double y, const std::shared_ptr<platform::Group>&
 
 void buildmenu_show_towerups(Game& g) {
     Buildmenu& bm = g.buildmenu;
-    bm.buildpanel = g.pf.new_group(g.toplayergroup);
+    bm.buildpanel = new_side_panel_group(g);
     auto stack = g.pf.new_group(bm.buildpanel);
     const double first = g.iPhone ? -10 : 0;
     for (int i = 1; i <= 5; ++i) build_row(g, i, row_spacing * (i - 1) + first, stack);
@@ -167,6 +167,17 @@ void place_side_panel(platform::Group& stack, double top, double height, double 
     stack.set_position(panel_left, panel_top - top * scale);
 }
 
+std::shared_ptr<platform::Group> new_side_panel_group(Game& g) {
+    auto panel = std::make_shared<platform::Group>();
+    const auto& buttons = g.gamemenu.imagegroup;
+    const auto at = buttons ? g.toplayergroup->index_of(buttons.get()) : std::nullopt;
+    if (at)
+        g.toplayergroup->insert(*at, panel);
+    else
+        g.toplayergroup->insert(panel);
+    return panel;
+}
+
 void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     if (!g.game_running) return;
     if (g.PAUSE_DURING_TOWERMENUS || g.current_level == 1) pause(g);
@@ -232,6 +243,7 @@ void buildmenu_update(Game& g) {
 bool build_tap(Game& g, const platform::TouchEvent& event) {
     const int slot = g.active_slot_id;
     track(g, "Build Tap on active slot id: " + std::to_string(slot));
+    if (on_game_menu_button(g, event.x, event.y)) return false;
     if (at_opening_point(g.buildmenu.tap_coords, event.x, event.y)) return true;
     if (!ring_acting_phase(g, event.phase) || !event.target) return true;
     const std::optional<std::string> id = event.target->tag_text("build_id");
@@ -277,7 +289,8 @@ bool build_tap(Game& g, const platform::TapEvent& event) {
 }
 
 bool play_moep(Game& g, const platform::TouchEvent& event) {
-    if (event.phase == platform::TouchPhase::ended) play_refusal(g);
+    if (event.phase == platform::TouchPhase::ended && !on_game_menu_button(g, event.x, event.y))
+        play_refusal(g);
     return false;
 }
 

@@ -73,10 +73,11 @@ double build_funds(const Game& g, bool tech_tower);
 void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point);
 void close_build_menu(Game& g);
 void buildmenu_update(Game& g);
-// Always true: the event goes no further.
+// True, so the event goes no further, except on an in-game button: that touch is the button's.
 bool build_tap(Game& g, const platform::TouchEvent& event);
 bool build_tap(Game& g, const platform::TapEvent& event);
-// "moep" on "ended"; consumes nothing, so the event reaches what lies below.
+// "moep" on "ended" (not on an in-game button); consumes nothing, so the event reaches what lies
+// below.
 bool play_moep(Game& g, const platform::TouchEvent& event);
 // What both ring menus share: the event at exactly the opening touch's point is swallowed; the
 // phases "began" and "cancelled" act, and "ended" only on tablets; an image of the ring at an
@@ -91,5 +92,8 @@ void play_refusal(Game& g);
 // is scaled down uniformly when taller than max_height and then placed with its top-left corner
 // at the screen point (500, 20).
 void place_side_panel(platform::Group& stack, double top, double height, double max_height);
+// A side panel's group in toplayergroup, just below the in-game buttons: the panel's first row
+// reaches under the pause, sound and info buttons, which stay on top.
+std::shared_ptr<platform::Group> new_side_panel_group(Game& g);
 
 } // namespace game

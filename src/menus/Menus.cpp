@@ -372,6 +372,15 @@ void set_pause_button_unpause(Game& g) {
     make_pause_button(g, false);
 }
 
+bool on_game_menu_button(const Game& g, double x, double y) {
+    for (const auto& b : {g.gamemenu.pause_button, g.gamemenu.sound_button, g.gamemenu.info_button}) {
+        if (!b || !b->alive() || !b->visible()) continue;
+        const platform::Vec2 p = b->content_to_local(x, y);
+        if (b->hit_local(p.x, p.y)) return true;
+    }
+    return false;
+}
+
 bool show_info_screen(Game& g) {
     pause(g);
     if (g.gamemenu.info_screen) return true;

@@ -90,6 +90,9 @@ void create_game_menu(Game& g);
 void update_pause_button(Game& g);
 void set_pause_button_unpause(Game& g);
 bool show_info_screen(Game& g);
+// The point (content units) lies on the pause, sound or info button: the ring panels that reach
+// under them leave such a touch to the button.
+bool on_game_menu_button(const Game& g, double x, double y);
 // True when it removed the help overlay.
 bool remove_info_screen(Game& g);
 

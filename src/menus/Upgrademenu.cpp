@@ -317,7 +317,7 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
         um.image_bg->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
         um.image_bg->on_tap([&g](const platform::TapEvent& e) { return upgrade_tap(g, e); });
     }
-    um.panel = g.pf.new_group(g.toplayergroup);
+    um.panel = new_side_panel_group(g);
     upmenu_show_towerups(g, slot);
 
     const double funds = upgrade_funds(g, is_tech(*t));
@@ -398,6 +398,7 @@ void upgrademenu_update(Game& g) {
 bool upgrade_tap(Game& g, const platform::TouchEvent& event) {
     const int slot = g.active_slot_id;
     track(g, "Open Upgrade Menu on slot id: " + std::to_string(slot));
+    if (on_game_menu_button(g, event.x, event.y)) return false;
     if (at_opening_point(g.upgrademenu.tap_coords, event.x, event.y)) return true;
     const Tower* t = tower_on(g, slot);
     if (!t) {

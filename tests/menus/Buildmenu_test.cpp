@@ -321,3 +321,62 @@ TEST(BuildRing, ATapOnAnEnemyClosesTheRing) {
 }
 
 } // namespace
+
+namespace {
+
+// The first panel row reaches under the pause, sound and info buttons: a press on a button's centre
+// is the button's, with either ring open, on either layout.
+TEST(RingPanels, TheInGameButtonsKeepTheirPressesOverBothPanels) {
+    enum class Button { pause, sound, info };
+    for (bool phone : {false, true})
+        for (bool upgrade : {false, true})
+            for (Button button : {Button::pause, Button::sound, Button::info}) {
+                if (phone && button == Button::info) continue; // phones have no info button
+                const std::string what = std::string(phone ? "phone" : "tablet") +
+                                         (upgrade ? " upgrade " : " build ") +
+                                         std::to_string(static_cast<int>(button));
+                MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+                game::Game& g = m.game();
+                g.ship.money = 100000;
+                if (upgrade) {
+                    ASSERT_TRUE(game::set_tower(g, slot, "cannon")) << what;
+                }
+                open_ring(m);
+                ASSERT_EQ(g.active_slot_id, slot) << what;
+                const auto& image = button == Button::pause   ? g.gamemenu.pause_button
+                                    : button == Button::sound ? g.gamemenu.sound_button
+                                                              : g.gamemenu.info_button;
+                ASSERT_TRUE(image) << what;
+                const double x = image->x(), y = image->y();
+                const double money = g.ship.money;
+                // The buttons are drawn over the panel.
+                const auto& layer = g.toplayergroup;
+                const auto panel = upgrade ? g.upgrademenu.panel : g.buildmenu.buildpanel;
+                ASSERT_TRUE(panel) << what;
+                EXPECT_LT(*layer->index_of(panel.get()), *layer->index_of(g.gamemenu.imagegroup.get()))
+                    << what;
+
+                m.press_at(x, y);
+                EXPECT_DOUBLE_EQ(g.ship.money, money) << what;
+                if (upgrade) {
+                    const game::Tower& t = g.towers.at(slot);
+                    EXPECT_EQ(t.ability1 + t.ability2 + t.ability3, 0) << what;
+                } else {
+                    EXPECT_FALSE(g.towers.count(slot)) << what;
+                }
+                EXPECT_EQ(m.plays("moep"), 0) << what;
+                switch (button) {
+                case Button::pause:
+                    EXPECT_FALSE(g.game_running) << what;
+                    break;
+                case Button::sound:
+                    EXPECT_TRUE(g.muted) << what;
+                    break;
+                case Button::info:
+                    EXPECT_TRUE(g.gamemenu.info_screen) << what;
+                    break;
+                }
+            }
+}
+
+} // namespace
