@@ -346,9 +346,7 @@ bool on_enemy_touch(Game& g, const platform::TouchEvent& event) {
 
 bool on_enemy_tap(Game& g, const platform::TapEvent& event) {
     const platform::Vec2 p = get_autorotation_pos(event.x, event.y);
-    (void)p;
-    // An aimed technology fires there:
-    // set_spell(g, p.x, p.y) (technologies)
+    set_spell(g, p.x, p.y);
     close_menus3(g);
     return true;
 }

@@ -95,6 +95,7 @@ void load_modules(Game& g) {
     spritemanager_load(g);
     explosions_load(g);
     main_load(g);
+    spelleffects_load(g);
 }
 
 Game::Game(platform::Platform& platform_layer) : pf(platform_layer) {
@@ -116,7 +117,7 @@ void system_events(Game& g, platform::AppEvent event) {
         // load_sound_settings(g) (settings file)
         initialize(g);
         g.pf.on_frame([&g](double stamp) { main_loop(g, stamp); });
-        // reset_spells(g) (technologies)
+        reset_spells(g);
         // open_load_menu("start") (load menu)
         g.pf.set_idle_timer(false);
         break;
@@ -203,7 +204,7 @@ void main_loop(Game& g, double stamp) {
     enemies_update(g);
     towers_shoot(g);
     projectiles_move(g);
-    // spells_update(g) (technologies)
+    spells_update(g);
     specialballs_update(g);
     set_life_money(g);
     menus_update(g);
@@ -253,7 +254,7 @@ bool on_tap(Game& g, const platform::TapEvent& event) {
     platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     track(g, "Tap on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
     close_menus(g);
-    // set_spell(p.x, p.y) (technologies)
+    set_spell(g, p.x, p.y);
     return false;
 }
 
@@ -261,7 +262,7 @@ bool on_touch(Game& g, const platform::TouchEvent& event) {
     if (g.button_pause) return false;
     platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     track(g, "Touch on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
-    // spells_move(p.x, p.y) (technologies)
+    spells_move(g, p.x, p.y);
     if (event.phase == platform::TouchPhase::ended) reset_sell_timer(g);
     return false;
 }

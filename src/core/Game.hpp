@@ -37,7 +37,8 @@
 #include "menus/Upgrademenu.hpp"
 // menus:         #include "menus/Infobox.hpp"
 #include "menus/XPMenu.hpp"
-// technologies:  #include "technologies/Spelleffects.hpp", "technologies/Spellmenu.hpp", ...
+#include "technologies/Spelleffects.hpp"
+// technologies:  #include "technologies/Spellmenu.hpp", "technologies/Spelltext.hpp"
 // saves:         #include "saves/Savegame.hpp"
 // clang-format on
 
@@ -203,7 +204,11 @@ struct Game {
     Upgrademenu upgrademenu;
     // menus:         infobox
     XPMenu xpmenu;
-    // technologies:  spells_bought, spelleffects, active_spell_effect, spell factors, spell menu
+    SpellsBought spells_bought;            // per technology: price and ownership
+    Spelleffects spelleffects;             // per technology: the cooldown clock; none counts as ready
+    ActiveSpellEffect active_spell_effect; // per technology: the running effect's record, or none
+    TechState tech;                        // the tech-tower factors and the aim flags
+    // technologies:  spell menu, instruction banner
     // saves:         settings-file state
     // clang-format on
 };

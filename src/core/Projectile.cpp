@@ -64,10 +64,9 @@ Projectile beam(Game& g, std::string ptype, std::string source, double x, double
     return p;
 }
 
-// The technology factor spell_effectstrength (technology registry) scales drones and mines when
-// they are made; until the registry keeps it, the factor stands at its neutral value.
-double drone_and_mine_strength(const Game&) {
-    return 1;
+// The technology factor spell_effectstrength scales drones and mines as it stands when they are made.
+double drone_and_mine_strength(const Game& g) {
+    return g.tech.spell_effectstrength;
 }
 
 } // namespace

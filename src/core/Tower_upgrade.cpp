@@ -122,7 +122,7 @@ void upgrade_tesla_tower(Game& g, int slot, int path) {
 }
 void upgrade_spell_tower(Game& g, int slot, int path) {
     apply_row(g, slot, path, "Spell");
-    // calc_spelltower_factors(g) (technology factors)
+    calc_spelltower_factors(g);
 }
 
 void sell_tower(Game& g, int slot) {

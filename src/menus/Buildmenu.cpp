@@ -267,8 +267,7 @@ bool build_tap(Game& g, const platform::TouchEvent& event) {
         play_refusal(g);
         return true;
     }
-    // After a tech tower:
-    // calc_spelltower_factors(g) (technology factors)
+    if (tech) calc_spelltower_factors(g);
     set_objective_fullfilled(g, "build_tower");
     g.active_slot_id = 0;
     close_build_menu(g);

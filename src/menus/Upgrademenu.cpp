@@ -58,27 +58,6 @@ bool is_tech(const Tower& t) {
     return t.ttype == "spelltower";
 }
 
-// The field of a tech tower that path 1..3 raises.
-std::optional<double> tech_field(const Tower& t, int path) {
-    return path == 1 ? t.spell_effectstrength : path == 2 ? t.spell_duration : t.spell_cooldown;
-}
-
-// One technology factor as it would be with the slot's tech tower raised by `plus` steps on the path:
-// the other tech towers' bonuses plus this tower's table value. A full path adds nothing.
-double spelltower_factor_preview(const Game& g, int path, int slot, int plus) {
-    double sum = 0;
-    for (const auto& [s, t] : g.towers)
-        if (s != slot && is_tech(t)) sum += tech_field(t, path).value_or(1) - 1;
-    if (const Tower* t = tower_on(g, slot); t && is_tech(*t)) {
-        const int level = upgrade_level(*t, path);
-        if (level < max_ability_level) {
-            UpgradeValues v = get_upgrade_values("spelltower", path, level + plus);
-            if (!v.empty()) sum += v[0].value - 1;
-        }
-    }
-    return 1 + sum;
-}
-
 std::shared_ptr<platform::Text> box_text(Game& g, double x, double y, double width, platform::Color colour,
                                          const std::string& text,
                                          const std::shared_ptr<platform::Group>& parent) {
@@ -452,8 +431,8 @@ std::string upgrade_values_text(const Game& g, int slot, int path) {
     for (std::size_t i = 0; i < names.count && i < now.size() && i < next.size(); ++i) {
         double a = now[i].value, b = next[i].value;
         if (tech && i == 0) {
-            a = spelltower_factor_preview(g, path, slot, 0);
-            b = spelltower_factor_preview(g, path, slot, 1);
+            a = get_spelltower_factors(g, path, slot, 0);
+            b = get_spelltower_factors(g, path, slot, 1);
         }
         text += (i ? "\n" : "") + std::string(names.labels[i]) + ": " + platform::number_text(a) + " -> " +
                 platform::number_text(b);

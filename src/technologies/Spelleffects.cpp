@@ -1,0 +1,301 @@
+// The technology registry: ownership, clocks, factors, activation, the battlefield hand-over, the
+// per-frame dispatch and ending everything. Each technology's own rules live in its Spell_ module.
+#include "technologies/Spelleffects.hpp"
+
+#include "campaign/Objectives.hpp"
+#include "core/Game.hpp"
+#include "core/Tower_Data.hpp"
+#include "core/sounds.hpp"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+bool is_tech_tower(const Tower& t) {
+    return t.ttype == "spelltower";
+}
+
+// The tech tower's field that path 1..3 raises; none for another path.
+std::optional<double> tech_field(const Tower& t, int path) {
+    switch (path) {
+    case 1:
+        return t.spell_effectstrength;
+    case 2:
+        return t.spell_duration;
+    case 3:
+        return t.spell_cooldown;
+    default:
+        return std::nullopt;
+    }
+}
+
+int path_level(const Tower& t, int path) {
+    return static_cast<int>(path == 1 ? t.ability1 : path == 2 ? t.ability2 : t.ability3);
+}
+
+// The bonus of every tech tower but the one on `skip_slot`, summed per path.
+double others_bonus(const Game& g, int path, int skip_slot) {
+    double sum = 0;
+    for (const auto& [slot, t] : g.towers)
+        if (slot != skip_slot && is_tech_tower(t)) sum += tech_field(t, path).value_or(1) - 1;
+    return sum;
+}
+
+void play_refusal_moep(Game& g, double volume) {
+    SoundOptions o;
+    o.volume = volume;
+    o.max_count = 1;
+    play_sound(g, "moep", o);
+}
+
+} // namespace
+
+void spelleffects_load(Game& g) {
+    for (const SpellPrice& p : spell_prices) {
+        SpellBought& e = g.spells_bought[p.id];
+        e.cost = p.cost;
+        e.bought = p.bought;
+    }
+    g.tech = TechState{};
+}
+
+SpellRecord* spell_record(Game& g, SpellId id) {
+    return const_cast<SpellRecord*>(spell_record(static_cast<const Game&>(g), id));
+}
+
+const SpellRecord* spell_record(const Game& g, SpellId id) {
+    const ActiveSpellEffect& a = g.active_spell_effect;
+    switch (id) {
+    case SpellId::repair:
+        return a.repair ? &*a.repair : nullptr;
+    case SpellId::emp:
+        return a.emp ? &*a.emp : nullptr;
+    case SpellId::ioncannon:
+        return nullptr; // the ion cannon's record (ion cannon)
+    case SpellId::icbm:
+        return nullptr; // the ICBM's record (ICBM)
+    case SpellId::minefield:
+        return nullptr; // the minefield's record (minefield)
+    case SpellId::fleet:
+        return nullptr; // the fleet's record (fleet)
+    case SpellId::battleship:
+        return nullptr; // the battleship's record (battleship)
+    }
+    return nullptr;
+}
+
+SpellRecord* live_spell_record(Game& g, SpellId id, unsigned generation) {
+    SpellRecord* r = spell_record(g, id);
+    return r && r->generation == generation ? r : nullptr;
+}
+
+void clear_spell_record(Game& g, SpellId id) {
+    ActiveSpellEffect& a = g.active_spell_effect;
+    switch (id) {
+    case SpellId::repair:
+        a.repair.reset();
+        break;
+    case SpellId::emp:
+        a.emp.reset();
+        break;
+    case SpellId::ioncannon:
+        break; // the ion cannon's record (ion cannon)
+    case SpellId::icbm:
+        break; // the ICBM's record (ICBM)
+    case SpellId::minefield:
+        break; // the minefield's record (minefield)
+    case SpellId::fleet:
+        break; // the fleet's record (fleet)
+    case SpellId::battleship:
+        break; // the battleship's record (battleship)
+    }
+}
+
+unsigned next_spell_generation(Game& g) {
+    return ++g.tech.generation;
+}
+
+bool spell_cooling(const Game& g, SpellId id) {
+    const auto& clock = g.spelleffects[id];
+    return clock && g.game_time < clock->reload_time + clock->cooldown;
+}
+
+// At exactly reload_time + cooldown the technology counts as ready everywhere: the bar's overlay
+// goes at that moment, and a tap then must start it rather than be swallowed silently.
+bool spell_ready(const Game& g, SpellId id) {
+    return !spell_cooling(g, id);
+}
+
+std::optional<SavedSpellClock> saved_spell_clock(const Game& g, SpellId id) {
+    if (!spell_cooling(g, id)) return std::nullopt;
+    const SpellClock& c = *g.spelleffects[id];
+    return SavedSpellClock{g.game_time - c.reload_time, c.cooldown};
+}
+
+bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved) {
+    // A negative delta would put the start in the future and a zero cooldown would divide the
+    // overlay's progress by zero: such a clock is left ready.
+    if (!std::isfinite(saved.delta_reload) || !std::isfinite(saved.cooldown) || saved.delta_reload < 0 ||
+        saved.cooldown <= 0)
+        return false;
+    g.spelleffects[id] = SpellClock{g.game_time - saved.delta_reload, saved.cooldown};
+    // if (spell_cooling(g, id)) set_spell_grey(g, id) (technology bar)
+    return true;
+}
+
+bool buy_spell(Game& g, SpellId id) {
+    SpellBought& e = g.spells_bought[id];
+    const double credit = get_objective_money(g, "activate_repair_spell");
+    if (e.cost > credit + g.ship.money) return false;
+    // The credit pays what it covers and the money the rest, so a purchase the two together cover
+    // never leaves the money below 0.
+    const double from_credit = std::min(e.cost, std::max(credit, 0.0));
+    g.objective_money -= from_credit;
+    g.ship.money -= e.cost - from_credit;
+    e.bought = true;
+    set_objective_fullfilled(g, "buy_spell");
+    return true;
+}
+
+bool activate_spell(Game& g, SpellId id) {
+    if (!g.game_running) return false;
+    calc_spelltower_factors(g);
+    if (!g.spells_bought[id].bought) return false;
+    if (spell_cooling(g, id)) {
+        play_refusal_moep(g, 0.7);
+    } else {
+        switch (id) {
+        case SpellId::ioncannon:
+            // set_infotext(g, "Click and drag on enemy/ground to fire Ion Cannon"), aim_ion, active look (ion
+            // cannon)
+            break;
+        case SpellId::emp:
+            // set_spell_active(g, id) (technology bar)
+            set_emp_spell(g);
+            break;
+        case SpellId::repair:
+            // set_spell_active(g, id) (technology bar)
+            set_repair_spell(g);
+            set_objective_fullfilled(g, "activate_repair_spell");
+            break;
+        case SpellId::battleship:
+            // set_spell_active(g, id); set_battleship_spell(g) (battleship)
+            break;
+        case SpellId::fleet:
+            // set_spell_active(g, id); set_fleet_spell(g) (fleet)
+            break;
+        case SpellId::minefield:
+            // set_infotext(g, "Place all mines on ground to activate"), cast_mines, active look,
+            // set_mine_spell(g) (minefield)
+            break;
+        case SpellId::icbm:
+            // set_spell_active(g, id); set_icbm_spell(g) (ICBM)
+            break;
+        }
+    }
+    set_objective_fullfilled(g, "activate_spell");
+    return true;
+}
+
+void set_spell_time(Game& g, SpellId id) {
+    const SpellRecord* r = spell_record(g, id);
+    if (!r) return;
+    g.spelleffects[id] = SpellClock{g.game_time, r->cooldown};
+}
+
+void set_spell(Game& g, double x, double y) {
+    if (!g.game_running) return;
+    // The ion cannon is served first; one tap can fire it and place a mine.
+    if (g.tech.aim_ion && spell_ready(g, SpellId::ioncannon)) {
+        // set_ion_spell(g, x, y) (ion cannon)
+    }
+    if (g.tech.cast_mines && spell_ready(g, SpellId::minefield)) {
+        // set_mine(g, x, y) (minefield)
+    }
+    (void)x;
+    (void)y;
+}
+
+void spells_move(Game& g, double x, double y) {
+    // No pause test: the drag point moves during a pause and the beam follows once the game runs.
+    // if (spell_record(g, SpellId::ioncannon)) ion_spell_set_pos(g, x, y) (ion cannon)
+    (void)g;
+    (void)x;
+    (void)y;
+}
+
+void spells_update(Game& g) {
+    // Fixed order; each update may end (and clear) its own record, so presence is asked right
+    // before each call.
+    // if (g.active_spell_effect.ioncannon) ion_spell_update(g) (ion cannon)
+    if (g.active_spell_effect.emp) emp_spell_update(g);
+    if (g.active_spell_effect.repair) repair_spell_update(g);
+    // if (g.active_spell_effect.battleship) battleship_spell_update(g) (battleship)
+    // if (g.active_spell_effect.fleet) fleet_spell_update(g) (fleet)
+    // if (g.active_spell_effect.minefield) mine_spell_update(g) (minefield)
+    // if (g.active_spell_effect.icbm) icbm_spell_update(g) (ICBM)
+}
+
+void calc_spelltower_factors(Game& g) {
+    g.tech.spell_effectstrength = 1 + others_bonus(g, 1, 0);
+    g.tech.spell_duration = 1 + others_bonus(g, 2, 0);
+    g.tech.spell_cooldown = 1 + others_bonus(g, 3, 0);
+}
+
+double get_spelltower_factors(const Game& g, int path, int slot, int plus) {
+    if (path < 1 || path > 3) return 1;
+    double sum = others_bonus(g, path, slot);
+    auto it = g.towers.find(slot);
+    if (it != g.towers.end() && is_tech_tower(it->second)) {
+        const int level = path_level(it->second, path);
+        if (level < upgrade_max_step) {
+            UpgradeValues v = get_upgrade_values("spelltower", path, level + plus);
+            if (!v.empty()) sum += v[0].value - 1;
+        }
+    }
+    return 1 + sum;
+}
+
+void remove_all_spells(Game& g) {
+    // Each end starts its cooldown and gives the button back before its record goes.
+    if (g.active_spell_effect.repair) {
+        set_spell_time(g, SpellId::repair);
+        // deactivate_spell(g, SpellId::repair) (technology bar)
+        remove_repair_spell(g);
+    }
+    if (g.active_spell_effect.emp) {
+        set_spell_time(g, SpellId::emp);
+        // deactivate_spell(g, SpellId::emp) (technology bar)
+        remove_emp_spell(g); // gives the particle budget back
+    }
+    // if (ion record) set_spell_time, deactivate_spell, remove_ion_spell(g) (ion cannon)
+    // if (icbm record) set_spell_time, deactivate_spell, remove_icbm_spell(g) (ICBM)
+    // if (minefield record) remove_mine_spell(g) (minefield)
+    // if (fleet record) remove_fleet_spell(g) (fleet)
+    // if (battleship record) fast_remove_tower(97..99), remove_battleship_spell(g) (battleship)
+
+    // Left set, an aim mode would fire a technology the reset has just un-bought on the next tap.
+    g.tech.aim_ion = false;
+    g.tech.cast_mines = false;
+}
+
+void reset_spells(Game& g) {
+    g.tech.spell_effectstrength = 1;
+    g.tech.spell_duration = 1;
+    g.tech.spell_cooldown = 1;
+    for (const SpellPrice& p : spell_prices)
+        if (!p.bought) g.spells_bought[p.id].bought = false;
+    remove_all_spells(g);
+    reinit_spell_menu(g);
+}
+
+void reinit_spell_menu(Game& g) {
+    // remove_spell_menu(g); create_spell_menu(g) (technology bar)
+    // delete_infotext(g) (instruction banner)
+    g.tech.aim_ion = false;
+    g.tech.cast_mines = false;
+}
+
+} // namespace game
