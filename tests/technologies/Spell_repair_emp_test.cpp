@@ -103,12 +103,16 @@ TEST_F(Tech, EveryEnemyTakesTheEmpOnceEvenWhenItCannotBeStunned) {
     run_to(1000 + 3100);
     EXPECT_FALSE(g().active_spell_effect.emp);
     for (const game::Enemy& e : g().enemies) {
-        if (e.id == mine_id) EXPECT_DOUBLE_EQ(e.current_life, mine_life - 1000);
+        if (e.id == mine_id) {
+            EXPECT_DOUBLE_EQ(e.current_life, mine_life - 1000);
+        }
         if (e.id == scout_id) {
             EXPECT_DOUBLE_EQ(e.current_life, scout_life - 1000);
             EXPECT_EQ(e.freezeduration, 10000);
         }
-        if (e.id == stunned_id) EXPECT_DOUBLE_EQ(e.current_life, stunned_life); // already stunned
+        if (e.id == stunned_id) {
+            EXPECT_DOUBLE_EQ(e.current_life, stunned_life); // already stunned
+        }
     }
 }
 
