@@ -141,7 +141,8 @@ bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved) {
         saved.cooldown <= 0)
         return false;
     g.spelleffects[id] = SpellClock{g.game_time - saved.delta_reload, saved.cooldown};
-    // if (spell_cooling(g, id)) set_spell_grey(g, id) (technology bar)
+    // A clock still cooling greys its button:
+    // set_spell_grey(g, id) (technology bar)
     return true;
 }
 
@@ -168,8 +169,9 @@ bool activate_spell(Game& g, SpellId id) {
     } else {
         switch (id) {
         case SpellId::ioncannon:
-            // set_infotext(g, "Click and drag on enemy/ground to fire Ion Cannon"), aim_ion, active look (ion
-            // cannon)
+            // set_infotext(g, "Click and drag on enemy/ground to fire Ion Cannon") (instruction banner)
+            g.tech.aim_ion = true;
+            // set_spell_active(g, id) (technology bar)
             break;
         case SpellId::emp:
             // set_spell_active(g, id) (technology bar)
@@ -181,17 +183,23 @@ bool activate_spell(Game& g, SpellId id) {
             set_objective_fullfilled(g, "activate_repair_spell");
             break;
         case SpellId::battleship:
-            // set_spell_active(g, id); set_battleship_spell(g) (battleship)
+            // set_spell_active(g, id) (technology bar)
+            // set_battleship_spell(g) (battleship)
             break;
         case SpellId::fleet:
-            // set_spell_active(g, id); set_fleet_spell(g) (fleet)
+            // set_spell_active(g, id) (technology bar)
+            // set_fleet_spell(g) (fleet)
             break;
         case SpellId::minefield:
-            // set_infotext(g, "Place all mines on ground to activate"), cast_mines, active look,
+            // set_infotext(g, "Place all mines on ground to activate") (instruction banner)
+            g.tech.cast_mines = true;
+            // set_spell_active(g, id) (technology bar)
+            // The minefield's record is made now, at the button tap: the mine count is fixed here.
             // set_mine_spell(g) (minefield)
             break;
         case SpellId::icbm:
-            // set_spell_active(g, id); set_icbm_spell(g) (ICBM)
+            // set_spell_active(g, id) (technology bar)
+            // set_icbm_spell(g) (ICBM)
             break;
         }
     }
@@ -220,22 +228,23 @@ void set_spell(Game& g, double x, double y) {
 
 void spells_move(Game& g, double x, double y) {
     // No pause test: the drag point moves during a pause and the beam follows once the game runs.
-    // if (spell_record(g, SpellId::ioncannon)) ion_spell_set_pos(g, x, y) (ion cannon)
+    // While the ion cannon's record exists:
+    // ion_spell_set_pos(g, x, y) (ion cannon)
     (void)g;
     (void)x;
     (void)y;
 }
 
 void spells_update(Game& g) {
-    // Fixed order; each update may end (and clear) its own record, so presence is asked right
-    // before each call.
-    // if (g.active_spell_effect.ioncannon) ion_spell_update(g) (ion cannon)
+    // Fixed order; each update may end (and clear) its own record, so each runs only when its
+    // record exists at that moment: if (g.active_spell_effect.X) X_spell_update(g).
+    // ion_spell_update(g) (ion cannon)
     if (g.active_spell_effect.emp) emp_spell_update(g);
     if (g.active_spell_effect.repair) repair_spell_update(g);
-    // if (g.active_spell_effect.battleship) battleship_spell_update(g) (battleship)
-    // if (g.active_spell_effect.fleet) fleet_spell_update(g) (fleet)
-    // if (g.active_spell_effect.minefield) mine_spell_update(g) (minefield)
-    // if (g.active_spell_effect.icbm) icbm_spell_update(g) (ICBM)
+    // battleship_spell_update(g) (battleship)
+    // fleet_spell_update(g) (fleet)
+    // mine_spell_update(g) (minefield)
+    // icbm_spell_update(g) (ICBM)
 }
 
 void calc_spelltower_factors(Game& g) {
@@ -270,11 +279,15 @@ void remove_all_spells(Game& g) {
         // deactivate_spell(g, SpellId::emp) (technology bar)
         remove_emp_spell(g); // gives the particle budget back
     }
-    // if (ion record) set_spell_time, deactivate_spell, remove_ion_spell(g) (ion cannon)
-    // if (icbm record) set_spell_time, deactivate_spell, remove_icbm_spell(g) (ICBM)
-    // if (minefield record) remove_mine_spell(g) (minefield)
-    // if (fleet record) remove_fleet_spell(g) (fleet)
-    // if (battleship record) fast_remove_tower(97..99), remove_battleship_spell(g) (battleship)
+    // The ion cannon and the ICBM, each when its record exists, as the two above: set_spell_time,
+    // deactivate_spell, then their end.
+    // remove_ion_spell(g) (ion cannon)
+    // remove_icbm_spell(g) (ICBM)
+    // The minefield and the fleet start their cooldown and grey their button in their own end.
+    // remove_mine_spell(g) (minefield)
+    // remove_fleet_spell(g) (fleet)
+    // The battleship: fast_remove_tower for 97, 98 and 99 first (its turrets), then its end.
+    // remove_battleship_spell(g) (battleship)
 
     // Left set, an aim mode would fire a technology the reset has just un-bought on the next tap.
     g.tech.aim_ion = false;
@@ -292,7 +305,8 @@ void reset_spells(Game& g) {
 }
 
 void reinit_spell_menu(Game& g) {
-    // remove_spell_menu(g); create_spell_menu(g) (technology bar)
+    // remove_spell_menu(g) (technology bar)
+    // create_spell_menu(g) (technology bar)
     // delete_infotext(g) (instruction banner)
     g.tech.aim_ion = false;
     g.tech.cast_mines = false;

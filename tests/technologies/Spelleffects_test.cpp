@@ -6,6 +6,7 @@
 #include "../core/Combat_fixture.hpp"
 #include "campaign/Objectives.hpp"
 #include "core/Tower_Data.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "platform/AudioSimulated.hpp"
 
 #include <gtest/gtest.h>
