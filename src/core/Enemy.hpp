@@ -4,6 +4,7 @@
 
 #include "core/Enemy_types.hpp"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -32,6 +33,23 @@ enum class EnemyMode { move, deploy, shoot, pushed, turn_front, move_back, turn_
 // The mode as the game writes it ("move", "turn_front", ...).
 std::string_view mode_name(EnemyMode mode);
 
+// The shield flash of one enemy on real time: the glow of the hit's life share rises to its alpha,
+// the glows hold, then all three fade out. A new hit retargets it from where the glows stand, so a
+// stream of hits costs no more than one (glows: 0 high, 1 mid, 2 low).
+struct ShieldFade {
+    struct Ramp {
+        double from = 0;
+        double to = 0;
+        double start = 0; // real time, ms
+        double time = 0;  // ms; 0 jumps
+    };
+    std::array<Ramp, 3> glows{};
+    double fade_out_at = 0; // real time at which every glow begins to fade out
+    double fade_time = 0;   // ms of the fade out
+    bool fading_out = false;
+    bool active = false;
+};
+
 // Every template field, copied at spawn under the template's names (`life`, `damage`, `etype`, ...;
 // the angry mob's `lifelevels` stay shared with the template, read-only), plus what spawning and
 // the rules add. The live `mode` here hides the template's "move" text.
@@ -55,7 +73,8 @@ struct Enemy : EnemyType {
 
     EnemyMode mode = EnemyMode::move;
     bool transitioning = false; // a cloak or uncloak fade runs
-    double turn_dir = 0;        // a bomber's turn, degrees per frame at TIME_FACTOR 1; + is clockwise
+    ShieldFade shield_fade;
+    double turn_dir = 0; // a bomber's turn, degrees per frame at TIME_FACTOR 1; + is clockwise
 };
 
 using EnemyList = std::vector<Enemy>;

@@ -14,7 +14,10 @@
 #include "core/sounds.hpp"
 #include "menus/Hud.hpp"
 #include "platform/Console.hpp"
+#include "platform/Image.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -28,14 +31,14 @@ constexpr double shield_hold_ms = 100;
 constexpr double large_shield_factor = 1.8;
 constexpr double low_shield_factor = 1.4;
 
-void fade_out_shields(Game& g, int enemy_id) {
-    std::optional<std::size_t> i = get_enemy_by_id(g, enemy_id);
-    if (!i) return;
-    const Enemy& e = g.enemies[*i];
-    for (const auto& shield : {e.shield_high_image, e.shield_mid_image, e.shield_low_image}) {
-        if (!shield) continue;
-        g.pf.tween_to(shield, alpha_tween(0, e.shield_fadespeed, shield_hold_ms));
-    }
+double ramp_at(const ShieldFade::Ramp& r, double now) {
+    if (r.time <= 0 || now >= r.start + r.time) return r.to;
+    if (now <= r.start) return r.from;
+    return r.from + (r.to - r.from) * (now - r.start) / r.time;
+}
+
+std::array<platform::Image*, 3> glows_of(const Enemy& e) {
+    return {e.shield_high_image.get(), e.shield_mid_image.get(), e.shield_low_image.get()};
 }
 
 // The half's arrival: a new mob of the next generation where the half landed.
@@ -187,23 +190,55 @@ void enemy_explode(Game& g, std::size_t index) {
 }
 
 void enemy_shield_fade_in(Game& g, std::size_t index) {
-    const Enemy& e = g.enemies[index];
+    Enemy& e = g.enemies[index];
     const double q = e.current_life / e.life;
     const double f =
         std::string_view(e.etype).find("large") != std::string_view::npos ? large_shield_factor : 1;
-    std::shared_ptr<platform::DisplayObject> shield = e.shield_low_image;
+    std::size_t glow = 2;
     double alpha = e.shield_alpha * low_shield_factor * f;
     if (q > 0.7) {
-        shield = e.shield_high_image;
+        glow = 0;
         alpha = e.shield_alpha * f;
     } else if (q > 0.3) {
-        shield = e.shield_mid_image;
+        glow = 1;
         alpha = e.shield_alpha * f;
     }
-    if (!shield) return;
-    const int id = e.id;
-    g.pf.tween_to(shield, alpha_tween(alpha, e.shield_fadespeed, 0,
-                                      [&g, id](const auto&) { fade_out_shields(g, id); }));
+    const platform::Image* image = glows_of(e)[glow];
+    if (!image) return;
+    // The glow rises from where it stands; the others go on as they were until the fade out.
+    const double now = g.pf.now();
+    ShieldFade& fade = e.shield_fade;
+    fade.glows[glow] = {image->alpha(), alpha, now, std::max(0.0, e.shield_fadespeed)};
+    fade.fade_out_at = now + std::max(0.0, e.shield_fadespeed) + shield_hold_ms;
+    fade.fade_time = std::max(0.0, e.shield_fadespeed);
+    fade.fading_out = false;
+    fade.active = true;
+}
+
+void enemy_shields_update(Game& g, double now) {
+    for (Enemy& e : g.enemies) {
+        ShieldFade& fade = e.shield_fade;
+        if (!fade.active) continue;
+        const std::array<platform::Image*, 3> glows = glows_of(e);
+        if (!fade.fading_out && now >= fade.fade_out_at) {
+            // Every glow fades out from the value it had at that moment.
+            for (ShieldFade::Ramp& r : fade.glows)
+                r = {ramp_at(r, fade.fade_out_at), 0, fade.fade_out_at, fade.fade_time};
+            fade.fading_out = true;
+        }
+        for (std::size_t i = 0; i < glows.size(); ++i)
+            if (glows[i]) glows[i]->set_alpha(ramp_at(fade.glows[i], now));
+        if (fade.fading_out && now >= fade.fade_out_at + fade.fade_time) fade.active = false;
+    }
+}
+
+void enemy_damage_load(Game& g) {
+    g.shield_flash_step = g.pf.add_frame_step(platform::FramePhase::animation,
+                                              [&g](double now) { enemy_shields_update(g, now); });
+}
+
+void enemy_damage_unload(Game& g) {
+    g.pf.remove_frame_step(g.shield_flash_step);
 }
 
 void enemy_die(Game& g, std::size_t index) {

@@ -31,7 +31,14 @@ struct MobTransition {
 // True when the enemy was already dying or dies by this hit; false when it survives or splits.
 bool enemy_take_damage(Game& g, std::size_t index, double damage);
 void enemy_explode(Game& g, std::size_t index);
+// Flashes the glow of the enemy's life share; a flash already running is retargeted.
 void enemy_shield_fade_in(Game& g, std::size_t index);
+// Moves every enemy's shield flash to real time now; a frame step of the engine, so flashes run on
+// during a pause as the other fades do.
+void enemy_shields_update(Game& g, double now);
+// The frame step above, registered by the game's module load and removed with the game.
+void enemy_damage_load(Game& g);
+void enemy_damage_unload(Game& g);
 // Removes enemies[index] at once with its display parts; later entries move down by one.
 void enemy_die(Game& g, std::size_t index);
 // Clears every enemy and split half without rewards.

@@ -3,6 +3,7 @@
 #include "core/Frame_loop.hpp"
 
 #include "campaign/Wave_scheduler.hpp"
+#include "core/Enemy_damage.hpp"
 #include "core/Game.hpp"
 #include "core/Particle_types.hpp"
 #include "core/Tower_fire.hpp"
@@ -94,6 +95,7 @@ void load_modules(Game& g) {
     sounds_load(g);
     spritemanager_load(g);
     explosions_load(g);
+    enemy_damage_load(g);
     main_load(g);
     spelleffects_load(g);
 }
@@ -108,6 +110,7 @@ Game::~Game() {
     pf.on_memory_warning({});
     pf.on_orientation({});
     pf.on_frame({});
+    enemy_damage_unload(*this);
     if (mainframe) pf.remove(mainframe);
 }
 

@@ -173,6 +173,7 @@ struct Game {
     Towers towers;    // by slot: 1-8 built towers, 97-99 battleship turrets
     TowerSlots slots; // the eight sockets
     EnemyList enemies;                          // spawn order; the per-frame rules walk it last to first
+    platform::StepHandle shield_flash_step;     // moves the enemies' shield flashes every frame
     bool enemy_shadows = enemy_shadows_at_load; // shadows for enemies and craft made from now on
     double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
     // final enemy:   final enemy records

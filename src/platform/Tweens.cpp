@@ -1,5 +1,6 @@
 // Tweens: absolute interpolation from the values captured when the delay ends, applied in start
-// order so the later-started tween wins; completions run after every tween has moved.
+// order so the later-started tween wins; completions run after every tween has moved. Delayed
+// tweens wait in a heap and join the running ones in start order when their delay ends.
 #include "platform/Tweens.hpp"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ TweenHandle Tweens::to(double now, const std::shared_ptr<DisplayObject>& object,
     t.handle = h;
     t.object = object;
     auto add = [&](Property p, const std::optional<double>& v) {
-        if (v) t.channels.push_back({p, 0, *v});
+        if (v) t.channels[t.channel_count++] = {p, 0, *v};
     };
     add(Property::x, o.to.x);
     add(Property::y, o.to.y);
@@ -43,42 +44,66 @@ TweenHandle Tweens::to(double now, const std::shared_ptr<DisplayObject>& object,
     t.time = std::max(0.0, o.time.value_or(default_time));
     t.easing = o.easing;
     t.on_complete = std::move(o.on_complete);
-    if (o.delay <= 0) {
-        for (auto& c : t.channels) c.from = object->get(c.property);
-        t.started = true;
+    if (o.delay > 0) {
+        waiting_.push_back(std::move(t));
+        // std::push_heap keeps the greatest on top; the comparison is reversed for the earliest.
+        std::push_heap(waiting_.begin(), waiting_.end(),
+                       [](const Tween& a, const Tween& b) { return starts_before(b, a); });
+        return h;
     }
-    // Kept in start order (ties in creation order): a tween made earlier with a longer delay
-    // starts later and so wins over one already running.
-    auto at = std::upper_bound(tweens_.begin(), tweens_.end(), t.start,
-                               [](double start, const Tween& o) { return start < o.start; });
-    tweens_.insert(at, std::move(t));
+    for (std::uint8_t i = 0; i < t.channel_count; ++i)
+        t.channels[i].from = object->get(t.channels[i].property);
+    t.started = true;
+    // A clock that went back would start it before running ones: it then goes to its place.
+    if (running_.empty() || !starts_before(t, running_.back()))
+        running_.push_back(std::move(t));
+    else
+        running_.insert(std::upper_bound(running_.begin(), running_.end(), t, starts_before), std::move(t));
     return h;
 }
 
 void Tweens::cancel(TweenHandle h) {
-    for (auto& t : tweens_)
-        if (t.handle == h) t.done = true;
+    for (auto* list : {&running_, &waiting_})
+        for (auto& t : *list)
+            if (t.handle == h) t.done = true;
 }
 
 void Tweens::cancel_all(const DisplayObject* object) {
-    for (auto& t : tweens_)
-        if (t.object.lock().get() == object) t.done = true;
+    for (auto* list : {&running_, &waiting_})
+        for (auto& t : *list)
+            if (t.object.lock().get() == object) t.done = true;
 }
 
 bool Tweens::active(TweenHandle h) const {
-    for (auto& t : tweens_)
-        if (t.handle == h) {
-            auto o = t.object.lock();
-            return !t.done && o && o->alive();
-        }
+    for (const auto* list : {&running_, &waiting_})
+        for (const auto& t : *list)
+            if (t.handle == h) {
+                auto o = t.object.lock();
+                return !t.done && o && o->alive();
+            }
     return false;
 }
 
+void Tweens::start_due(double now) {
+    auto later = [](const Tween& a, const Tween& b) { return starts_before(b, a); };
+    const std::size_t before = running_.size();
+    while (!waiting_.empty() && waiting_.front().start <= now) {
+        std::pop_heap(waiting_.begin(), waiting_.end(), later);
+        if (!waiting_.back().done) running_.push_back(std::move(waiting_.back()));
+        waiting_.pop_back();
+    }
+    // Popped in start order; usually they all start after the running ones and the merge is a scan.
+    const auto mid = running_.begin() + static_cast<std::ptrdiff_t>(before);
+    if (mid != running_.begin() && mid != running_.end() && starts_before(*mid, *(mid - 1)))
+        std::inplace_merge(running_.begin(), mid, running_.end(), starts_before);
+}
+
 void Tweens::step(double now) {
+    start_due(now);
     std::vector<
         std::pair<std::function<void(const std::shared_ptr<DisplayObject>&)>, std::shared_ptr<DisplayObject>>>
         finished;
-    for (auto& t : tweens_) {
+    for (auto& t : running_) {
         if (t.done) continue;
         auto o = t.object.lock();
         // A removed object takes its tweens with it, completions unrun.
@@ -88,19 +113,23 @@ void Tweens::step(double now) {
         }
         if (now < t.start) continue;
         if (!t.started) {
-            for (auto& c : t.channels) c.from = o->get(c.property);
+            for (std::uint8_t i = 0; i < t.channel_count; ++i)
+                t.channels[i].from = o->get(t.channels[i].property);
             t.started = true;
         }
         double share = t.time <= 0 ? 1 : std::clamp((now - t.start) / t.time, 0.0, 1.0);
         double k = share >= 1 ? 1 : ease(t.easing, share);
-        for (auto& c : t.channels) o->set(c.property, c.from + (c.to - c.from) * k);
+        for (std::uint8_t i = 0; i < t.channel_count; ++i) {
+            const Channel& c = t.channels[i];
+            o->set(c.property, c.from + (c.to - c.from) * k);
+        }
         if (share >= 1) {
             t.done = true;
             if (t.on_complete) finished.emplace_back(std::move(t.on_complete), std::move(o));
         }
     }
-    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.done; }),
-                  tweens_.end());
+    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Tween& t) { return t.done; }),
+                   running_.end());
     for (auto& [fn, o] : finished)
         if (o->alive()) fn(o);
 }

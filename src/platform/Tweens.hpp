@@ -6,6 +6,7 @@
 
 #include "platform/DisplayObject.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,7 +48,8 @@ class Tweens {
     void cancel_all(const DisplayObject* object);
     // False once finished, cancelled, or its object removed.
     bool active(TweenHandle h) const;
-    std::size_t size() const { return tweens_.size(); }
+    // Running and waiting tweens, finished ones not yet swept out included.
+    std::size_t size() const { return running_.size() + waiting_.size(); }
 
     // Moves every tween to now and runs the completions of those that finished.
     void step(double now);
@@ -61,7 +63,8 @@ class Tweens {
     struct Tween {
         TweenHandle handle;
         std::weak_ptr<DisplayObject> object;
-        std::vector<Channel> channels;
+        std::array<Channel, 8> channels{}; // one per property at most: no allocation per tween
+        std::uint8_t channel_count = 0;
         double start = 0; // when the delay ends
         double time = 0;
         Easing easing = Easing::linear;
@@ -70,8 +73,19 @@ class Tweens {
         std::function<void(const std::shared_ptr<DisplayObject>&)> on_complete;
     };
 
+    // Start order is (start, id): the later start wins, ties go to the later-made tween.
+    static bool starts_before(const Tween& a, const Tween& b) {
+        return a.start < b.start || (a.start == b.start && a.handle.id < b.handle.id);
+    }
+    // Moves the waiting tweens whose delay has ended into running_, keeping its start order.
+    void start_due(double now);
+
     std::uint64_t next_id_ = 1;
-    std::vector<Tween> tweens_;
+    // Started tweens in start order. A tween made without a delay starts now, after every running
+    // one, so it is appended and nothing moves.
+    std::vector<Tween> running_;
+    // Tweens still in their delay, a min-heap on start order, so making one moves no other.
+    std::vector<Tween> waiting_;
 };
 
 } // namespace platform

@@ -92,6 +92,46 @@ TEST_F(EnemyDamage, SurvivorFlashesTheShieldOfItsLifeShare) {
     }
 }
 
+TEST_F(EnemyDamage, QuickHitsKeepOneFlashUpUntilTheLastHitHasHeldAndFaded) {
+    game::Enemy& e = enemy_at("tank", 600, 300, 20, 1e6);
+    const double fade = e.shield_fadespeed, hold = 100;
+    const std::size_t tweens = g().pf.tweens().size();
+    // A beam's stream of hits, one every frame for a second.
+    double t = 1000;
+    for (; t < 2000; t += 16) {
+        advance_to(t);
+        game::enemy_take_damage(g(), 0, 1);
+    }
+    const double last = t - 16;
+    const game::Enemy& hit = g().enemies[0];
+    EXPECT_EQ(g().pf.tweens().size(), tweens) << "hits pile up fades";
+    // Still held at the glow's alpha while the hits came, and through the hold after the last one.
+    advance_to(last + fade + hold);
+    EXPECT_NEAR(hit.shield_high_image->alpha(), hit.shield_alpha, 1e-9);
+    advance_to(last + fade + hold + fade / 2);
+    EXPECT_NEAR(hit.shield_high_image->alpha(), hit.shield_alpha / 2, 1e-9);
+    advance_to(last + fade + hold + fade);
+    EXPECT_DOUBLE_EQ(hit.shield_high_image->alpha(), 0);
+}
+
+TEST_F(EnemyDamage, HitThatLowersTheShareMovesTheFlashToTheLowerGlow) {
+    game::Enemy& e = enemy_at("tank", 600, 300, 20, 100);
+    const double fade = e.shield_fadespeed;
+    game::enemy_take_damage(g(), 0, 10); // 90 left: the high glow
+    advance_to(1000 + fade / 2);
+    const game::Enemy& hit = g().enemies[0];
+    const double high_then = hit.shield_high_image->alpha();
+    EXPECT_NEAR(high_then, hit.shield_alpha / 2, 1e-9);
+    game::enemy_take_damage(g(), 0, 70); // 20 left: the low glow rises from 0
+    advance_to(1000 + fade / 2 + fade);
+    EXPECT_NEAR(hit.shield_low_image->alpha(), hit.shield_alpha * 1.4, 1e-9);
+    EXPECT_DOUBLE_EQ(hit.shield_mid_image->alpha(), 0);
+    // All three are gone one hold and one fade later.
+    advance_to(1000 + fade / 2 + fade + 100 + fade);
+    for (const auto& s : {hit.shield_high_image, hit.shield_mid_image, hit.shield_low_image})
+        EXPECT_DOUBLE_EQ(s->alpha(), 0);
+}
+
 TEST_F(EnemyDamage, SpecialBallDropsOnlyForTemplatesThatCarryOne) {
     game::Enemy& plain = enemy_at("tank", 600, 300, 20, 10);
     plain.specialball.reset();

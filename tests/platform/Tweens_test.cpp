@@ -145,6 +145,38 @@ TEST(Tweens, DelayedTweenStartingAfterARunningOneWinsOnceItStarts) {
     EXPECT_NEAR(r->alpha(), 0.4875, 1e-9);
 }
 
+// Delayed tweens wait apart from the running ones; when their delays end they must still apply in
+// start order, ties in creation order, also when one started before a tween already running.
+TEST(Tweens, DelayedTweensJoinInStartOrderTiesInCreationOrder) {
+    auto r = std::make_shared<platform::RectShape>(10.0, 10.0);
+    platform::Tweens tweens;
+    auto x_to = [](double x, double delay) {
+        TweenOptions o;
+        o.to.x = x;
+        o.time = 1000;
+        o.delay = delay;
+        return o;
+    };
+    tweens.to(0, r, x_to(100, 200)); // starts at 200, made first
+    tweens.to(0, r, x_to(300, 200)); // starts at 200 too, made later: wins the tie
+    tweens.to(0, r, x_to(50, 100));  // starts at 100
+    tweens.step(150);
+    EXPECT_NEAR(r->x(), 2.5, 1e-9);
+    tweens.step(200);
+    tweens.step(700);
+    // From 5 at 200 halfway to 300.
+    EXPECT_NEAR(r->x(), 152.5, 1e-9);
+
+    // One whose delay ended at 850 and one made at 870 without a delay, first stepped together at
+    // 900: the later start (870) wins.
+    auto s = std::make_shared<platform::RectShape>(10.0, 10.0);
+    platform::Tweens late;
+    late.to(0, s, x_to(1000, 850));
+    late.to(870, s, x_to(-1000, 0));
+    late.step(900);
+    EXPECT_NEAR(s->x(), -30, 1e-9);
+}
+
 TEST(Tweens, RemovingTheObjectOrItsParentEndsTweensWithoutCallback) {
     HeadlessPlatform hp;
     auto& p = hp.get();
