@@ -204,7 +204,12 @@ void create_enemies_left_bar(Game& g) {
     const double box_left = -4, box_right = -4 + box->width();
     b.text->set_x(-(box_left + box_right) / 2);
     const double caption_h = box->height();
-    b.text->set_y(group_top + ((group_bottom - group_top) - caption_h) / 2 + 1);
+    double caption_y = group_top + ((group_bottom - group_top) - caption_h) / 2 + 1;
+    // The phones' larger caption is raised above its group's origin: left there, its box would
+    // start above the screen and cut the letters off. It comes down just far enough to show whole.
+    const double box_top = caption_y + box->y();
+    if (box_top < -bar_y) caption_y += -bar_y - box_top;
+    b.text->set_y(caption_y);
     register_wave_callback(g, "move_enemy_bar_inside_screen", move_enemy_bar_inside_screen);
 }
 

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace {
 
 using testing_support::GameFixture;
@@ -193,6 +197,48 @@ TEST(HudSnapshot, level_2_mid_wave) {
     EXPECT_EQ(g.hud.tlevel->text(), "2");
     EXPECT_LT(g.enemies_left_bar.bar->width(), 300);
     EXPECT_TRUE(f.snapshot("level2_mid_wave_hud"));
+}
+
+} // namespace
+
+namespace {
+
+// The caption of the enemies-left bar, with its backing box, lies within the view and within the
+// bar's frame, on both layouts (the bar in place at the top).
+TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
+    for (bool phone : {false, true}) {
+        testing_support::GameOptions o;
+        if (phone) {
+            o.height = 640;
+            o.model = "iPhone";
+        }
+        GameFixture f(o);
+        f.start();
+        const game::Game& g = f.g();
+        const auto& bar = g.enemies_left_bar;
+        ASSERT_TRUE(bar.text && bar.bar_bg);
+        ASSERT_EQ(bar.image->y(), 2);
+        auto box_of = [](const platform::DisplayObject& d) {
+            const auto b = d.local_bounds();
+            const platform::Vec2 a = d.local_to_content(b->x, b->y);
+            const platform::Vec2 z = d.local_to_content(b->x + b->w, b->y + b->h);
+            return std::array<double, 4>{a.x, a.y, z.x, z.y};
+        };
+        const auto frame = box_of(*bar.bar_bg);
+        for (const auto& part : bar.text->children()) {
+            const auto b = box_of(*part);
+            const std::string what = std::string(phone ? "phone " : "tablet ") + std::to_string(b[0]) + "," +
+                                     std::to_string(b[1]) + " - " + std::to_string(b[2]) + "," +
+                                     std::to_string(b[3]) + " frame " + std::to_string(frame[1]) + "-" +
+                                     std::to_string(frame[3]);
+            EXPECT_GE(b[1], 0) << what;
+            EXPECT_GE(b[0], frame[0]) << what;
+            EXPECT_LE(b[2], frame[2]) << what;
+            // On the frame as far as its height allows: the phones' caption is taller than the frame.
+            const double overlap = std::min(b[3], frame[3]) - std::max(b[1], frame[1]);
+            EXPECT_GE(overlap, std::min(b[3] - b[1], frame[3] - frame[1]) - 2) << what;
+        }
+    }
 }
 
 } // namespace
