@@ -300,6 +300,20 @@ TEST(BuildRing, Snapshots) {
         m->ship.money = 100;
         open_ring(m);
         m.frame_at(m.last_stamp() + 500);
+        const std::string what = phone ? "phone" : "tablet";
+        // Each entry takes the touch where it is drawn, and every panel text can be read whole.
+        for (int i = 1; i <= 5; ++i) {
+            const auto at = m->buildmenu.image[static_cast<std::size_t>(i - 1)];
+            ASSERT_TRUE(at) << what << " " << i;
+            const platform::Vec2 p = entry_point(m, i);
+            const platform::Vec2 drawn = at->parent()->local_to_content(at->x(), at->y());
+            EXPECT_NEAR(drawn.x, p.x, 1e-9) << what << " " << i;
+            EXPECT_NEAR(drawn.y, p.y, 1e-9) << what << " " << i;
+            const auto target = menu_testing::touch_target(m.game(), p.x, p.y);
+            ASSERT_TRUE(target) << what << " " << i;
+            EXPECT_EQ(target->tag_text("build_id"), "buildmenu_" + std::to_string(i)) << what << " " << i;
+        }
+        menu_testing::expect_texts_in_view(m.game(), m->buildmenu.buildpanel, what);
         m.snapshot(phone ? "build_ring_phone" : "build_ring_tablet");
     }
 }

@@ -4,12 +4,16 @@
 
 #include "core/Game.hpp"
 #include "platform/AudioSimulated.hpp"
+#include "platform/Input.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace menu_testing {
@@ -115,6 +119,60 @@ inline std::vector<std::string> image_files(const std::shared_ptr<platform::Grou
     for (const auto& c : group->children())
         if (auto f = image_file(c); !f.empty()) out.push_back(f);
     return out;
+}
+
+// The object's drawn box in content units (the hull of its four turned corners); none when it draws
+// nothing itself.
+inline std::optional<platform::RectF> content_box(const platform::DisplayObject& d) {
+    const auto b = d.local_bounds();
+    if (!b) return std::nullopt;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& [x, y] : {
+             std::pair{b->x,        b->y       },
+             std::pair{b->x + b->w, b->y       },
+             std::pair{b->x,        b->y + b->h},
+             std::pair{b->x + b->w, b->y + b->h}
+    }) {
+        const platform::Vec2 p = d.local_to_content(x, y);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return platform::RectF{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Every text under the object can be read whole: none leaves the view. A wrapped text's box is as
+// wide as its wrap width, so its letters are measured line by line (left-aligned).
+inline void expect_texts_in_view(game::Game& g, const std::shared_ptr<platform::DisplayObject>& root,
+                                 const std::string& what) {
+    for (const auto& t : texts_under(root)) {
+        if (t->text().empty()) continue;
+        auto b = content_box(*t);
+        ASSERT_TRUE(b) << what;
+        if (t->wrap_width()) {
+            double widest = 0;
+            for (const auto& line : t->lines()) {
+                platform::TextStyle one = t->style();
+                one.text = line;
+                one.wrap_width.reset();
+                auto measured = g.pf.new_text(one);
+                widest = std::max(widest, measured->width());
+                g.pf.remove(measured);
+            }
+            b->w *= widest / t->width();
+        }
+        EXPECT_GE(b->x, -0.5) << what << ": " << t->text();
+        EXPECT_GE(b->y, -0.5) << what << ": " << t->text();
+        EXPECT_LE(b->x + b->w, g.disp_width + 0.5) << what << ": " << t->text();
+        EXPECT_LE(b->y + b->h, g.disp_height + 0.5) << what << ": " << t->text();
+    }
+}
+
+// The topmost object that takes a touch at this content point.
+inline std::shared_ptr<platform::DisplayObject> touch_target(game::Game& g, double x, double y) {
+    auto c = platform::Input::candidates(*g.pf.stage(), x, y, platform::Input::Kind::touch);
+    return c.empty() ? nullptr : c.front();
 }
 
 } // namespace menu_testing

@@ -415,6 +415,8 @@ TEST(PauseOverlay, Snapshots) {
         m.frame_at(1500);
         game::switch_pause(m.game());
         m.frame_at(m.last_stamp() + 1100);
+        ASSERT_TRUE(m->pause_overlay.pause_menu);
+        menu_testing::expect_texts_in_view(m.game(), m->pause_overlay.pause_menu, phone ? "phone" : "tablet");
         m.snapshot(phone ? "pause_overlay_phone" : "pause_overlay_tablet");
     }
 }

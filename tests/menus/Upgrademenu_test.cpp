@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using menu_testing::image_files;
@@ -389,15 +391,39 @@ TEST(UpgradeRing, OnLevelOneTheRingPausesAndAnUpgradeResumes) {
     EXPECT_TRUE(m->game_running);
 }
 
+// Paths at steps 5, 2 and 0: the marks a player counts, each entry taking the touch where it is
+// drawn, and every panel text whole in the view.
 TEST(UpgradeRing, Snapshots) {
     for (bool phone : {false, true}) {
+        const std::string what = phone ? "phone" : "tablet";
         MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
-        build(m, "cannon", 1000);
-        for (int p : {1, 1, 2}) game::upgrade_tower(m.game(), slot, p);
+        build(m, "cannon", 100000);
+        for (int p : {1, 1, 1, 1, 1, 2, 2}) game::upgrade_tower(m.game(), slot, p);
         m->ship.money = 60;
         open_ring(m);
-        const auto p = sell_point(m);
-        m.send(TouchPhase::began, p.x, p.y);
+        const int steps[3] = {5, 2, 0};
+        for (int n = 1; n <= 3; ++n) {
+            const platform::Vec2 e = path_point(m, n);
+            const auto target = menu_testing::touch_target(m.game(), e.x, e.y);
+            ASSERT_TRUE(target) << what << " " << n;
+            EXPECT_EQ(target->tag_text("upgrade_id"), "upgrademenu_" + std::to_string(n)) << what << " " << n;
+            // The marks of this entry: a group at its place, one image a step.
+            int marks = 0;
+            for (const auto& c : m->upgrademenu.imagegroup->children()) {
+                auto group = std::dynamic_pointer_cast<platform::Group>(c);
+                if (!group || std::abs(group->x() - game::get_upgradeslot_position(n).x) > 1e-9 ||
+                    std::abs(group->y() - game::get_upgradeslot_position(n).y) > 1e-9)
+                    continue;
+                marks += static_cast<int>(image_files(group).size());
+            }
+            EXPECT_EQ(marks, steps[n - 1]) << what << " " << n;
+        }
+        const auto s = sell_point(m);
+        const auto sell = menu_testing::touch_target(m.game(), s.x, s.y);
+        ASSERT_TRUE(sell) << what;
+        EXPECT_EQ(sell->tag_text("upgrade_id"), "upgrademenu_5") << what;
+        menu_testing::expect_texts_in_view(m.game(), m->upgrademenu.panel, what);
+        m.send(TouchPhase::began, s.x, s.y);
         m.frame_at(m.last_stamp() + 400);
         m.snapshot(phone ? "upgrade_ring_phone" : "upgrade_ring_tablet");
     }

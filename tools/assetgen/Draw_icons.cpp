@@ -19,9 +19,14 @@ void tower_button(cairo_t* cr, int w, int h, TowerArt t) {
 }
 
 // Ability icon frame: a rounded tile tinted with the tower's accent.
+// A ring entry's icon lies on a 66-unit backing whose colour tells live, grey or full: the icon is
+// a translucent disc drawn smaller than the backing, so its rim and fill show around and through.
 void tile(cairo_t* cr, int w, int h, Rgb accent) {
-    panel(cr, 2, 2, w - 4, h - 4, 12);
-    glow(cr, w / 2.0, h / 2.0, w * 0.45, accent, 0.25);
+    const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 2;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.02, 0.05, 0.1, 0.45);
+    cairo_fill(cr);
+    glow(cr, cx, cy, r, accent, 0.2);
 }
 
 void stroke(cairo_t* cr, Rgb c, double width) {
@@ -74,7 +79,20 @@ enum class Ability {
     cooldown
 };
 
+void ability_glyph(cairo_t* cr, int w, int h, Ability a);
+
 void ability(cairo_t* cr, int w, int h, Ability a) {
+    const double cx = w / 2.0, cy = h / 2.0;
+    // Drawn at 0.72 about the centre: the 72-unit icon keeps within 26 units of it.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 0.72, 0.72);
+    cairo_translate(cr, -cx, -cy);
+    ability_glyph(cr, w, h, a);
+    cairo_restore(cr);
+}
+
+void ability_glyph(cairo_t* cr, int w, int h, Ability a) {
     const double cx = w / 2.0, cy = h / 2.0;
     switch (a) {
     case Ability::sniper:

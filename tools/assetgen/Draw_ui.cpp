@@ -201,12 +201,23 @@ void slot_backing(cairo_t* cr, int w, int h, Rgb edge, Rgb fill_top, Rgb fill_bo
     cairo_stroke(cr);
 }
 
+// One level mark. The ring places every mark at the entry's centre (3 units out) and turns mark k
+// by 45 k - 15 degrees, so the tick is drawn off-centre at 150 degrees: turned, the five marks stand
+// apart just outside the 66-unit backing, from the left over the top to the right.
 void upgrade_mark(cairo_t* cr, int w, int h) {
-    cairo_set_line_width(cr, h * 0.6);
+    const double cx = w / 2.0, cy = h / 2.0;
+    const double r = 36, half_span = 13 * M_PI / 180, at = 150 * M_PI / 180;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, at - half_span, at + half_span);
+    cairo_set_line_width(cr, 9);
+    set(cr, hex(0x2a1e04), 0.9);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 5.5);
     set(cr, pal::gold);
-    cairo_move_to(cr, h * 0.4, h * 0.6);
-    cairo_curve_to(cr, w * 0.35, h * 0.3, w * 0.65, h * 0.3, w - h * 0.4, h * 0.6);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    set(cr, hex(0xfff4c0), 0.8);
     cairo_stroke(cr);
 }
 

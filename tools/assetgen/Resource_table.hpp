@@ -121,7 +121,7 @@ inline constexpr std::array resources{
     Resource{"images/slot.png", Kind::image, 66, 66, 0, 0, false, Layout::grid, "", 0, "ring entry backing, live (entries 80 from the slot centre)"},
     Resource{"images/slot_grey.png", Kind::image, 66, 66, 0, 0, false, Layout::grid, "images/slot.png", 0, "ring entry backing, grey (not affordable / not available)"},
     Resource{"images/slot_gold.png", Kind::image, 66, 66, 0, 0, false, Layout::grid, "", 0, "ring entry backing of an upgrade path at level 5 (full)"},
-    Resource{"images/slot_upgrade_ring.png", Kind::image, 26, 10, 0, 0, false, Layout::grid, "", 0, "one level mark: short arc segment drawn up to 5 times around an upgrade entry, centred 3 from the entry"},
+    Resource{"images/slot_upgrade_ring.png", Kind::image, 88, 88, 0, 0, false, Layout::grid, "", 0, "one level mark: short arc segment drawn up to 5 times around an upgrade entry, centred 3 from the entry"},
     Resource{"images/dollar_sign.png", Kind::image, 48, 48, 0, 0, false, Layout::grid, "", 0, "sell icon: upgrade-ring sell entry and sell row (centre (40,50) in a 100-high row)"},
     Resource{"images/button_cannon.png", Kind::image, 72, 72, 0, 0, false, Layout::grid, "", 0, "cannon tower icon, live: build-ring entry and build-panel row icon (row 115 high, text from x 80)"},
     Resource{"images/button_cannon_grey.png", Kind::image, 72, 72, 0, 0, false, Layout::grid, "images/button_cannon.png", 0, "cannon tower icon, greyed (desaturated copy): grey build-ring entry"},
