@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -122,8 +124,10 @@ TEST(Generator, SameFileComesOutByteForByte) {
     namespace fs = std::filesystem;
     const char* files[] = {"images/Sheets/angrymob.png", "images/step3.png", "sounds/explosion.mp3",
                            "sounds/spell_ion.mp3", "images/upgrade/tesla_leech_grey.png"};
-    fs::path a = fs::temp_directory_path() / "assetgen_det_a",
-             b = fs::temp_directory_path() / "assetgen_det_b";
+    // Named by process: several checkouts may run this test at once on one machine.
+    const std::string pid = std::to_string(::getpid());
+    fs::path a = fs::temp_directory_path() / ("assetgen_det_a_" + pid),
+             b = fs::temp_directory_path() / ("assetgen_det_b_" + pid);
     fs::remove_all(a);
     fs::remove_all(b);
     std::string only;
