@@ -78,9 +78,7 @@ void levels_update(Game& g) {
 void spawn_wave(Game& g, Wave& wave) {
     track(g, "Spawn Wave, etype = " + wave.etype + ", no = " + std::to_string(wave.no) + ", story = " +
                  wave.storyline.value_or("-") + ", wave = " + platform::number_text(wave.level));
-    if (wave.storyline) {
-        // show_storyline(*wave.storyline) (dialog screens)
-    }
+    if (wave.storyline) show_storyline(g, *wave.storyline);
     // Before the placement, so a callback acting on "the last enemy" finds the previous wave's.
     if (wave.callback) run_wave_callback(g, *wave.callback);
     wave.spawned = true;

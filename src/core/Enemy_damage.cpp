@@ -94,8 +94,8 @@ void split(Game& g, std::size_t index) {
     // Armed only for a while by a wave callback; its dialog follows, at most once per arming.
     if (set_objective_fullfilled(g, "mob_splitting")) {
         remove_objective(g, "mob_splitting");
-        // On a timer 1000 ms from now:
-        // show_storyline(g, "mob_splitting") (dialog screens)
+        // A moment later, so the player sees the two halves fly apart before the dialog.
+        g.pf.timer_after(1000, [&g] { show_storyline(g, "mob_splitting"); });
     }
 
     const auto r_max = static_cast<std::int64_t>(std::floor(d / 2));

@@ -162,7 +162,7 @@ void initialize(Game& g) {
     create_sell_transition(g, -500, -500);
     create_build_transition(g, -500, -500);
     title_init(g);
-    // storylines_init(g) (dialog screens)
+    storylines_init(g);
     xpmenu_init(g);
     if (g.SOUNDS_PRELOAD) sounds_preload(g);
     init_ship(g);
@@ -184,7 +184,7 @@ void initialize(Game& g) {
 void main_loop(Game& g, double stamp) {
     const double gap = stamp - g.current_time;
     g.current_time = stamp;
-    // storylines_update(g) (dialog screens)
+    storylines_update(g);
     // level_chooser_update(g) (level chooser)
     particles_update(g);
     if (!g.game_running) return;

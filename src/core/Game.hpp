@@ -29,7 +29,8 @@
 #include "campaign/Levels.hpp"
 #include "campaign/Objectives.hpp"
 #include "campaign/Title.hpp"
-// campaign:      #include "campaign/Storyscreens.hpp", "campaign/Tutorial.hpp"
+#include "campaign/Storyscreens.hpp"
+// campaign:      #include "campaign/Tutorial.hpp"
 #include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
 #include "menus/Menu_load.hpp"
@@ -194,7 +195,9 @@ struct Game {
     double objective_money = 0;                  // credit spendable only on the current objective
     bool mob_splitting_objective = false;        // armed by a wave callback for the next rebuild
     TitleCard title_card;
-    // campaign:      storylines, tutorial
+    Storylines storylines; // by name; every line shown at most once until the next reset
+    Storyscreens storyscreens;
+    // campaign:      tutorial
     Hud hud;
     EnemiesLeftBar enemies_left_bar; // shown inside the in-game buttons' group
     GameMenu gamemenu;          // the in-game buttons and the help overlay

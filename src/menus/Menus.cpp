@@ -18,10 +18,8 @@ namespace {
 const platform::Color black{0, 0, 0, 1};
 const platform::Color white{1, 1, 1, 1};
 
-// The dialog screens' flag (is_storyscreen_open) joins here with the dialog screens.
 bool storyscreen_open(const Game& g) {
-    (void)g;
-    return false;
+    return is_storyscreen_open(g);
 }
 
 // The tutorial's open info panels (infotext_pointer not empty) join here with the tutorial panels.
@@ -410,7 +408,7 @@ bool remove_info_screen(Game& g) {
 void close_menus(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
-    // skip_storyscreen(g) (dialog screens)
+    skip_storyscreen(g);
     // close_all_confirm_menus(g) (technology Buy pop-ups)
     // close_infobox(g) (info box)
     remove_info_screen(g);
@@ -429,7 +427,7 @@ void close_menus2(Game& g) {
 void close_menus3(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
-    // skip_storyscreen(g) (dialog screens)
+    skip_storyscreen(g);
     // close_all_confirm_menus(g) (technology Buy pop-ups)
     remove_info_screen(g);
     // fadeout_infotext(g) (tutorial info panels)
@@ -445,11 +443,13 @@ void menus_update(Game& g) {
 bool back_to_main_menu(Game& g) {
     pause_text_fade_out(g);
     close_menus(g);
-    // remove_storyscreen, then remove_storyline (dialog screens). With no storyline running the
-    // latter's unpause is all it does: it books the paused time so far and clears button_pause.
     // The player chose to leave: an application pause is over too.
     g.application_pause = false;
-    unpause(g);
+    // The dialog ends here, not at its last line; with none running the end's unpause is all it
+    // does: it books the paused time so far and clears button_pause.
+    g.storyscreens.last_storyscreen = false;
+    remove_storyscreen(g);
+    remove_storyline(g);
     // open_load_menu("start", current_level) (load menu)
     return true;
 }

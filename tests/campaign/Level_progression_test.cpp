@@ -17,7 +17,11 @@ struct Progression : ::testing::Test {
     GameFixture f;
     game::Game& g = f.g();
 
-    void SetUp() override { f.start(); }
+    // The level's own timeline without the dialogs its first waves open.
+    void SetUp() override {
+        g.STORYLINE_DEBUG = true;
+        f.start();
+    }
     // A running frame, then the level change a new game makes at level 0.
     void new_game_at(double stamp) {
         f.step(stamp);

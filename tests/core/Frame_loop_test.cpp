@@ -159,7 +159,9 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     // Each of its two timed stages ends on a frame of 16 ms.
     EXPECT_GE(game->last_stamp(), 16 + 2780);
     EXPECT_LE(game->last_stamp(), 16 + 2780 + 32);
-    EXPECT_TRUE(g().game_running);
+    // That running frame spawns the first wave, whose welcome dialog pauses the game again.
+    EXPECT_FALSE(g().game_running);
+    EXPECT_TRUE(game::is_storyscreen_open(g()));
     EXPECT_DOUBLE_EQ(g().game_time, 32);
     EXPECT_DOUBLE_EQ(g().time_delta, 16);
     EXPECT_EQ(g().current_level, 1);
@@ -345,6 +347,8 @@ TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
 // The real resources: the executable's start, 300 frames, and a frame with effects to look at.
 TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     GameFixture f;
+    // The clocks below count the card alone; the dialogs' own pauses are tested with them.
+    f->STORYLINE_DEBUG = true;
     f.headless().app_event(platform::AppEvent::start);
     f.step(0);
     ASSERT_TRUE(f->background);

@@ -19,7 +19,11 @@ using testing_support::GameFixture;
 struct HudTest : ::testing::Test {
     GameFixture f;
     game::Game& g = f.g();
-    void SetUp() override { f.start(); }
+    // The HUD on a battlefield without the waves' dialogs pausing it.
+    void SetUp() override {
+        g.STORYLINE_DEBUG = true;
+        f.start();
+    }
 };
 
 TEST_F(HudTest, the_numbers_show_level_whole_life_and_money_with_the_credit) {
@@ -180,6 +184,7 @@ namespace {
 TEST(HudSnapshot, level_2_mid_wave) {
     GameFixture f;
     game::Game& g = f.g();
+    g.STORYLINE_DEBUG = true;
     f.start();
     g.rng.seed(2);   // start-up seeds from the clock; this scene must play the same on every run
     f.step(100);     // the first running frame starts level 1

@@ -34,6 +34,8 @@ class MenuGame : public testing_support::GameFixture {
     // no title card pauses the game.
     explicit MenuGame(int level = 2, testing_support::GameOptions options = {})
         : GameFixture(std::move(options)) {
+        // The menus are tested on a battlefield of their own: no wave's dialog pauses it.
+        g().STORYLINE_DEBUG = true;
         start();
         g().current_level = level;
         frame();
