@@ -48,7 +48,8 @@ struct Battle {
         g->game_running = true;
         g->TIME_FACTOR = 1;
         g->ship.money = 1e9;
-        const std::string_view types[] = {"cannon", "laser", "missile", "tesla"};
+        const game::TowerType types[] = {game::TowerType::cannon, game::TowerType::laser,
+                                         game::TowerType::missile, game::TowerType::tesla};
         for (int slot = 1; slot <= 8; ++slot) {
             game::set_tower(*g, slot, types[(slot - 1) % 4]);
             game::Tower& t = g->towers.at(slot);

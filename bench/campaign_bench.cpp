@@ -23,8 +23,9 @@
 namespace {
 
 constexpr double frame_ms = 33;
-constexpr std::array<const char*, 8> defence = {"cannon", "missile", "laser",   "tesla",
-                                                "cannon", "laser",   "missile", "tesla"};
+constexpr std::array<game::TowerType, 8> defence = {
+    game::TowerType::cannon, game::TowerType::missile, game::TowerType::laser,   game::TowerType::tesla,
+    game::TowerType::cannon, game::TowerType::laser,   game::TowerType::missile, game::TowerType::tesla};
 
 struct Run {
     std::string documents = (std::filesystem::temp_directory_path() / "mothership-campaign-bench").string();

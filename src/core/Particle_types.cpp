@@ -151,7 +151,7 @@ void create_particle_types(Game& g) {
 double missile_tower_shots(const Game& g) {
     double shots = 0;
     for (const auto& [slot, tower] : g.towers) {
-        if (slot < 1 || slot > 8 || tower.ttype != "missile") continue;
+        if (slot < 1 || slot > 8 || tower.ttype != TowerType::missile) continue;
         shots += tower.shots.value_or(0);
     }
     return shots;
@@ -160,7 +160,7 @@ double missile_tower_shots(const Game& g) {
 double tesla_tower_links(const Game& g) {
     double links = 0;
     for (const auto& [slot, tower] : g.towers) {
-        if (slot < 1 || slot > 8 || tower.ttype != "tesla") continue;
+        if (slot < 1 || slot > 8 || tower.ttype != TowerType::tesla) continue;
         links += 2 * tower.chain_lightning.value_or(0) + tower.duration.value_or(0) / 1000;
     }
     return links;

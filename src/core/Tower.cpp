@@ -41,6 +41,8 @@ template <class F> std::optional<TowerScalar> field_value(const F& field) {
     if constexpr (IsOptional<T>::value) {
         if (!field) return std::nullopt;
         return TowerScalar(*field);
+    } else if constexpr (std::is_same_v<T, TowerType>) {
+        return TowerScalar(std::string(tower_type_name(field)));
     } else {
         return TowerScalar(field);
     }
@@ -60,21 +62,21 @@ std::string refusal(std::string_view name, const TowerScalar& value, bool wants_
     if (number && is_step_field(name) &&
         (*number < 0 || *number > upgrade_max_step || std::floor(*number) != *number))
         return "is not a step from 0 to 5";
-    if (name == "ttype" && !find_tower_type(std::get<std::string>(value))) return "is not a tower type";
+    if (name == "ttype") {
+        const std::optional<TowerType> type = find_tower_type(std::get<std::string>(value));
+        if (!type || !tower_kind(*type).buildable) return "is not a tower type";
+    }
     return {};
 }
 
 std::shared_ptr<platform::DisplayObject> tower_picture(Game& g, const Tower& t) {
-    if (t.ttype == "spelltower") {
+    if (t.ttype == TowerType::spelltower) {
         auto sprite = create_spritesheet(g, spelltower_sheet, spelltower_frame, spelltower_frame, 40, 1700, 0,
                                          0, nullptr, looping());
         if (sprite) sprite->play();
         return sprite;
     }
-    std::string_view path = t.ttype == "cannon"    ? "images/turret3.png"
-                            : t.ttype == "laser"   ? "images/turret1.png"
-                            : t.ttype == "missile" ? "images/turret4.png"
-                                                   : "images/turret2.png";
+    const std::string_view path = tower_kind(t.ttype).image;
     auto image = g.pf.new_image(path);
     if (!image) platform::console("Tower image " + std::string(path) + " could not be loaded!");
     return image;
@@ -119,6 +121,8 @@ bool set_tower_field(Tower& t, std::string_view name, const TowerScalar& value) 
             if (!why.empty()) return;
             if constexpr (number)
                 field = std::get<double>(value);
+            else if constexpr (std::is_same_v<T, TowerType>)
+                field = *find_tower_type(std::get<std::string>(value)); // refusal() has checked it
             else
                 field = std::get<std::string>(value);
         }
@@ -161,21 +165,21 @@ bool unset_tower_field(Tower& t, std::string_view name) {
 
 // ---- records
 
-std::optional<Tower> make_tower(const Game& g, std::string_view ttype) {
-    const std::optional<TowerType> type = find_tower_type(ttype);
-    if (!type) return std::nullopt;
+std::optional<Tower> make_tower(const Game& g, TowerType ttype) {
+    const TowerKind& kind = tower_kind(ttype);
+    if (!kind.buildable) return std::nullopt;
     Tower t;
-    t.ttype = std::string(ttype);
+    t.ttype = ttype;
     t.cost = *get_tower_costs(ttype);
     t.reload_time = 0; // fires as soon as it has a target
-    switch (*type) {
+    if (kind.sound) t.sound = std::string(*kind.sound);
+    t.chain_range_faktor = kind.chain_range_faktor;
+    switch (ttype) {
     case TowerType::cannon: {
         const CannonStep& s = cannon_upgrades[0];
         t.damage = s.damage;
         t.range = s.range; // the table's range on every device
         t.cooldown = s.cooldown;
-        t.rotation_speed = 90;
-        t.sound = "silencer1";
         t.shots = s.shots;
         t.dmg_multiply = s.dmg_multiply;
         break;
@@ -185,8 +189,6 @@ std::optional<Tower> make_tower(const Game& g, std::string_view ttype) {
         t.damage = s.damage;
         t.range = get_laser_range(g);
         t.cooldown = s.cooldown;
-        t.rotation_speed = 200;
-        t.sound = "laser1";
         t.pierce = s.pierce;
         t.freezeduration = s.freezeduration;
         t.pushback_range = s.pushback_range;
@@ -196,9 +198,7 @@ std::optional<Tower> make_tower(const Game& g, std::string_view ttype) {
         const MissileStep& s = missile_upgrades[0];
         t.damage = s.damage;
         t.range = get_missile_range(g);
-        t.cooldown = 3000; // at every step
         t.rotation_speed = s.rotation_speed;
-        t.sound = "rocket";
         t.splashradius = s.splashradius;
         t.splashdamage = s.splashdamage;
         t.shots = s.shots;
@@ -211,20 +211,16 @@ std::optional<Tower> make_tower(const Game& g, std::string_view ttype) {
         const TeslaStep& s = tesla_upgrades[0];
         t.damage = s.damage;
         t.range = get_tesla_range(g);
-        t.cooldown = 1050;
-        t.sound = "tesla";
         t.chain_lightning = s.chain_lightning;
         t.dmg_multiply = s.dmg_multiply;
         t.duration = s.duration;
         t.leech = s.leech;
-        t.chain_range_faktor = 0.5;
-        t.base_cooldown = 1050;
+        t.base_cooldown = kind.cooldown; // the tesla's burst rule starts from it
         break;
     }
     case TowerType::spelltower: {
         const SpelltowerStep& s = spelltower_upgrades[0];
-        t.cooldown = 1e19; // never fires
-        t.reload_time = 1e17;
+        t.reload_time = 1e17; // with the kind's cooldown of 1e19: never fires
         t.spell_effectstrength = s.effectstrength;
         t.spell_duration = s.duration;
         t.spell_cooldown = s.cooldown;
@@ -233,7 +229,12 @@ std::optional<Tower> make_tower(const Game& g, std::string_view ttype) {
         t.sheet_h = spelltower_frame;
         break;
     }
+    case TowerType::focused_laser:
+        break;
     }
+    // The kind's fixed values win over the step-0 rows.
+    if (kind.rotation_speed) t.rotation_speed = *kind.rotation_speed;
+    if (kind.cooldown) t.cooldown = *kind.cooldown;
     return t;
 }
 
@@ -289,20 +290,20 @@ bool slot_taped(Game& g, int slot, const platform::TouchEvent& event) {
 
 // ---- building
 
-bool set_tower(Game& g, int slot, std::string_view ttype) {
+bool set_tower(Game& g, int slot, TowerType ttype) {
     double budget = get_objective_money(g, "build_tower");
-    if (ttype == "spelltower") budget += get_objective_money(g, "build_spell_tower");
+    if (ttype == TowerType::spelltower) budget += get_objective_money(g, "build_spell_tower");
     return set_tower_with_budget(g, slot, ttype, budget);
 }
 
-bool set_tower_with_budget(Game& g, int slot, std::string_view ttype, double budget) {
+bool set_tower_with_budget(Game& g, int slot, TowerType ttype, double budget) {
     if (slot < 1 || slot > max_towers) {
         platform::console("set_tower: no tower slot " + std::to_string(slot));
         return false;
     }
     std::optional<Tower> made = make_tower(g, ttype);
     if (!made) {
-        platform::console("set_tower: no tower type " + std::string(ttype));
+        platform::console("set_tower: no tower type " + std::string(tower_type_name(ttype)));
         return false;
     }
     Tower& t = *made;
@@ -357,7 +358,7 @@ int count_towers(const Game& g) {
     return n;
 }
 
-int count_towers_of_type(const Game& g, std::string_view ttype) {
+int count_towers_of_type(const Game& g, TowerType ttype) {
     int n = 0;
     for (const auto& [slot, t] : g.towers)
         if (slot >= 1 && slot <= max_towers && t.ttype == ttype) ++n;
@@ -381,7 +382,7 @@ std::optional<int> get_total_tower_cost(const Game& g, int slot) {
 
 void reset_tower_reload(Game& g) {
     for (auto& [slot, t] : g.towers)
-        if (slot >= 1 && slot <= max_towers && t.ttype != "spelltower") t.reload_time = g.game_time;
+        if (slot >= 1 && slot <= max_towers && t.ttype != TowerType::spelltower) t.reload_time = g.game_time;
 }
 
 // ---- targets

@@ -3,6 +3,7 @@
 // Firing and removal live in Tower_fire; the upgrade rules in the menus.
 #pragma once
 
+#include "core/Tower_types.hpp"
 #include "platform/Events.hpp"
 #include "platform/Geometry.hpp"
 
@@ -42,8 +43,8 @@ using TowerScalar = std::variant<double, std::string, bool>;
 // optional, because the rules ask whether a tower *has* a field (a shot copies only those present,
 // a laser gains dmg_multiply when it first fires, a loaded tech tower has no cooldown).
 struct Tower {
-    std::string ttype;   // "cannon", "laser", "missile", "tesla", "spelltower"; "focused_laser" for turrets
-    double ability1 = 0; // steps reached on the three upgrade paths, 0 to 5
+    TowerType ttype = TowerType::cannon; // saved by its name; focused_laser for turrets
+    double ability1 = 0;                 // steps reached on the three upgrade paths, 0 to 5
     double ability2 = 0;
     double ability3 = 0;
     double damage = 0; // per shot; the tesla per frame at TIME_FACTOR 1
@@ -95,7 +96,7 @@ using TowerSlots = std::map<int, std::shared_ptr<platform::Image>>;
 
 // The one walk over a tower's saved fields, in a fixed order: v(name, field) for every field,
 // present or not, then for every extra. field is std::string&, double&, std::optional<double>&,
-// std::optional<std::string>& or TowerScalar& (extras); const when the tower is.
+// std::optional<std::string>&, TowerType& (ttype) or TowerScalar& (extras); const when the tower is.
 template <class T, class V> void visit_tower_fields(T& t, V&& v) {
     v("ttype", t.ttype);
     v("ability1", t.ability1);
@@ -150,8 +151,8 @@ bool set_tower_field(Tower& t, std::string_view name, const TowerScalar& value);
 // fields every tower must have.
 bool unset_tower_field(Tower& t, std::string_view name);
 
-// A new record of that type with its build values; none for another type.
-std::optional<Tower> make_tower(const Game& g, std::string_view ttype);
+// A new record of that kind with its build values; none for the turret, which is never built here.
+std::optional<Tower> make_tower(const Game& g, TowerType ttype);
 
 void init_towers(Game& g);
 // The slot's point: the hull plus its offset; for 97 to 99 the turret's point while a turret
@@ -162,9 +163,9 @@ bool slot_taped(Game& g, int slot, const platform::TouchEvent& event);
 // Builds the tower on the slot and takes its price from the objective money ("build_tower", plus
 // "build_spell_tower" for a tech tower) when that alone covers it, else from the ship's money;
 // false, with nothing changed, when neither alone does.
-bool set_tower(Game& g, int slot, std::string_view ttype);
+bool set_tower(Game& g, int slot, TowerType ttype);
 // The same with the budget given: set_tower asks the objectives for it.
-bool set_tower_with_budget(Game& g, int slot, std::string_view ttype, double budget);
+bool set_tower_with_budget(Game& g, int slot, TowerType ttype, double budget);
 
 // Ranges: the cannon's from its table (times 0.9 on phones, for the ring menus' circles only);
 // none for a step outside 0 to 5.
@@ -174,7 +175,7 @@ double get_missile_range(const Game& g);
 double get_tesla_range(const Game& g);
 
 int count_towers(const Game& g);
-int count_towers_of_type(const Game& g, std::string_view ttype);
+int count_towers_of_type(const Game& g, TowerType ttype);
 // ability1 + ability2 + ability3 of the slot's tower; 0 for an empty slot.
 int count_tower_upgrades(const Game& g, int slot);
 // What the slot's tower has cost in all; none for an empty slot or a record the tables don't price.

@@ -100,10 +100,9 @@ PathStep spelltower_step(int path, int step) {
     }
 }
 
-std::optional<PathStep> path_step(std::string_view ttype, int path, int step) {
-    const std::optional<TowerType> type = find_tower_type(ttype);
-    if (!type || path < 1 || path > upgrade_path_count || step < 0 || step > upgrade_max_step) return {};
-    switch (*type) {
+std::optional<PathStep> path_step(TowerType ttype, int path, int step) {
+    if (path < 1 || path > upgrade_path_count || step < 0 || step > upgrade_max_step) return {};
+    switch (ttype) {
     case TowerType::cannon:
         return cannon_step(path, step);
     case TowerType::laser:
@@ -114,37 +113,34 @@ std::optional<PathStep> path_step(std::string_view ttype, int path, int step) {
         return tesla_step(path, step);
     case TowerType::spelltower:
         return spelltower_step(path, step);
+    case TowerType::focused_laser:
+        return {};
     }
     return {};
 }
 
 struct PathLabels {
-    std::string_view ttype;
+    TowerType ttype;
     std::array<AbilityName, 3> paths;
 };
 
 // Path labels as the upgrade panel shows them, first label beside the first value.
 constexpr std::array<PathLabels, 5> ability_names{
     {
-     {"cannon", {{{{"Damage", "Range"}, 2}, {{"Fires every (ms)"}, 1}, {{"Bullets", "Damage x"}, 2}}}},
-     {"laser",
+     {TowerType::cannon,
+         {{{{"Damage", "Range"}, 2}, {{"Fires every (ms)"}, 1}, {{"Bullets", "Damage x"}, 2}}}},
+     {TowerType::laser,
          {{{{"Pierce", "Damage"}, 2}, {{"Fires every (ms)"}, 1}, {{"Stun Duration", "Pushback"}, 2}}}},
-     {"missile", {{{{"Damage", "Radius"}, 2}, {{"Missiles", "Damage x"}, 2}, {{"Homingness"}, 1}}}},
-     {"tesla", {{{{"Sparks", "Damage x"}, 2}, {{"Duration", "Damage/frame"}, 2}, {{"Life Leech"}, 1}}}},
-     {"spelltower", {{{{"Special Strength"}, 1}, {{"Special Duration"}, 1}, {{"Special Cooldown"}, 1}}}},
+     {TowerType::missile,
+         {{{{"Damage", "Radius"}, 2}, {{"Missiles", "Damage x"}, 2}, {{"Homingness"}, 1}}}},
+     {TowerType::tesla,
+         {{{{"Sparks", "Damage x"}, 2}, {{"Duration", "Damage/frame"}, 2}, {{"Life Leech"}, 1}}}},
+     {TowerType::spelltower,
+         {{{{"Special Strength"}, 1}, {{"Special Duration"}, 1}, {{"Special Cooldown"}, 1}}}},
      }
 };
 
 } // namespace
-
-std::optional<TowerType> find_tower_type(std::string_view ttype) {
-    if (ttype == "cannon") return TowerType::cannon;
-    if (ttype == "laser") return TowerType::laser;
-    if (ttype == "missile") return TowerType::missile;
-    if (ttype == "tesla") return TowerType::tesla;
-    if (ttype == "spelltower") return TowerType::spelltower;
-    return {};
-}
 
 std::optional<int> upgrade_path_number(std::string_view path) {
     if (path == "ability1") return 1;
@@ -153,29 +149,29 @@ std::optional<int> upgrade_path_number(std::string_view path) {
     return {};
 }
 
-UpgradeValues get_upgrade_values(std::string_view ttype, int path, int step) {
+UpgradeValues get_upgrade_values(TowerType ttype, int path, int step) {
     const std::optional<PathStep> s = path_step(ttype, path, step);
     return s ? s->values : UpgradeValues{};
 }
 
-UpgradeValues get_upgrade_values(std::string_view ttype, std::string_view path, int step) {
+UpgradeValues get_upgrade_values(TowerType ttype, std::string_view path, int step) {
     const std::optional<int> p = upgrade_path_number(path);
     return p ? get_upgrade_values(ttype, *p, step) : UpgradeValues{};
 }
 
-std::optional<int> get_upgrade_cost(std::string_view ttype, int path, int step) {
+std::optional<int> get_upgrade_cost(TowerType ttype, int path, int step) {
     const std::optional<PathStep> s = path_step(ttype, path, step);
     if (!s) return {};
     return s->cost;
 }
 
-std::optional<int> get_upgrade_cost(std::string_view ttype, std::string_view path, int step) {
+std::optional<int> get_upgrade_cost(TowerType ttype, std::string_view path, int step) {
     const std::optional<int> p = upgrade_path_number(path);
     if (!p) return {};
     return get_upgrade_cost(ttype, *p, step);
 }
 
-AbilityName get_ability_name(std::string_view ttype, std::string_view path) {
+AbilityName get_ability_name(TowerType ttype, std::string_view path) {
     for (const PathLabels& t : ability_names) {
         if (t.ttype != ttype) continue;
         const std::optional<int> p = upgrade_path_number(path);
@@ -184,11 +180,11 @@ AbilityName get_ability_name(std::string_view ttype, std::string_view path) {
     return {{""}, 1};
 }
 
-std::optional<int> get_tower_costs(std::string_view ttype) {
+std::optional<int> get_tower_costs(TowerType ttype) {
     return get_upgrade_cost(ttype, 1, 0);
 }
 
-std::optional<int> get_total_tower_cost(std::string_view ttype, int ability1, int ability2, int ability3) {
+std::optional<int> get_total_tower_cost(TowerType ttype, int ability1, int ability2, int ability3) {
     std::optional<int> total = get_tower_costs(ttype);
     if (!total) return {};
     const std::array<int, 3> reached{ability1, ability2, ability3};

@@ -2,6 +2,8 @@
 // Constant data only: building and upgrading copy from here, the ring menus show it, the sale prices it.
 #pragma once
 
+#include "core/Tower_types.hpp"
+
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -135,10 +137,6 @@ static_assert(std::size(cannon_upgrades) == upgrade_max_step + 1 &&
               std::size(tesla_upgrades) == upgrade_max_step + 1 &&
               std::size(spelltower_upgrades) == upgrade_max_step + 1);
 
-enum class TowerType { cannon, laser, missile, tesla, spelltower };
-
-// "cannon", "laser", "missile", "tesla" or "spelltower"; nothing for any other name.
-std::optional<TowerType> find_tower_type(std::string_view ttype);
 // "ability1" to "ability3" -> 1 to 3; nothing for any other key.
 std::optional<int> upgrade_path_number(std::string_view path);
 
@@ -162,28 +160,28 @@ struct UpgradeValues {
     const UpgradeStat* end() const { return stats.data() + count; }
 };
 
-// The path's stat values at that step (0 to 5); empty for another type, path or step.
-UpgradeValues get_upgrade_values(std::string_view ttype, int path, int step);
-UpgradeValues get_upgrade_values(std::string_view ttype, std::string_view path, int step);
+// The path's stat values at that step (0 to 5); empty for the turret, another path or step.
+UpgradeValues get_upgrade_values(TowerType ttype, int path, int step);
+UpgradeValues get_upgrade_values(TowerType ttype, std::string_view path, int step);
 
-// The price of that step of the path; nothing for another type, path or step.
-std::optional<int> get_upgrade_cost(std::string_view ttype, int path, int step);
-std::optional<int> get_upgrade_cost(std::string_view ttype, std::string_view path, int step);
+// The price of that step of the path; nothing for the turret, another path or step.
+std::optional<int> get_upgrade_cost(TowerType ttype, int path, int step);
+std::optional<int> get_upgrade_cost(TowerType ttype, std::string_view path, int step);
 
-// The path's one or two labels. A type other than the five answers the single label "";
-// another path of a known type answers nothing (count 0).
+// The path's one or two labels. The turret answers the single label ""; another path of a
+// buildable kind answers nothing (count 0).
 struct AbilityName {
     std::array<std::string_view, 2> labels{};
     std::size_t count = 0;
 };
-AbilityName get_ability_name(std::string_view ttype, std::string_view path);
+AbilityName get_ability_name(TowerType ttype, std::string_view path);
 
-// The build price: the step-0 cost of path 1; nothing for another type.
-std::optional<int> get_tower_costs(std::string_view ttype);
+// The build price: the step-0 cost of path 1; nothing for the turret.
+std::optional<int> get_tower_costs(TowerType ttype);
 
 // What a tower of that type with those steps reached has cost in all: the build price plus, per path,
-// the prices of its steps 1 up to the step reached, at that path's own prices. Nothing for another type
+// the prices of its steps 1 up to the step reached, at that path's own prices. Nothing for the turret
 // or a step outside 0 to 5 (steps restored from a file must not index past the tables).
-std::optional<int> get_total_tower_cost(std::string_view ttype, int ability1, int ability2, int ability3);
+std::optional<int> get_total_tower_cost(TowerType ttype, int ability1, int ability2, int ability3);
 
 } // namespace game

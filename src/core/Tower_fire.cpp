@@ -24,7 +24,7 @@ constexpr double smoke_behind = 23;
 constexpr double puff_ahead = 43;
 
 bool beam_tower(const Tower& t) {
-    return t.ttype == "tesla" || t.ttype == "focused_laser";
+    return t.ttype == TowerType::tesla || t.ttype == TowerType::focused_laser;
 }
 
 // Image gone and sheet reference back; the caller clears the slot.
@@ -40,20 +40,19 @@ void stream_shot(Game& g, int slot, int i, int n) {
     if (found == g.towers.end()) return;
     const Tower& t = found->second;
     play_tower_sound(g, t);
-    const std::string kind = t.ttype;
-    add_tower_projectile(g, slot, kind, t.direction + volley_offset(i, n));
+    add_tower_projectile(g, slot, std::string(tower_type_name(t.ttype)), t.direction + volley_offset(i, n));
 }
 
 void fire(Game& g, int slot, Tower& t) {
     const double r = t.image->rotation();
     const int shots = static_cast<int>(t.shots.value_or(1));
-    const std::string kind = t.ttype;
-    if (kind == "cannon" && t.ability3 > 0) {
+    const std::string kind(tower_type_name(t.ttype));
+    if (t.ttype == TowerType::cannon && t.ability3 > 0) {
         const std::size_t first = g.projectiles.size();
         for (int i = 1; i <= shots; ++i) add_tower_projectile(g, slot, kind, r + volley_offset(i, shots));
         if (g.projectiles.size() > first) play_projectile_sound(g, g.projectiles.back());
         play_tower_sound(g, t);
-    } else if (kind == "missile" && shots != 1) {
+    } else if (t.ttype == TowerType::missile && shots != 1) {
         const double interval = stream_volley_ms / shots;
         for (int i = 1; i <= shots; ++i)
             g.pf.timer_after(interval * i, [&g, slot, i, shots] { stream_shot(g, slot, i, shots); });
@@ -62,9 +61,9 @@ void fire(Game& g, int slot, Tower& t) {
         play_tower_sound(g, t);
     }
     const double x = t.image->x(), y = t.image->y();
-    if (kind == "missile")
+    if (t.ttype == TowerType::missile)
         create_cap_canaveral(g, x - smoke_behind * std::cos(r * deg), y - smoke_behind * std::sin(r * deg));
-    if (kind == "cannon")
+    if (t.ttype == TowerType::cannon)
         create_cannon_puff(g, x + puff_ahead * std::cos(r * deg), y + puff_ahead * std::sin(r * deg));
     t.reload_time = g.game_time;
 }
@@ -97,7 +96,7 @@ void towers_shoot(Game& g) {
         Tower& t = found->second;
         if (slot < first_turret_slot && t.image && t.image->alpha() < 1)
             t.image->set_alpha(std::min(1.0, t.image->alpha() + tower_fade_in_step * g.TIME_FACTOR));
-        if (t.ttype == "spelltower" || !t.image) continue;
+        if (t.ttype == TowerType::spelltower || !t.image) continue;
         if (!t.image->alive()) {
             for (int turret : {97, 98, 99}) fast_remove_tower(g, turret);
             continue;
@@ -116,18 +115,9 @@ void towers_shoot(Game& g) {
 
 void play_tower_sound(Game& g, const Tower& t) {
     if (!t.sound) return;
-    double volume = 0;
-    if (t.ttype == "tesla")
-        volume = 0.5;
-    else if (t.ttype == "laser")
-        volume = 0.3;
-    else if (t.ttype == "cannon")
-        volume = 0.4;
-    else if (t.ttype == "missile")
-        volume = 0.25;
-    else
-        return;
-    play_sound(g, *t.sound, at_volume(volume));
+    const std::optional<double> volume = tower_kind(t.ttype).sound_volume;
+    if (!volume) return;
+    play_sound(g, *t.sound, at_volume(*volume));
 }
 
 void fast_remove_tower(Game& g, int slot) {

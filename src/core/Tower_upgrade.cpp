@@ -75,7 +75,7 @@ void upgrade_tower(Game& g, int slot, int path) {
     }
     const std::optional<double> price = next_upgrade_price(*t, path);
     if (!price) return;
-    const bool tech = t->ttype == "spelltower";
+    const bool tech = t->ttype == TowerType::spelltower;
     const double credit = upgrade_funds(g, tech) - g.ship.money;
     if (g.ship.money + credit < *price) {
         play_refusal(g);
@@ -89,18 +89,27 @@ void upgrade_tower(Game& g, int slot, int path) {
     else
         g.ship.money -= *price;
     ability(*t, path) += 1;
-    const std::string ttype = t->ttype;
-    if (ttype == "cannon")
+    const TowerType ttype = t->ttype;
+    switch (ttype) {
+    case TowerType::cannon:
         upgrade_cannon_tower(g, slot, path);
-    else if (ttype == "laser")
+        break;
+    case TowerType::laser:
         upgrade_laser_tower(g, slot, path);
-    else if (ttype == "missile")
+        break;
+    case TowerType::missile:
         upgrade_missile_tower(g, slot, path);
-    else if (ttype == "tesla")
+        break;
+    case TowerType::tesla:
         upgrade_tesla_tower(g, slot, path);
-    else if (ttype == "spelltower")
+        break;
+    case TowerType::spelltower:
         upgrade_spell_tower(g, slot, path);
-    if (ttype == "spelltower") set_objective_fullfilled(g, "upgrade_spell_tower");
+        set_objective_fullfilled(g, "upgrade_spell_tower");
+        break;
+    case TowerType::focused_laser:
+        break;
+    }
     SoundOptions once;
     once.max_count = 1;
     play_sound(g, "build_tower", once);

@@ -32,7 +32,7 @@ double entry_price(int i) {
 }
 
 bool tech_cap_reached(const Game& g) {
-    return count_towers_of_type(g, "spelltower") >= max_spell_towers;
+    return count_towers_of_type(g, TowerType::spelltower) >= max_spell_towers;
 }
 
 platform::TextStyle text_style(double size, double width, platform::Color colour, std::string text) {

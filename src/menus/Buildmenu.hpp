@@ -3,6 +3,7 @@
 // refresh that reopens the ring when money makes a grey entry affordable.
 #pragma once
 
+#include "core/Tower_types.hpp"
 #include "platform/Events.hpp"
 #include "platform/Geometry.hpp"
 
@@ -22,7 +23,7 @@ namespace game {
 struct Game;
 
 struct BuildEntry {
-    std::string_view ttype;
+    TowerType ttype;
     std::string_view icon; // "images/" + icon + ".png", "_grey" appended for a grey entry
     std::string_view name;
     std::string_view description;
@@ -31,15 +32,15 @@ struct BuildEntry {
 
 // Entries 1 to 5 in index order.
 inline constexpr BuildEntry build_entries[5] = {
-    {"cannon",     "button_cannon",     "Cannon Tower",
+    {TowerType::cannon,     "button_cannon",     "Cannon Tower",
      "Allrounder, highly customizable as \nsniper, shotgun or machine gun tower",          165, 255, 0  },
-    {"laser",      "button_laser",      "Laser Tower",
+    {TowerType::laser,      "button_laser",      "Laser Tower",
      "Medium range, fast lock-on and piercing: \ngood against many agile targets",         255, 250, 0  },
-    {"missile",    "button_missile",    "Missile Tower",
+    {TowerType::missile,    "button_missile",    "Missile Tower",
      "Long range, high area damage, homing: \ngood against slow, strong units and groups", 255, 145, 0  },
-    {"tesla",      "button_tesla",      "Tesla Tower",
+    {TowerType::tesla,      "button_tesla",      "Tesla Tower",
      "Short range, instantaneous (chain) lightning, \nlife leech: last line of defense",   255, 50,  0  },
-    {"spelltower", "button_spelltower", "Tech Tower",
+    {TowerType::spelltower, "button_spelltower", "Tech Tower",
      "No attack, improves technologies: \neffect strength, duration and cooldown",         255, 255, 255},
 };
 

@@ -30,14 +30,14 @@ const platform::Color green = platform::Color::rgb255(0, 255, 0);
 const platform::Color white{1, 1, 1, 1};
 
 struct RangeColour {
-    std::string_view ttype;
+    TowerType ttype;
     int r, g, b;
 };
 constexpr RangeColour range_colours[4] = {
-    {"cannon",  30,  186, 112},
-    {"laser",   30,  185, 224},
-    {"missile", 224, 30,  30 },
-    {"tesla",   250, 250, 45 },
+    {TowerType::cannon,  30,  186, 112},
+    {TowerType::laser,   30,  185, 224},
+    {TowerType::missile, 224, 30,  30 },
+    {TowerType::tesla,   250, 250, 45 },
 };
 
 Tower* tower_on(Game& g, int slot) {
@@ -55,7 +55,7 @@ std::string path_key(int path) {
 }
 
 bool is_tech(const Tower& t) {
-    return t.ttype == "spelltower";
+    return t.ttype == TowerType::spelltower;
 }
 
 std::shared_ptr<platform::Text> box_text(Game& g, double x, double y, double width, platform::Color colour,
@@ -170,16 +170,16 @@ void range_circle(Game& g, double radius, const RangeColour& c) {
 }
 
 void draw_range_circles_upgrades(Game& g, const Tower& t) {
-    if (t.ttype == "cannon") {
+    if (t.ttype == TowerType::cannon) {
         const int level = upgrade_level(t, 1);
         if (level < max_ability_level && upgrade_levels_sum(t) < max_abilities)
             if (auto r = get_cannon_range(g, level + 1)) range_circle(g, *r, range_colours[0]);
         if (auto r = get_cannon_range(g, level)) range_circle(g, *r, range_colours[0]);
-    } else if (t.ttype == "laser") {
+    } else if (t.ttype == TowerType::laser) {
         range_circle(g, get_laser_range(g), range_colours[1]);
-    } else if (t.ttype == "missile") {
+    } else if (t.ttype == TowerType::missile) {
         range_circle(g, get_missile_range(g), range_colours[2]);
-    } else if (t.ttype == "tesla") {
+    } else if (t.ttype == TowerType::tesla) {
         range_circle(g, get_tesla_range(g), range_colours[3]);
     }
 }

@@ -11,11 +11,11 @@ void xpmenu_init(Game& g) {
             g.xpmenu.towerupgrades[t][p] = {std::string(towerupgrade_names[t][p]), xpmenu_level_cap};
 }
 
-int tower_type_index(std::string_view ttype) {
-    if (ttype == "laser") return 2;
-    if (ttype == "missile") return 3;
-    if (ttype == "tesla") return 4;
-    if (ttype == "spelltower") return 5;
+int tower_type_index(TowerType ttype) {
+    if (ttype == TowerType::laser) return 2;
+    if (ttype == TowerType::missile) return 3;
+    if (ttype == TowerType::tesla) return 4;
+    if (ttype == TowerType::spelltower) return 5;
     return 1;
 }
 

@@ -2,6 +2,8 @@
 // and the highest level the upgrade ring offers on that path.
 #pragma once
 
+#include "core/Tower_types.hpp"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,8 +35,8 @@ inline constexpr std::string_view towerupgrade_names[5][3] = {
 
 // Builds towerupgrades anew: the fifteen names, each path open up to level 5.
 void xpmenu_init(Game& g);
-// "cannon" 1, "laser" 2, "missile" 3, "tesla" 4, "spelltower" 5; any other type counts as a cannon.
-int tower_type_index(std::string_view ttype);
+// cannon 1, laser 2, missile 3, tesla 4, spelltower 5; the turret counts as a cannon.
+int tower_type_index(TowerType ttype);
 // The display name of path 1..3 of the slot's tower; "" without a tower or for another path.
 std::string get_upgrade_name(const Game& g, int slot, int path);
 // The ring's level cap of that path for the slot's tower; 0 without a tower or for another path.

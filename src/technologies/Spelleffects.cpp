@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 bool is_tech_tower(const Tower& t) {
-    return t.ttype == "spelltower";
+    return t.ttype == TowerType::spelltower;
 }
 
 // The tech tower's field that path 1..3 raises; none for another path.
@@ -260,7 +260,7 @@ double get_spelltower_factors(const Game& g, int path, int slot, int plus) {
     if (it != g.towers.end() && is_tech_tower(it->second)) {
         const int level = path_level(it->second, path);
         if (level < upgrade_max_step) {
-            UpgradeValues v = get_upgrade_values("spelltower", path, level + plus);
+            UpgradeValues v = get_upgrade_values(TowerType::spelltower, path, level + plus);
             if (!v.empty()) sum += v[0].value - 1;
         }
     }

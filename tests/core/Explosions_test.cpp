@@ -196,17 +196,17 @@ TEST_F(Effects, ThinningReadsTheTowersOnTheEightSlots) {
     make(false);
     g().particle_performance = 1;
     for (int slot : {1, 2, 3, 4, 5, 6}) {
-        g().towers[slot] = *game::make_tower(g(), "missile");
+        g().towers[slot] = *game::make_tower(g(), game::TowerType::missile);
         g().towers[slot].shots = 5;
     }
-    g().towers[97] = *game::make_tower(g(), "missile");
+    g().towers[97] = *game::make_tower(g(), game::TowerType::missile);
     g().towers[97].shots = 50;
     EXPECT_DOUBLE_EQ(game::missile_tower_shots(g()), 30);
     EXPECT_DOUBLE_EQ(rate("add_effect_missile_smoke", "missile_smoke"), 0);
 
     g().towers.clear();
     for (int slot : {1, 2, 3}) {
-        g().towers[slot] = *game::make_tower(g(), "tesla");
+        g().towers[slot] = *game::make_tower(g(), game::TowerType::tesla);
         g().towers[slot].chain_lightning = 5;
         g().towers[slot].duration = 5000;
     }

@@ -56,7 +56,7 @@ struct Chains : Combat {
     void SetUp() override {
         Combat::SetUp();
         g().ship.money = 1000;
-        ASSERT_TRUE(game::set_tower(g(), slot, "tesla"));
+        ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::tesla));
         s = game::get_slot_position(g(), slot);
     }
     game::Tower& tesla() { return g().towers.at(slot); }
@@ -146,9 +146,9 @@ TEST_F(Chains, RemovingTheTowerTakesItsBeamsWithIt) {
 TEST_F(Chains, RebuildLeavesThePreviousTowersBulletsInFlight) {
     advance_to(5000);
     enemy_at("tank", s.x + 100, s.y);
-    ASSERT_TRUE(game::set_tower(g(), slot, "cannon"));
+    ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::cannon));
     game::add_tower_projectile(g(), slot, "cannon", -90); // flies up, away from the enemy
-    ASSERT_TRUE(game::set_tower(g(), slot, "tesla"));
+    ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::tesla));
     game::towers_shoot(g());
     game::projectiles_move(g());
     ASSERT_EQ(g().projectiles.size(), 2u);
@@ -198,7 +198,7 @@ TEST_F(Projectiles, HomingTurnsAtMostItsHomingnessAndCorrectsAcrossTheTurn) {
 
 TEST_F(Projectiles, TowerShotsCopyTheFieldsTheTowerHasAndALaserGainsDmgMultiply) {
     g().ship.money = 1000;
-    ASSERT_TRUE(game::set_tower(g(), slot, "laser"));
+    ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::laser));
     game::Tower& laser = g().towers.at(slot);
     ASSERT_FALSE(laser.dmg_multiply);
     game::add_tower_projectile(g(), slot, "laser", 0);
@@ -214,7 +214,7 @@ TEST_F(Projectiles, TowerShotsCopyTheFieldsTheTowerHasAndALaserGainsDmgMultiply)
     EXPECT_DOUBLE_EQ(bolt.damage, laser.damage);
     EXPECT_EQ(bolt.tower_id, slot);
 
-    ASSERT_TRUE(game::set_tower(g(), 5, "cannon"));
+    ASSERT_TRUE(game::set_tower(g(), 5, game::TowerType::cannon));
     g().towers.at(5).dmg_multiply = 1.5;
     game::add_tower_projectile(g(), 5, "cannon", 0);
     EXPECT_DOUBLE_EQ(g().projectiles.back().damage, g().towers.at(5).damage * 1.5);
@@ -253,7 +253,7 @@ TEST_F(Projectiles, PierceCountsHitsAndZeroEndsLikeOne) {
 
 TEST_F(Projectiles, MissileSplashesTenEnemiesAndSplashKillsEarnNoKillCount) {
     g().ship.money = 1000;
-    ASSERT_TRUE(game::set_tower(g(), slot, "missile"));
+    ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::missile));
     game::Enemy& hit = enemy_at("tank", 600, 300, 20, 10000);
     for (int i = 0; i < 9; ++i)
         enemy_at("tank", 600 + 60 * std::cos(i * 0.7), 300 + 60 * std::sin(i * 0.7), 20, 200);
@@ -278,10 +278,10 @@ TEST_F(Projectiles, KillCountsOnlyForTheTowerThatFired) {
         SCOPED_TRACE(rebuilt);
         game::remove_all_projectiles(g());
         g().ship.money = 1000;
-        ASSERT_TRUE(game::set_tower(g(), slot, "cannon"));
+        ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::cannon));
         game::add_tower_projectile(g(), slot, "cannon", 0);
         if (rebuilt) {
-            ASSERT_TRUE(game::set_tower(g(), slot, "cannon"));
+            ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::cannon));
         }
         const game::Projectile& p = g().projectiles.back();
         enemy_at("tank", p.x(), p.y(), 20, 10);

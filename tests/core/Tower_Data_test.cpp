@@ -10,6 +10,27 @@
 namespace game {
 namespace {
 
+// The tables below name kinds as level files do; every name in them is a kind.
+TowerType kind(const char* name) {
+    const std::optional<TowerType> type = find_tower_type(name);
+    EXPECT_TRUE(type) << name;
+    return type.value_or(TowerType::focused_laser);
+}
+
+TEST(TowerTypes, EveryKindHasOneRowAndItsNameComesBack) {
+    for (TowerType type : {TowerType::cannon, TowerType::laser, TowerType::missile, TowerType::tesla,
+                           TowerType::spelltower, TowerType::focused_laser}) {
+        EXPECT_EQ(tower_kind(type).type, type) << tower_type_name(type);
+        EXPECT_EQ(find_tower_type(tower_type_name(type)), type) << tower_type_name(type);
+    }
+    for (const char* name : {"Cannon", "", "dragon", "cannon "})
+        EXPECT_EQ(find_tower_type(name), std::nullopt) << name;
+    int buildable = 0;
+    for (const TowerKind& k : tower_kinds) buildable += k.buildable;
+    EXPECT_EQ(buildable, 5);
+    EXPECT_FALSE(tower_kind(TowerType::focused_laser).buildable);
+}
+
 // One table as designed: its column names left to right ("cost" opens each path) and its rows, step 0 to 5.
 struct DesignTable {
     const char* ttype;
@@ -74,7 +95,7 @@ TEST(TowerData, EveryRowMatchesTheDesign) {
             std::size_t stats_in_path = 0;
             auto check_count = [&] {
                 if (path == 0) return;
-                EXPECT_EQ(get_upgrade_values(t.ttype, path, step).size(), stats_in_path)
+                EXPECT_EQ(get_upgrade_values(kind(t.ttype), path, step).size(), stats_in_path)
                     << t.ttype << " path " << path << " step " << step;
             };
             for (std::size_t c = 0; c < t.columns.size(); ++c) {
@@ -83,12 +104,12 @@ TEST(TowerData, EveryRowMatchesTheDesign) {
                     check_count();
                     ++path;
                     stats_in_path = 0;
-                    EXPECT_EQ(get_upgrade_cost(t.ttype, path, step), static_cast<int>(row[c]))
+                    EXPECT_EQ(get_upgrade_cost(kind(t.ttype), path, step), static_cast<int>(row[c]))
                         << t.ttype << " path " << path << " step " << step;
                     continue;
                 }
                 ++stats_in_path;
-                const UpgradeValues values = get_upgrade_values(t.ttype, path, step);
+                const UpgradeValues values = get_upgrade_values(kind(t.ttype), path, step);
                 const UpgradeStat* found = nullptr;
                 for (const UpgradeStat& s : values)
                     if (s.field == column) found = &s;
@@ -132,7 +153,7 @@ TEST(TowerData, ValuesComeInThePanelOrderAndUnderTheRecordNames) {
     for (const Case& c : cases) {
         for (int step = 0; step <= upgrade_max_step; ++step) {
             std::vector<std::string> fields, tower_fields;
-            for (const UpgradeStat& s : get_upgrade_values(c.ttype, c.path, step)) {
+            for (const UpgradeStat& s : get_upgrade_values(kind(c.ttype), c.path, step)) {
                 fields.emplace_back(s.field);
                 tower_fields.emplace_back(s.tower_field);
             }
@@ -141,13 +162,13 @@ TEST(TowerData, ValuesComeInThePanelOrderAndUnderTheRecordNames) {
         }
     }
 
-    const UpgradeValues missile = get_upgrade_values("missile", "ability2", 3);
+    const UpgradeValues missile = get_upgrade_values(game::TowerType::missile, "ability2", 3);
     ASSERT_EQ(missile.size(), 3u);
     EXPECT_DOUBLE_EQ(missile[0].value, 4);
     EXPECT_DOUBLE_EQ(missile[1].value, 0.7);
     EXPECT_DOUBLE_EQ(missile[2].value, 60);
 
-    const UpgradeValues laser = get_upgrade_values("laser", "ability2", 0);
+    const UpgradeValues laser = get_upgrade_values(game::TowerType::laser, "ability2", 0);
     ASSERT_EQ(laser.size(), 1u);
     EXPECT_DOUBLE_EQ(laser[0].value, 1300);
 }
@@ -175,12 +196,11 @@ TEST(TowerData, PathLabels) {
         {"spelltower",    "ability2", {"Special Duration"}         },
         {"spelltower",    "ability3", {"Special Cooldown"}         },
         {"focused_laser", "ability1", {""}                         },
-        {"",              "ability2", {""}                         },
         {"cannon",        "ability4", {}                           },
         {"spelltower",    "",         {}                           },
     };
     for (const Case& c : cases) {
-        const AbilityName name = get_ability_name(c.ttype, c.path);
+        const AbilityName name = get_ability_name(kind(c.ttype), c.path);
         std::vector<std::string> labels(name.labels.begin(), name.labels.begin() + name.count);
         EXPECT_EQ(labels, c.labels) << c.ttype << " " << c.path;
     }
@@ -188,8 +208,8 @@ TEST(TowerData, PathLabels) {
 
 TEST(TowerData, BuildPriceAndTotalCost) {
     for (const char* ttype : {"cannon", "laser", "missile", "tesla", "spelltower"})
-        EXPECT_EQ(get_tower_costs(ttype), 100) << ttype;
-    EXPECT_EQ(get_tower_costs("focused_laser"), std::nullopt);
+        EXPECT_EQ(get_tower_costs(kind(ttype)), 100) << ttype;
+    EXPECT_EQ(get_tower_costs(game::TowerType::focused_laser), std::nullopt);
 
     struct Case {
         const char* ttype;
@@ -211,11 +231,11 @@ TEST(TowerData, BuildPriceAndTotalCost) {
         {"spelltower", 5, 5, 5, 3850                },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(get_total_tower_cost(c.ttype, c.a1, c.a2, c.a3), c.total)
+        EXPECT_EQ(get_total_tower_cost(kind(c.ttype), c.a1, c.a2, c.a3), c.total)
             << c.ttype << " (" << c.a1 << "," << c.a2 << "," << c.a3 << ")";
 
-    EXPECT_EQ(get_upgrade_cost("spelltower", "ability3", 5), 500);
-    EXPECT_EQ(get_upgrade_cost("spelltower", "ability1", 5), 1500);
+    EXPECT_EQ(get_upgrade_cost(game::TowerType::spelltower, "ability3", 5), 500);
+    EXPECT_EQ(get_upgrade_cost(game::TowerType::spelltower, "ability1", 5), 1500);
 }
 
 TEST(TowerData, OutsideTheTablesAnswersNothing) {
@@ -231,20 +251,19 @@ TEST(TowerData, OutsideTheTablesAnswersNothing) {
         {"tesla",         "ability0", 1 },
         {"laser",         "",         1 },
         {"focused_laser", "ability1", 0 },
-        {"Cannon",        "ability1", 0 },
-        {"",              "ability1", 0 },
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(get_upgrade_values(c.ttype, c.path, c.step).empty()) << c.ttype << c.path << c.step;
-        EXPECT_EQ(get_upgrade_cost(c.ttype, c.path, c.step), std::nullopt) << c.ttype << c.path << c.step;
+        EXPECT_TRUE(get_upgrade_values(kind(c.ttype), c.path, c.step).empty()) << c.ttype << c.path << c.step;
+        EXPECT_EQ(get_upgrade_cost(kind(c.ttype), c.path, c.step), std::nullopt)
+            << c.ttype << c.path << c.step;
     }
-    EXPECT_TRUE(get_upgrade_values("cannon", 0, 1).empty());
-    EXPECT_TRUE(get_upgrade_values("cannon", 4, 1).empty());
+    EXPECT_TRUE(get_upgrade_values(game::TowerType::cannon, 0, 1).empty());
+    EXPECT_TRUE(get_upgrade_values(game::TowerType::cannon, 4, 1).empty());
 
-    EXPECT_EQ(get_total_tower_cost("cannon", 6, 0, 0), std::nullopt);
-    EXPECT_EQ(get_total_tower_cost("laser", 0, -1, 0), std::nullopt);
-    EXPECT_EQ(get_total_tower_cost("spelltower", 0, 0, 99), std::nullopt);
-    EXPECT_EQ(get_total_tower_cost("focused_laser", 0, 0, 0), std::nullopt);
+    EXPECT_EQ(get_total_tower_cost(game::TowerType::cannon, 6, 0, 0), std::nullopt);
+    EXPECT_EQ(get_total_tower_cost(game::TowerType::laser, 0, -1, 0), std::nullopt);
+    EXPECT_EQ(get_total_tower_cost(game::TowerType::spelltower, 0, 0, 99), std::nullopt);
+    EXPECT_EQ(get_total_tower_cost(game::TowerType::focused_laser, 0, 0, 0), std::nullopt);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct TowerFire : Combat {
         s = game::get_slot_position(g(), slot);
         advance_to(5000);
     }
-    game::Tower& build(std::string_view type) {
+    game::Tower& build(game::TowerType type) {
         EXPECT_TRUE(game::set_tower(g(), slot, type));
         return g().towers.at(slot);
     }
@@ -48,7 +48,7 @@ TEST(VolleyOffsets, ThirteenAndSixShots) {
 }
 
 TEST_F(TowerFire, CannonSpreadFiresAllShotsAtOnceWithTwoSilencers) {
-    game::Tower& cannon = build("cannon");
+    game::Tower& cannon = build(game::TowerType::cannon);
     cannon.ability3 = 5;
     cannon.shots = 13;
     enemy_at("tank", s.x + 300, s.y);
@@ -65,7 +65,7 @@ TEST_F(TowerFire, CannonSpreadFiresAllShotsAtOnceWithTwoSilencers) {
 }
 
 TEST_F(TowerFire, MissileStreamLeavesOnTimersAndASaleDropsTheShotsAfterTheFade) {
-    game::Tower& missile = build("missile");
+    game::Tower& missile = build(game::TowerType::missile);
     missile.shots = 4;
     enemy_at("tank", s.x + 300, s.y);
     game::towers_shoot(g());
@@ -101,7 +101,7 @@ TEST_F(TowerFire, MissileStreamLeavesOnTimersAndASaleDropsTheShotsAfterTheFade) 
 }
 
 TEST_F(TowerFire, TurningAndTheRangeGate) {
-    game::Tower& laser = build("laser"); // 2 degrees per frame at TIME_FACTOR 1
+    game::Tower& laser = build(game::TowerType::laser); // 2 degrees per frame at TIME_FACTOR 1
     // Enemies, none a target (a civilian): the tower holds its rotation.
     game::Enemy& civilian = enemy_at("robot_plane", s.x + 200, s.y);
     civilian.civilian = true;
@@ -123,7 +123,7 @@ TEST_F(TowerFire, TurningAndTheRangeGate) {
 }
 
 TEST_F(TowerFire, MissileFiresAlongItsRotationWhileStillTurning) {
-    build("missile"); // 0.3 degrees per frame
+    build(game::TowerType::missile); // 0.3 degrees per frame
     const double a = 20 * std::numbers::pi / 180;
     enemy_at("tank", s.x + 400, s.y + 400 * std::tan(a));
     game::towers_shoot(g());
@@ -133,25 +133,25 @@ TEST_F(TowerFire, MissileFiresAlongItsRotationWhileStillTurning) {
 }
 
 TEST_F(TowerFire, NewTowersFadeInAndTowersWithoutCooldownNeverFire) {
-    game::Tower& tech = build("spelltower");
+    game::Tower& tech = build(game::TowerType::spelltower);
     enemy_at("tank", s.x + 100, s.y + 100);
     game::towers_shoot(g());
     EXPECT_NEAR(tech.image->alpha(), 0.035, 1e-9);
     EXPECT_DOUBLE_EQ(tech.image->rotation(), 0);
     EXPECT_TRUE(g().projectiles.empty());
     // A tower whose cooldown did not survive a load never fires.
-    game::Tower& cannon = build("cannon");
+    game::Tower& cannon = build(game::TowerType::cannon);
     cannon.cooldown.reset();
     game::towers_shoot(g());
     EXPECT_TRUE(g().projectiles.empty());
 }
 
 TEST_F(TowerFire, TurretsOutliveRemoveAllTowersButNotTheirBattleship) {
-    build("cannon");
+    build(game::TowerType::cannon);
     auto battleship = g().pf.new_group(g().midlayergroup);
     for (int turret : {97, 98, 99}) {
         game::Tower t;
-        t.ttype = "focused_laser";
+        t.ttype = game::TowerType::focused_laser;
         t.range = 250;
         t.cooldown = 1000;
         t.image = g().pf.new_image("images/turret5.png", battleship);
@@ -166,13 +166,13 @@ TEST_F(TowerFire, TurretsOutliveRemoveAllTowersButNotTheirBattleship) {
 }
 
 TEST_F(TowerFire, FadedRemovalEndsOnlyForTheSameRecord) {
-    build("cannon");
+    build(game::TowerType::cannon);
     game::remove_tower(g(), slot);
     fixture.step(5200);
-    build("laser"); // a new tower on the slot before the fade is over
+    build(game::TowerType::laser); // a new tower on the slot before the fade is over
     fixture.step(5500);
     ASSERT_EQ(g().towers.count(slot), 1u);
-    EXPECT_EQ(g().towers.at(slot).ttype, "laser");
+    EXPECT_EQ(g().towers.at(slot).ttype, game::TowerType::laser);
 }
 
 } // namespace

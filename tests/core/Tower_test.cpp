@@ -23,6 +23,13 @@ using game::TowerScalar;
 using testing_support::GameFixture;
 using testing_support::GameOptions;
 
+// The tables below name kinds as level files do; every name in them is a kind.
+game::TowerType kind(const char* name) {
+    const std::optional<game::TowerType> type = game::find_tower_type(name);
+    EXPECT_TRUE(type) << name;
+    return type.value_or(game::TowerType::focused_laser);
+}
+
 GameOptions phone_options() {
     GameOptions o;
     o.width = 1024;
@@ -129,7 +136,7 @@ TEST(Tower, EveryTypeIsBuiltWithExactlyItsFieldsAndValues) {
     int slot = 1;
     for (const BuildCase& c : build_cases()) {
         g.ship.money = 100;
-        ASSERT_TRUE(game::set_tower(g, slot, c.ttype)) << c.ttype;
+        ASSERT_TRUE(game::set_tower(g, slot, kind(c.ttype))) << c.ttype;
         EXPECT_DOUBLE_EQ(g.ship.money, 0) << c.ttype;
         const game::Tower& t = g.towers.at(slot);
         const auto saved = game::saved_tower_fields(t);
@@ -155,7 +162,7 @@ TEST(Tower, PhonesShortenLaserAndTeslaButNotTheCannon) {
         ASSERT_EQ(g.iPhone, phone);
         for (const char* type : {"cannon", "laser", "missile", "tesla"}) {
             g.ship.money = 100;
-            ASSERT_TRUE(game::set_tower(g, 1, type));
+            ASSERT_TRUE(game::set_tower(g, 1, kind(type)));
             const double expected = std::string(type) == "cannon"  ? 500
                                     : std::string(type) == "laser" ? (phone ? 520 : 590)
                                     : std::string(type) == "tesla" ? (phone ? 310 : 380)
@@ -192,7 +199,8 @@ TEST(Tower, PriceComesWhollyFromOneSourceOrTheBuildIsRefused) {
         g.ship.money = c.money;
         g.objective_money = c.budget;
         const std::size_t layer_before = g.towerlayergroup->num_children();
-        EXPECT_EQ(game::set_tower_with_budget(g, 3, c.ttype, c.budget), c.built) << c.ttype << " " << c.money;
+        EXPECT_EQ(game::set_tower_with_budget(g, 3, kind(c.ttype), c.budget), c.built)
+            << c.ttype << " " << c.money;
         EXPECT_DOUBLE_EQ(g.ship.money, c.money_after) << c.ttype << " " << c.money;
         EXPECT_DOUBLE_EQ(g.objective_money, c.objective_after) << c.ttype << " " << c.money;
         EXPECT_EQ(g.towers.count(3), c.built ? 1u : 0u);
@@ -209,11 +217,11 @@ TEST(Tower, BadSlotsAndTypesBuildNothing) {
     f.start();
     game::Game& g = f.g();
     g.ship.money = 1000;
-    EXPECT_FALSE(game::set_tower(g, 0, "cannon"));
-    EXPECT_FALSE(game::set_tower(g, 9, "cannon"));
-    EXPECT_FALSE(game::set_tower(g, 97, "cannon"));
-    EXPECT_FALSE(game::set_tower(g, 1, "focused_laser"));
-    EXPECT_FALSE(game::set_tower(g, 1, "Cannon"));
+    EXPECT_FALSE(game::set_tower(g, 0, game::TowerType::cannon));
+    EXPECT_FALSE(game::set_tower(g, 9, game::TowerType::cannon));
+    EXPECT_FALSE(game::set_tower(g, 97, game::TowerType::cannon));
+    EXPECT_FALSE(game::set_tower(g, 1, game::TowerType::focused_laser));
+    EXPECT_EQ(game::find_tower_type("Cannon"), std::nullopt); // a misspelt kind never reaches set_tower
     EXPECT_DOUBLE_EQ(g.ship.money, 1000);
     EXPECT_TRUE(g.towers.empty());
 }
@@ -223,7 +231,7 @@ TEST(Tower, TheNewPictureStandsOnItsSlotAndReplacesTheOldTower) {
     f.start();
     game::Game& g = f.g();
     g.ship.money = 300;
-    ASSERT_TRUE(game::set_tower(g, 5, "spelltower"));
+    ASSERT_TRUE(game::set_tower(g, 5, game::TowerType::spelltower));
     auto sprite = std::dynamic_pointer_cast<platform::Sprite>(g.towers.at(5).image);
     ASSERT_TRUE(sprite);
     const platform::Vec2 p = game::get_slot_position(g, 5);
@@ -242,12 +250,12 @@ TEST(Tower, TheNewPictureStandsOnItsSlotAndReplacesTheOldTower) {
     EXPECT_EQ(sprite->width(), 81);
 
     // Rebuilt without refund: the old picture and its sheet reference go.
-    ASSERT_TRUE(game::set_tower(g, 5, "laser"));
+    ASSERT_TRUE(game::set_tower(g, 5, game::TowerType::laser));
     EXPECT_DOUBLE_EQ(g.ship.money, 100);
     EXPECT_FALSE(sprite->alive());
     EXPECT_EQ(g.towerlayergroup->num_children(), 1u);
     EXPECT_EQ(g.active_spritesheets.count(game::SpriteSheetKey{"images/Sheets/spelltower.png", 81, 81}), 0u);
-    EXPECT_EQ(g.towers.at(5).ttype, "laser");
+    EXPECT_EQ(g.towers.at(5).ttype, game::TowerType::laser);
 }
 
 TEST(Tower, CountsCostsAndReloadReset) {
@@ -255,15 +263,15 @@ TEST(Tower, CountsCostsAndReloadReset) {
     f.start();
     game::Game& g = f.g();
     g.ship.money = 1000;
-    ASSERT_TRUE(game::set_tower(g, 1, "cannon"));
-    ASSERT_TRUE(game::set_tower(g, 2, "spelltower"));
-    ASSERT_TRUE(game::set_tower(g, 3, "spelltower"));
+    ASSERT_TRUE(game::set_tower(g, 1, game::TowerType::cannon));
+    ASSERT_TRUE(game::set_tower(g, 2, game::TowerType::spelltower));
+    ASSERT_TRUE(game::set_tower(g, 3, game::TowerType::spelltower));
     // A battleship turret is listed but is no tower of the player's.
-    g.towers[97].ttype = "spelltower";
+    g.towers[97].ttype = game::TowerType::spelltower;
 
     EXPECT_EQ(game::count_towers(g), 3);
-    EXPECT_EQ(game::count_towers_of_type(g, "spelltower"), 2);
-    EXPECT_EQ(game::count_towers_of_type(g, "tesla"), 0);
+    EXPECT_EQ(game::count_towers_of_type(g, game::TowerType::spelltower), 2);
+    EXPECT_EQ(game::count_towers_of_type(g, game::TowerType::tesla), 0);
 
     ASSERT_TRUE(game::set_tower_field(g.towers.at(1), "ability1", 2.0));
     ASSERT_TRUE(game::set_tower_field(g.towers.at(1), "ability3", 5.0));
@@ -283,7 +291,7 @@ TEST(Tower, CountsCostsAndReloadReset) {
 TEST(Tower, FieldWalkReadsWritesAndKeepsUnknownItems) {
     GameFixture f;
     game::Game& g = f.g();
-    game::Tower t = *game::make_tower(g, "laser");
+    game::Tower t = *game::make_tower(g, game::TowerType::laser);
 
     // A laser gains dmg_multiply when it first fires, and from then on it is saved.
     EXPECT_FALSE(game::get_tower_field(t, "dmg_multiply"));
@@ -326,14 +334,14 @@ TEST(Tower, FieldWalkReadsWritesAndKeepsUnknownItems) {
     EXPECT_EQ(game::saved_tower_fields(t), game::saved_tower_fields(before));
 
     // A value that reads back as none takes the field away; the fields every tower has stay.
-    game::Tower tech = *game::make_tower(g, "spelltower");
+    game::Tower tech = *game::make_tower(g, game::TowerType::spelltower);
     EXPECT_TRUE(game::unset_tower_field(tech, "cooldown"));
     EXPECT_FALSE(game::get_tower_field(tech, "cooldown"));
     EXPECT_FALSE(game::unset_tower_field(tech, "damage"));
     EXPECT_TRUE(game::get_tower_field(tech, "damage"));
 
     // The walk round-trips: a record rebuilt from another's saved fields saves the same.
-    game::Tower copy = *game::make_tower(g, "laser");
+    game::Tower copy = *game::make_tower(g, game::TowerType::laser);
     for (const auto& [name, value] : game::saved_tower_fields(t))
         EXPECT_TRUE(game::set_tower_field(copy, name, value));
     EXPECT_EQ(game::saved_tower_fields(copy), game::saved_tower_fields(t));
@@ -381,7 +389,7 @@ TEST(Tower, ClosestTargetIsTheNearestEnemyAheadOfTheSlot) {
     game::Game& g = f.g();
     EXPECT_EQ(game::get_closest_target(g, 1).distance, 0); // no tower
     g.ship.money = 100;
-    ASSERT_TRUE(game::set_tower(g, 2, "cannon"));
+    ASSERT_TRUE(game::set_tower(g, 2, game::TowerType::cannon));
     const platform::Vec2 o = game::get_slot_position(g, 2);
     EXPECT_EQ(game::get_closest_target(g, 2).distance, 0); // no enemies
 
@@ -468,7 +476,7 @@ TEST(Tower, TurretPointsFollowTheBattleshipGroup) {
     group->set_position(450, 300);
     auto turret = f.pf().new_image("images/turret5.png", group);
     turret->set_position(13, -57);
-    g.towers[98].ttype = "focused_laser";
+    g.towers[98].ttype = game::TowerType::focused_laser;
     g.towers[98].image = turret;
     const platform::Vec2 p = game::get_slot_position(g, 98);
     EXPECT_DOUBLE_EQ(p.x, 463);
@@ -488,7 +496,7 @@ void snapshot_full_ship(const GameOptions& options, const std::string& name) {
     const char* types[] = {"cannon", "laser", "missile", "tesla", "spelltower", "cannon", "laser", "missile"};
     for (int slot = 1; slot <= 8; ++slot) {
         g.ship.money = 100;
-        ASSERT_TRUE(game::set_tower(g, slot, types[slot - 1]));
+        ASSERT_TRUE(game::set_tower(g, slot, kind(types[slot - 1])));
         g.towers.at(slot).image->set_alpha(1);
     }
     g.ship.life = 2400;

@@ -101,7 +101,7 @@ TEST(BuildRing, TheOpeningPointIsSwallowedEvenOnALiveEntry) {
     EXPECT_FALSE(m->towers.count(slot));
     m.send(TouchPhase::began, p.x + 3, p.y + 3);
     ASSERT_TRUE(m->towers.count(slot));
-    EXPECT_EQ(m->towers.at(slot).ttype, "cannon");
+    EXPECT_EQ(m->towers.at(slot).ttype, game::TowerType::cannon);
     EXPECT_FALSE(m->buildmenu.imagegroup);
     EXPECT_EQ(m->active_slot_id, 0);
 }
@@ -144,7 +144,7 @@ TEST(BuildRing, ActingPhasesDependOnTheDevice) {
         const bool built = m->towers.count(slot) == 1;
         EXPECT_EQ(built, c.builds) << c.phone << " " << int(c.phase);
         if (built) {
-            EXPECT_EQ(m->towers.at(slot).ttype, "laser");
+            EXPECT_EQ(m->towers.at(slot).ttype, game::TowerType::laser);
             EXPECT_DOUBLE_EQ(m->ship.money, 400);
             EXPECT_EQ(m.plays("build_tower"), 1);
         } else {
@@ -180,7 +180,7 @@ TEST(BuildRing, ATapOnAGreyRowFallsThroughAndClosesTheRing) {
 TEST(BuildRing, TheTechTowerCapKeepsItsEntryGreyWithoutReopening) {
     MenuGame m;
     m->ship.money = 10000;
-    for (int s : {1, 2, 3}) ASSERT_TRUE(game::set_tower(m.game(), s, "spelltower"));
+    for (int s : {1, 2, 3}) ASSERT_TRUE(game::set_tower(m.game(), s, game::TowerType::spelltower));
     open_ring(m);
     const auto& bm = m->buildmenu;
     const auto files = image_files(bm.imagegroup);
@@ -196,7 +196,7 @@ TEST(BuildRing, TheTechTowerCapKeepsItsEntryGreyWithoutReopening) {
     m.send(TouchPhase::began, r.x, r.y);
     m.send(TouchPhase::ended, r.x, r.y);
     EXPECT_EQ(m.plays("moep"), 1);
-    EXPECT_EQ(game::count_towers_of_type(m.game(), "spelltower"), 3);
+    EXPECT_EQ(game::count_towers_of_type(m.game(), game::TowerType::spelltower), 3);
 }
 
 TEST(BuildRing, MoneyArrivingReopensTheRingOnceButNotOnLevelOne) {
@@ -266,7 +266,7 @@ TEST(BuildRing, TheTechTowerReportsItsOwnObjectiveFirstAndPaysFromItsCredit) {
     const auto p = entry_point(m, 5);
     m.send(TouchPhase::began, p.x, p.y);
     ASSERT_TRUE(m->towers.count(slot));
-    EXPECT_EQ(m->towers.at(slot).ttype, "spelltower");
+    EXPECT_EQ(m->towers.at(slot).ttype, game::TowerType::spelltower);
     EXPECT_DOUBLE_EQ(m->objective_money, 0);
     std::vector<std::string> reports;
     for (const auto& e : m->tracking_data)
@@ -296,7 +296,7 @@ TEST(BuildRing, Snapshots) {
     for (bool phone : {false, true}) {
         MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
         m->ship.money = 100;
-        ASSERT_TRUE(game::set_tower(m.game(), 2, "missile"));
+        ASSERT_TRUE(game::set_tower(m.game(), 2, game::TowerType::missile));
         m->ship.money = 100;
         open_ring(m);
         m.frame_at(m.last_stamp() + 500);
@@ -353,7 +353,7 @@ TEST(RingPanels, TheInGameButtonsKeepTheirPressesOverBothPanels) {
                 game::Game& g = m.game();
                 g.ship.money = 100000;
                 if (upgrade) {
-                    ASSERT_TRUE(game::set_tower(g, slot, "cannon")) << what;
+                    ASSERT_TRUE(game::set_tower(g, slot, game::TowerType::cannon)) << what;
                 }
                 open_ring(m);
                 ASSERT_EQ(g.active_slot_id, slot) << what;

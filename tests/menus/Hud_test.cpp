@@ -194,8 +194,8 @@ TEST(HudSnapshot, level_2_mid_wave) {
     game::next_level(g);
     ASSERT_EQ(g.current_level, 2);
     g.ship.money = 1000;
-    game::set_tower(g, 2, "cannon");
-    game::set_tower(g, 5, "laser");
+    game::set_tower(g, 2, game::TowerType::cannon);
+    game::set_tower(g, 5, game::TowerType::laser);
     f.step_to(f.last_stamp() + 40000, 33);
     EXPECT_TRUE(g.levels[1].waves[3].spawned);
     EXPECT_FALSE(g.enemies.empty());

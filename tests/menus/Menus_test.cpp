@@ -318,7 +318,7 @@ TEST(PauseAudio, ASaleLeavesThePlayersPauseAlone) {
     MenuGame m;
     game::Game& g = m.game();
     g.ship.money = 1000;
-    ASSERT_TRUE(game::set_tower(g, 6, "cannon"));
+    ASSERT_TRUE(game::set_tower(g, 6, game::TowerType::cannon));
     const auto s = m.slot(6);
     m.send(TouchPhase::began, s.x, s.y);
     m.send(TouchPhase::ended, s.x, s.y);

@@ -38,7 +38,7 @@ platform::Vec2 path_row_point(int n) {
 }
 constexpr platform::Vec2 sell_row_point{750, 20 + 525 + 50};
 
-void build(MenuGame& m, std::string_view ttype, double money_after = 0) {
+void build(MenuGame& m, game::TowerType ttype, double money_after = 0) {
     m->ship.money = 100;
     ASSERT_TRUE(game::set_tower(m.game(), slot, ttype));
     m->ship.money = money_after;
@@ -95,7 +95,7 @@ TEST(UpgradeRules, OnePotPaysTheWholePrice) {
              Case{20, 0,  50, 0,  0  }
     }) {
         MenuGame m(1);
-        build(m, "spelltower", c.money);
+        build(m, game::TowerType::spelltower, c.money);
         make_current(m.game(), c.wave);
         m->objective_money = c.credit;
         game::upgrade_tower(m.game(), slot, 1);
@@ -112,7 +112,7 @@ TEST(UpgradeRules, OnePotPaysTheWholePrice) {
 
 TEST(UpgradeRules, RefusalsChangeNothing) {
     MenuGame m;
-    build(m, "cannon", 24);
+    build(m, game::TowerType::cannon, 24);
     game::upgrade_tower(m.game(), slot, 2); // costs 25
     EXPECT_EQ(m->towers.at(slot).ability2, 0);
     EXPECT_DOUBLE_EQ(m->ship.money, 24);
@@ -128,7 +128,8 @@ TEST(UpgradeRules, RefusalsChangeNothing) {
 }
 
 TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
-    for (std::string_view ttype : {"cannon", "laser", "missile", "tesla", "spelltower"}) {
+    for (game::TowerType ttype : {game::TowerType::cannon, game::TowerType::laser, game::TowerType::missile,
+                                  game::TowerType::tesla, game::TowerType::spelltower}) {
         for (int path = 1; path <= 3; ++path) {
             MenuGame m;
             build(m, ttype, 1e7);
@@ -137,7 +138,8 @@ TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
                 const auto& t = m->towers.at(slot);
                 for (const auto& s : game::get_upgrade_values(ttype, path, level))
                     EXPECT_DOUBLE_EQ(field(t, s.tower_field), s.value)
-                        << ttype << " path " << path << " level " << level << " " << s.tower_field;
+                        << game::tower_type_name(ttype) << " path " << path << " level " << level << " "
+                        << s.tower_field;
             }
         }
     }
@@ -146,7 +148,7 @@ TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
 TEST(SellHold, SellsOnlyAfterMoreThan700MsAndRefundsFourFifths) {
     for (double held : {700.0, 701.0}) {
         MenuGame m;
-        build(m, "cannon", 1000);
+        build(m, game::TowerType::cannon, 1000);
         for (int p : {1, 1, 2}) game::upgrade_tower(m.game(), slot, p);
         ASSERT_DOUBLE_EQ(m->ship.money, 1000 - 25 - 50 - 25);
         m.frame();
@@ -173,7 +175,7 @@ TEST(SellHold, SellsOnlyAfterMoreThan700MsAndRefundsFourFifths) {
 
 TEST(SellHold, CancelledClosesWithoutASaleAndAnEndElsewhereKeepsTheRing) {
     MenuGame m;
-    build(m, "laser", 0);
+    build(m, game::TowerType::laser, 0);
     open_ring(m);
     const auto p = sell_point(m);
     // Held on the sell row, lifted on the disk: the hold ends, the ring stays.
@@ -199,7 +201,7 @@ TEST(SellHold, CancelledClosesWithoutASaleAndAnEndElsewhereKeepsTheRing) {
 
 TEST(SellHold, ATabletHoldLiftedOnALivePathUpgradesIt) {
     MenuGame m;
-    build(m, "tesla", 100);
+    build(m, game::TowerType::tesla, 100);
     open_ring(m);
     const auto p = sell_point(m);
     m.send(TouchPhase::began, p.x, p.y);
@@ -211,7 +213,7 @@ TEST(SellHold, ATabletHoldLiftedOnALivePathUpgradesIt) {
 
 TEST(UpgradeRing, ARefusedRowCloseTheRingWhileAGreyEntryKeepsIt) {
     MenuGame m;
-    build(m, "missile", 10);
+    build(m, game::TowerType::missile, 10);
     open_ring(m);
     const auto files = image_files(m->upgrademenu.imagegroup);
     EXPECT_EQ(files[1], "images/slot_grey.png");
@@ -231,7 +233,7 @@ TEST(UpgradeRing, ARefusedRowCloseTheRingWhileAGreyEntryKeepsIt) {
 
 TEST(UpgradeRing, ALiveEntryUpgradesAndCloses) {
     MenuGame m;
-    build(m, "cannon", 25);
+    build(m, game::TowerType::cannon, 25);
     open_ring(m);
     const auto files = image_files(m->upgrademenu.imagegroup);
     EXPECT_EQ(files[3], "images/slot.png");
@@ -246,7 +248,7 @@ TEST(UpgradeRing, ALiveEntryUpgradesAndCloses) {
 
 TEST(UpgradeRing, PanelShowsNamesValuesAndPrices) {
     MenuGame m;
-    build(m, "laser", 100);
+    build(m, game::TowerType::laser, 100);
     open_ring(m);
     const auto& panel = m->upgrademenu.panel;
     auto title = menu_testing::text_starting(panel, "Rate of Fire - Lvl 0/5");
@@ -259,7 +261,7 @@ TEST(UpgradeRing, PanelShowsNamesValuesAndPrices) {
 
 TEST(UpgradeRing, AFullPathShowsGoldNoPriceAndFiveMarks) {
     MenuGame m;
-    build(m, "cannon", 100000);
+    build(m, game::TowerType::cannon, 100000);
     auto& t = m->towers.at(slot);
     t.ability1 = 5;
     open_ring(m);
@@ -282,7 +284,7 @@ TEST(UpgradeRing, AFullPathShowsGoldNoPriceAndFiveMarks) {
 
 TEST(UpgradeRing, AFullTowerSwallowsPathTouchesSilently) {
     MenuGame m;
-    build(m, "tesla", 100000);
+    build(m, game::TowerType::tesla, 100000);
     auto& t = m->towers.at(slot);
     t.ability1 = t.ability2 = t.ability3 = 5;
     open_ring(m);
@@ -296,7 +298,7 @@ TEST(UpgradeRing, AFullTowerSwallowsPathTouchesSilently) {
 TEST(UpgradeRing, CannonRangeRingsShowTheNextAndThePresentReach) {
     for (bool phone : {false, true}) {
         MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
-        build(m, "cannon", 0);
+        build(m, game::TowerType::cannon, 0);
         m->towers.at(slot).ability1 = 4;
         open_ring(m);
         const auto radii = ring_radii(m);
@@ -309,10 +311,10 @@ TEST(UpgradeRing, CannonRangeRingsShowTheNextAndThePresentReach) {
 
 TEST(UpgradeRing, TechTowerRowsPreviewTheTechnologyFactor) {
     MenuGame m;
-    build(m, "spelltower", 0);
+    build(m, game::TowerType::spelltower, 0);
     EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 1), "Special Strength: 1.2 -> 1.3\nCost: $50");
     m->ship.money = 100;
-    ASSERT_TRUE(game::set_tower(m.game(), 2, "spelltower"));
+    ASSERT_TRUE(game::set_tower(m.game(), 2, game::TowerType::spelltower));
     EXPECT_EQ(game::upgrade_values_text(m.game(), slot, 1), "Special Strength: 1.4 -> 1.5\nCost: $50");
     open_ring(m);
     const auto files = image_files(m->upgrademenu.imagegroup);
@@ -323,7 +325,7 @@ TEST(UpgradeRing, TechTowerRowsPreviewTheTechnologyFactor) {
 
 TEST(UpgradeRing, MoneyReachingARememberedPriceReopensOnceAndEndsTheHold) {
     MenuGame m;
-    build(m, "cannon", 10);
+    build(m, game::TowerType::cannon, 10);
     open_ring(m);
     const auto first = m->upgrademenu.imagegroup;
     EXPECT_EQ(m->upgrademenu.cost[0], 25);
@@ -342,7 +344,7 @@ TEST(UpgradeRing, MoneyReachingARememberedPriceReopensOnceAndEndsTheHold) {
 
 TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
     MenuGame m;
-    build(m, "missile", 1000);
+    build(m, game::TowerType::missile, 1000);
     open_ring(m);
     game::fast_remove_tower(m.game(), slot);
     const auto e = path_point(m, 1);
@@ -351,7 +353,7 @@ TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
     EXPECT_EQ(m->active_slot_id, 0);
     EXPECT_DOUBLE_EQ(m->ship.money, 1000);
 
-    build(m, "missile", 1000);
+    build(m, game::TowerType::missile, 1000);
     open_ring(m);
     game::fast_remove_tower(m.game(), slot);
     m.frame();
@@ -363,7 +365,7 @@ TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
 
 TEST(UpgradeRing, NoRingOpensOnASoldTowerDuringItsFade) {
     MenuGame m;
-    build(m, "cannon", 1000);
+    build(m, game::TowerType::cannon, 1000);
     open_ring(m);
     const auto p = sell_point(m);
     m.send(TouchPhase::began, p.x, p.y);
@@ -375,14 +377,14 @@ TEST(UpgradeRing, NoRingOpensOnASoldTowerDuringItsFade) {
     EXPECT_DOUBLE_EQ(m->ship.money, 1080);
     // A new tower on the slot takes the ring again.
     m.frame_at(m.last_stamp() + 500);
-    build(m, "laser", 100);
+    build(m, game::TowerType::laser, 100);
     open_ring(m);
     EXPECT_TRUE(m->upgrademenu.imagegroup);
 }
 
 TEST(UpgradeRing, OnLevelOneTheRingPausesAndAnUpgradeResumes) {
     MenuGame m(1);
-    build(m, "cannon", 25);
+    build(m, game::TowerType::cannon, 25);
     open_ring(m);
     EXPECT_FALSE(m->game_running);
     const auto r = path_row_point(3);
@@ -397,7 +399,7 @@ TEST(UpgradeRing, Snapshots) {
     for (bool phone : {false, true}) {
         const std::string what = phone ? "phone" : "tablet";
         MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
-        build(m, "cannon", 100000);
+        build(m, game::TowerType::cannon, 100000);
         for (int p : {1, 1, 1, 1, 1, 2, 2}) game::upgrade_tower(m.game(), slot, p);
         m->ship.money = 60;
         open_ring(m);

@@ -24,7 +24,7 @@
 namespace {
 
 struct Upgraded {
-    std::string_view type;
+    game::TowerType type;
     std::array<int, 3> steps;
 };
 
@@ -46,14 +46,14 @@ TEST(Battle, AMinuteOfMixedTowersAgainstMixedEnemies) {
     g.game_running = true;
     g.ship.money = 100000;
     const Upgraded towers[] = {
-        {"cannon",  {3, 2, 3}},
-        {"laser",   {4, 2, 3}},
-        {"missile", {3, 3, 2}},
-        {"tesla",   {3, 2, 3}},
-        {"cannon",  {2, 3, 5}},
-        {"laser",   {5, 3, 1}},
-        {"missile", {5, 2, 3}},
-        {"tesla",   {5, 4, 1}},
+        {game::TowerType::cannon,  {3, 2, 3}},
+        {game::TowerType::laser,   {4, 2, 3}},
+        {game::TowerType::missile, {3, 3, 2}},
+        {game::TowerType::tesla,   {3, 2, 3}},
+        {game::TowerType::cannon,  {2, 3, 5}},
+        {game::TowerType::laser,   {5, 3, 1}},
+        {game::TowerType::missile, {5, 2, 3}},
+        {game::TowerType::tesla,   {5, 4, 1}},
     };
     for (int slot = 1; slot <= 8; ++slot) {
         const Upgraded& u = towers[slot - 1];

@@ -19,8 +19,9 @@ namespace {
 using testing_support::GameFixture;
 
 constexpr double frame_ms = 33;
-constexpr std::array<const char*, 8> defence = {"cannon", "missile", "laser",   "tesla",
-                                                "cannon", "laser",   "missile", "tesla"};
+constexpr std::array<game::TowerType, 8> defence = {
+    game::TowerType::cannon, game::TowerType::missile, game::TowerType::laser,   game::TowerType::tesla,
+    game::TowerType::cannon, game::TowerType::laser,   game::TowerType::missile, game::TowerType::tesla};
 
 // What a player does between frames: build where a slot is free, upgrade with what is left, do
 // what the tutorial asks, and (the test's part) keep the ship alive.

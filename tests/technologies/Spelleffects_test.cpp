@@ -43,7 +43,7 @@ struct Registry : combat_testing::Combat {
     }
     game::Tower& tech_tower(int slot) {
         g().ship.money = 1000;
-        EXPECT_TRUE(game::set_tower(g(), slot, "spelltower"));
+        EXPECT_TRUE(game::set_tower(g(), slot, game::TowerType::spelltower));
         g().ship.money = 0;
         return g().towers.at(slot);
     }
