@@ -125,7 +125,7 @@ void enemies_shoot(Game& g) {
 
         if (e.mode == EnemyMode::deploy && !e.enemy_sprite->is_playing()) e.mode = EnemyMode::shoot;
         if (e.mode == EnemyMode::shoot || e.mode == EnemyMode::move) {
-            add_enemy_projectile(g, i, e.projectile_type, e.direction);
+            if (e.projectile_type) add_enemy_projectile(g, i, *e.projectile_type, e.direction);
             e.reload_time = g.game_time;
         }
         if (e.mode == EnemyMode::move && e.deploy.value_or(false) && !e.enemy_sprite->is_playing()) {

@@ -2,6 +2,8 @@
 // scale every enemy. Constant data only: spawning copies a template into an enemy record elsewhere.
 #pragma once
 
+#include "core/Projectile_types.hpp"
+
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -61,7 +63,8 @@ struct EnemyType {
     double range = 0; // firing range from the hit circle; a stealth generator's cloaking radius too
     double cooldown = 0;
     double reload_time = 0;
-    std::string_view projectile_type; // "" only for the final enemy, which fires by rules of its own
+    std::optional<ProjectileKind>
+        projectile_type; // none only for the final enemy, which fires by rules of its own
     double projectile_adjustment = 0;
     double direction = 180;
     std::optional<bool> deploy; // absent: fires while advancing
@@ -144,7 +147,7 @@ struct EnemyCombatRow {
     double damage;
     double range;
     double cooldown;
-    std::string_view projectile_type;
+    std::optional<ProjectileKind> projectile_type;
     double projectile_adjustment;
 };
 
@@ -154,26 +157,26 @@ struct EnemyCombatRow {
 // tutorial's repair lesson finds the ship hurt. The stealth generator is unarmed (damage 0).
 // clang-format off
 inline constexpr EnemyCombatRow enemy_combat_rows[] = {
-    // key                etype                kind      life  money  specialball  damage  range  cooldown  projectile_type      adj
-    {"robot_plane",       "plane",             "air",    1000, 100,   1,           0,      0,     1000,     "red_laser",         15},
-    {"super_plane",       "super_plane",       "air",    120,  5,     0.1,         12,     350,   1000,     "red_laser",         15},
-    {"stealth_plane",     "stealth_plane",     "air",    70,   2,     0.05,        8,      350,   1200,     "red_laser",         15},
-    {"evade_plane",       "evade_plane",       "air",    60,   3,     0.03,        10,     350,   1000,     "red_double_laser",  15},
-    {"scout",             "scout",             "air",    50,   2,     0.02,        6,      300,   1000,     "red_laser",         20},
-    {"specialball_scout", "specialball_scout", "air",    50,   2,     1,           6,      300,   1000,     "red_laser",         20},
-    {"large_scout",       "large_scout",       "air",    250,  15,    0.2,         25,     350,   800,      "red_double_laser",  25},
-    {"bomber",            "bomber",            "air",    150,  6,     0.05,        40,     350,   600,      "cannon",            20},
-    {"large_bomber",      "large_bomber",      "air",    600,  25,    0.2,         100,    400,   500,      "missile",           30},
-    {"tank",              "tank",              "ground", 200,  5,     0.05,        15,     250,   1500,     "cannon",            -25},
-    {"large_tank",        "large_tank",        "ground", 800,  25,    0.2,         45,     300,   1500,     "cannon",            -40},
-    {"artillery",         "artillery",         "ground", 150,  6,     0.05,        30,     450,   3000,     "missile",           -30},
-    {"large_artillery",   "large_artillery",   "ground", 600,  25,    0.2,         80,     500,   3500,     "missile",           -45},
-    {"mine",              "mine",              "ground", 40,   1,     absent,      60,     20,    1000,     "red_laser",         0},
-    {"tutorial_mine",     "mine",              "ground", 60,   1,     absent,      300,    20,    1000,     "red_laser",         0},
-    {"angrymob",          "angrymob",          "ground", 300,  1,     absent,      3,      200,   700,      "red_double_laser",  -20},
-    {"stealth_gen",       "stealth_gen",       "ground", 250,  10,    0.1,         0,      300,   1000,     "red_laser",         0},
-    {"shield",            "shield",            "ground", 500,  8,     0.1,         10,     300,   1200,     "blue_double_laser", -20},
-    {"final_enemy",       "final_enemy",       "ground", 1500, 400,   0.2,         71,     900,   5000,     "",                  0},
+    // key                etype                kind      life  money  specialball  damage  range  cooldown  projectile_type                    adj
+    {"robot_plane",       "plane",             "air",    1000, 100,   1,           0,      0,     1000,     ProjectileKind::red_laser,          15},
+    {"super_plane",       "super_plane",       "air",    120,  5,     0.1,         12,     350,   1000,     ProjectileKind::red_laser,          15},
+    {"stealth_plane",     "stealth_plane",     "air",    70,   2,     0.05,        8,      350,   1200,     ProjectileKind::red_laser,          15},
+    {"evade_plane",       "evade_plane",       "air",    60,   3,     0.03,        10,     350,   1000,     ProjectileKind::red_double_laser,   15},
+    {"scout",             "scout",             "air",    50,   2,     0.02,        6,      300,   1000,     ProjectileKind::red_laser,          20},
+    {"specialball_scout", "specialball_scout", "air",    50,   2,     1,           6,      300,   1000,     ProjectileKind::red_laser,          20},
+    {"large_scout",       "large_scout",       "air",    250,  15,    0.2,         25,     350,   800,      ProjectileKind::red_double_laser,   25},
+    {"bomber",            "bomber",            "air",    150,  6,     0.05,        40,     350,   600,      ProjectileKind::cannon_white,       20},
+    {"large_bomber",      "large_bomber",      "air",    600,  25,    0.2,         100,    400,   500,      ProjectileKind::missile,            30},
+    {"tank",              "tank",              "ground", 200,  5,     0.05,        15,     250,   1500,     ProjectileKind::cannon_white,       -25},
+    {"large_tank",        "large_tank",        "ground", 800,  25,    0.2,         45,     300,   1500,     ProjectileKind::cannon_white,       -40},
+    {"artillery",         "artillery",         "ground", 150,  6,     0.05,        30,     450,   3000,     ProjectileKind::missile,            -30},
+    {"large_artillery",   "large_artillery",   "ground", 600,  25,    0.2,         80,     500,   3500,     ProjectileKind::missile,            -45},
+    {"mine",              "mine",              "ground", 40,   1,     absent,      60,     20,    1000,     ProjectileKind::red_laser,          0},
+    {"tutorial_mine",     "mine",              "ground", 60,   1,     absent,      300,    20,    1000,     ProjectileKind::red_laser,          0},
+    {"angrymob",          "angrymob",          "ground", 300,  1,     absent,      3,      200,   700,      ProjectileKind::red_double_laser,   -20},
+    {"stealth_gen",       "stealth_gen",       "ground", 250,  10,    0.1,         0,      300,   1000,     ProjectileKind::red_laser,          0},
+    {"shield",            "shield",            "ground", 500,  8,     0.1,         10,     300,   1200,     ProjectileKind::blue_double_laser,  -20},
+    {"final_enemy",       "final_enemy",       "ground", 1500, 400,   0.2,         71,     900,   5000,     {},                                 0},
 };
 // clang-format on
 

@@ -38,10 +38,10 @@ std::shared_ptr<platform::DisplayObject> plain_image(Game& g, std::string_view p
     return image;
 }
 
-Projectile make(std::string ptype, std::shared_ptr<platform::DisplayObject> image, double x, double y,
+Projectile make(ProjectileKind ptype, std::shared_ptr<platform::DisplayObject> image, double x, double y,
                 double direction, double speed, double radius) {
     Projectile p;
-    p.ptype = std::move(ptype);
+    p.ptype = ptype;
     p.image = std::move(image);
     p.image->set_position(x, y);
     p.image->set_rotation(direction);
@@ -54,14 +54,6 @@ Projectile make(std::string ptype, std::shared_ptr<platform::DisplayObject> imag
 // The six still looks of the cannon, laser and missile sheets: frame n of 1..6.
 void show_look(Projectile& p, int n) {
     if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(p.image)) sprite->set_frame(n);
-}
-
-// A beam's group. Its strip goes in when the chain places the link, in the frame the beam is made.
-Projectile beam(Game& g, std::string ptype, std::string source, double x, double y, double direction) {
-    auto group = g.pf.new_group();
-    Projectile p = make(std::move(ptype), group, x, y, direction, 0, 3);
-    p.image_source = std::move(source);
-    return p;
 }
 
 // The technology factor spell_effectstrength scales drones and mines as it stands when they are made.
@@ -80,159 +72,106 @@ double Projectile::y() const {
 }
 
 bool is_beam(const Projectile& p) {
-    return p.ptype == "tesla" || p.ptype == "focused_laser";
+    return p.ptype == ProjectileKind::tesla || p.ptype == ProjectileKind::focused_laser;
+}
+
+const ProjectileKindRow& projectile_kind(ProjectileKind kind) {
+    for (const ProjectileKindRow& k : projectile_kinds)
+        if (k.kind == kind) return k;
+    return projectile_kinds[0]; // every enumerator has its row: the test walks them
+}
+
+std::string_view projectile_kind_name(ProjectileKind kind) {
+    return projectile_kind(kind).name;
 }
 
 bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image) {
     return i < list.size() && list[i].image.get() == image;
 }
 
-// ---- the kinds
+// ---- the one constructor
 
-Projectile add_cannon_projectile(Game& g, double x, double y, double direction) {
-    Projectile p =
-        make("cannon_white", plain_sprite(g, "images/Sheets/projectile3.png", 17, 17, 6, 1000, 1, false), x,
-             y, direction, 50, 6);
-    p.image_source = "images/Sheets/projectile3.png";
-    p.image_width = 17;
-    p.image_height = 17;
-    p.sound = "silencer1";
-    show_look(p, 1);
-    return p;
-}
+Projectile make_projectile(Game& g, ProjectileKind kind, double x, double y, double direction,
+                           int leech_step) {
+    const ProjectileKindRow& k = projectile_kind(kind);
+    const std::string_view source =
+        kind == ProjectileKind::tesla && leech_step > 0 ? tesla_leech_source : k.source;
+    const int w = static_cast<int>(k.frame_w), h = static_cast<int>(k.frame_h);
+    SpriteOptions passes;
+    if (k.loops != 1) passes.repetitions = k.loops;
 
-Projectile add_blue_laser_projectile(Game& g, double x, double y, double direction) {
-    Projectile p =
-        make("blue_laser", plain_sprite(g, "images/Sheets/projectile1.png", 65, 17, 6, 1000, 1, false), x, y,
-             direction, 50, 3);
-    p.image_source = "images/Sheets/projectile1.png";
-    p.image_width = 65;
-    p.image_height = 17;
-    show_look(p, 1);
-    return p;
-}
-
-Projectile add_blue_double_laser_projectile(Game& g, double x, double y, double direction) {
-    Projectile p = make("blue_double_laser", plain_image(g, "images/laser-blue-double-256-4.png"), x, y,
-                        direction, 20, 32);
-    p.image_source = "images/laser-blue-double-256-4.png";
-    p.sound = "laser1";
-    return p;
-}
-
-Projectile add_red_laser_projectile(Game& g, double x, double y, double direction) {
-    Projectile p = make("red_laser", plain_image(g, "images/laser-16-8.png"), x, y, direction, 50, 3);
-    p.image_source = "images/laser-16-8.png";
-    p.sound = "silencer1";
-    return p;
-}
-
-Projectile add_red_double_laser_projectile(Game& g, double x, double y, double direction) {
-    Projectile p = make("red_laser", plain_image(g, "images/laser-double-16-8.png"), x, y, direction, 50, 3);
-    p.image_source = "images/laser-double-16-8.png";
-    p.sound = "silencer1";
-    return p;
-}
-
-Projectile add_missile_projectile(Game& g, double x, double y, double direction) {
-    Projectile p =
-        make("missile", plain_sprite(g, "images/Sheets/projectile4.png", 65, 25, 6, 1000, 1, false), x, y,
-             direction, 15, 3);
-    p.image_source = "images/Sheets/projectile4.png";
-    p.image_source_full = "images/Sheets/projectile4_full.png";
-    p.image_width = 65;
-    p.image_height = 25;
-    p.impact_sound = "explosion";
-    p.splashradius = 100;
-    p.splashdamage = 250;
-    show_look(p, 1);
-    return p;
-}
-
-Projectile add_qualle_projectile(Game& g, double x, double y, double direction) {
-    Projectile p = make("qualle", plain_sprite(g, "images/Sheets/qualle.png", 51, 17, 20, 1000, 0, true), x,
-                        y, direction, 10, 3);
-    p.image_source = "images/Sheets/qualle.png";
-    p.image_width = 51;
-    p.image_height = 17;
-    p.damage = 1500 * drone_and_mine_strength(g);
-    p.homingness = 5;
-    return p;
-}
-
-Projectile add_tesla_projectile(Game& g, double x, double y, double direction, int leech_step) {
-    Projectile p = beam(
-        g, "tesla", std::string("images/Sheets/projectile2_leech") + (leech_step > 0 ? "3" : "0") + ".png", x,
-        y, direction);
-    p.sheet_width = 1024;
-    p.image_width = 1024;
-    p.image_height = 97;
-    p.animation_frames = 10;
-    p.animation_speed = 500;
-    return p;
-}
-
-namespace {
-
-// Both beams start on a sprite of their strip's first frame size; the chain re-cuts them every frame.
-Projectile strip_beam(Game& g, const char* kind, const char* path, double frame_w, int frames, double time,
-                      SpriteOptions options, double x, double y, double direction) {
-    Projectile p = beam(g, kind, path, x, y, direction);
-    auto group = std::static_pointer_cast<platform::Group>(p.image);
-    auto first = create_spritesheet(g, p.image_source, frame_w, 5, frames, time, 0, 0, group, options);
-    if (first) {
-        first->play();
-        p.animation_sprite = first;
-        p.sheet_w = frame_w;
-        p.sheet_h = 5;
-    }
-    p.sheet_width = 512;
-    p.image_width = frame_w;
-    p.image_height = 5;
-    p.animation_frames = frames;
-    p.animation_speed = time;
-    return p;
-}
-
-} // namespace
-
-Projectile add_focused_laser_projectile(Game& g, double x, double y, double direction) {
-    return strip_beam(g, "focused_laser", "images/Sheets/focusedlaser.png", 401, 10, 1300, looping(), x, y,
-                      direction);
-}
-
-Projectile add_focused_beam_projectile(Game& g, double x, double y, double direction) {
-    Projectile p =
-        strip_beam(g, "focused_beam", "images/Sheets/focusedbeam.png", 40, 1, 1000, {}, x, y, direction);
-    p.creation_time = 0;
-    return p;
-}
-
-Projectile add_mine_projectile(Game& g, double x, double y, double direction) {
-    std::shared_ptr<platform::DisplayObject> image =
-        create_spritesheet(g, "images/Sheets/minefield.png", 33, 33, 10, 1000, 0, 0, nullptr, looping());
-    const bool cached = image != nullptr;
-    if (cached)
-        std::static_pointer_cast<platform::Sprite>(image)->play();
-    else
+    std::shared_ptr<platform::DisplayObject> image;
+    bool cached = false;
+    switch (k.picture) {
+    case ProjectilePicture::sheet:
+        image = plain_sprite(g, source, w, h, k.frames, k.time, k.loops, k.playing);
+        break;
+    case ProjectilePicture::image:
+        image = plain_image(g, source);
+        break;
+    case ProjectilePicture::beam:
+    case ProjectilePicture::strip:
         image = g.pf.new_group();
-    Projectile p = make("mine", image, x, y, direction, 0, 50);
-    p.image_source = "images/Sheets/minefield.png";
-    p.image_width = 33;
-    p.image_height = 33;
-    if (cached) {
-        p.sheet_w = 33;
-        p.sheet_h = 33;
+        break;
+    case ProjectilePicture::cached:
+        image = create_spritesheet(g, source, k.frame_w, k.frame_h, k.frames, k.time, 0, 0, nullptr, passes);
+        cached = image != nullptr;
+        if (cached)
+            std::static_pointer_cast<platform::Sprite>(image)->play();
+        else
+            image = g.pf.new_group();
+        break;
     }
-    p.damage = 0;
-    p.splashradius = 110;
-    p.splashdamage = 6000 * drone_and_mine_strength(g);
+    Projectile p = make(kind, image, x, y, direction, k.speed, k.radius);
+    p.image_source = std::string(source);
+    p.image_width = k.frame_w;
+    p.image_height = k.frame_h;
+    if (k.sound) p.sound = std::string(*k.sound);
+    if (k.impact_sound) p.impact_sound = std::string(*k.impact_sound);
+    if (k.source_full) p.image_source_full = std::string(*k.source_full);
+    const double strength = k.scaled ? drone_and_mine_strength(g) : 1;
+    p.damage = k.damage * strength;
+    p.splashradius = k.splashradius;
+    p.splashdamage = k.splashdamage * strength;
+    p.homingness = k.homingness;
+
+    switch (k.picture) {
+    case ProjectilePicture::sheet:
+        if (!k.playing) show_look(p, 1);
+        break;
+    case ProjectilePicture::image:
+        break;
+    case ProjectilePicture::strip: {
+        // Both strips start on a sprite of their first frame size; the chain re-cuts them every frame.
+        auto group = std::static_pointer_cast<platform::Group>(p.image);
+        auto first = create_spritesheet(g, p.image_source, k.frame_w, k.frame_h, k.frames, k.time, 0, 0,
+                                        group, passes);
+        if (first) {
+            first->play();
+            p.animation_sprite = first;
+            p.sheet_w = k.frame_w;
+            p.sheet_h = k.frame_h;
+        }
+        [[fallthrough]];
+    }
+    case ProjectilePicture::beam:
+        p.sheet_width = k.sheet_width;
+        p.animation_frames = k.frames;
+        p.animation_speed = k.time;
+        break;
+    case ProjectilePicture::cached:
+        if (cached) {
+            p.sheet_w = k.frame_w;
+            p.sheet_h = k.frame_h;
+        }
+        break;
+    }
     return p;
 }
 
 // ---- creation
 
-void add_tower_projectile(Game& g, int slot, std::string_view kind, double a) {
+void add_tower_projectile(Game& g, int slot, ProjectileKind kind, double a) {
     auto found = g.towers.find(slot);
     if (found == g.towers.end()) return;
     Tower& t = found->second;
@@ -240,14 +179,17 @@ void add_tower_projectile(Game& g, int slot, std::string_view kind, double a) {
     const double c = std::cos(a * deg), s = std::sin(a * deg);
     const int look = static_cast<int>(t.ability1) + 1;
     Projectile p;
-    if (kind == "cannon") {
-        p = add_cannon_projectile(g, pos.x + 15 * c, pos.y + 15 * s, a);
+    switch (kind) {
+    case ProjectileKind::cannon_white:
+        p = make_projectile(g, kind, pos.x + 15 * c, pos.y + 15 * s, a);
         show_look(p, look);
-    } else if (kind == "laser") {
-        p = add_blue_laser_projectile(g, pos.x - 33 * c, pos.y - 33 * s, a);
+        break;
+    case ProjectileKind::blue_laser:
+        p = make_projectile(g, kind, pos.x - 33 * c, pos.y - 33 * s, a);
         show_look(p, look);
-    } else if (kind == "missile") {
-        p = add_missile_projectile(g, pos.x - 15 * c, pos.y - 15 * s, a);
+        break;
+    case ProjectileKind::missile:
+        p = make_projectile(g, kind, pos.x - 15 * c, pos.y - 15 * s, a);
         if (t.ability1 < 5) {
             show_look(p, look);
         } else {
@@ -257,13 +199,15 @@ void add_tower_projectile(Game& g, int slot, std::string_view kind, double a) {
             p.image = full;
             p.image_source = *p.image_source_full;
         }
-    } else if (kind == "tesla" || kind == "focused_laser") {
-        p = kind == "tesla" ? add_tesla_projectile(g, pos.x, pos.y, a, static_cast<int>(t.ability3))
-                            : add_focused_laser_projectile(g, pos.x, pos.y, a);
+        break;
+    case ProjectileKind::tesla:
+    case ProjectileKind::focused_laser:
+        p = make_projectile(g, kind, pos.x, pos.y, a, static_cast<int>(t.ability3));
         p.duration = t.duration.value_or(0);
         p.creation_time = g.game_time;
-    } else {
-        return;
+        break;
+    default:
+        return; // towers fire no other kind
     }
 
     // Only the fields the tower has: a laser bolt always carries push and stun, even at 0.
@@ -282,29 +226,27 @@ void add_tower_projectile(Game& g, int slot, std::string_view kind, double a) {
     p.tower_image = t.image;
     p.image->set_rotation(a);
     p.direction = a;
-    if (kind == "missile") p.emitter_name = create_missile_smoke(g, p.image);
-    (kind == "focused_laser" ? g.midlayergroup : g.enemylayergroup)->insert(p.image);
+    if (kind == ProjectileKind::missile) p.emitter_name = create_missile_smoke(g, p.image);
+    (kind == ProjectileKind::focused_laser ? g.midlayergroup : g.enemylayergroup)->insert(p.image);
     g.projectiles.push_back(std::move(p));
 }
 
-void add_enemy_projectile(Game& g, std::size_t index, std::string_view kind, double a) {
+void add_enemy_projectile(Game& g, std::size_t index, ProjectileKind kind, double a) {
     if (index >= g.enemies.size()) return;
     const Enemy& e = g.enemies[index];
     const double x = e.image->x() + e.projectile_adjustment;
     const double y = e.image->y();
-    Projectile p;
-    if (kind == "red_laser")
-        p = add_red_laser_projectile(g, x, y, a);
-    else if (kind == "red_double_laser")
-        p = add_red_double_laser_projectile(g, x, y, a);
-    else if (kind == "missile")
-        p = add_missile_projectile(g, x, y, a);
-    else if (kind == "blue_double_laser")
-        p = add_blue_double_laser_projectile(g, x, y, a);
-    else if (kind == "cannon")
-        p = add_cannon_projectile(g, x, y, a);
-    else
-        return;
+    switch (kind) {
+    case ProjectileKind::red_laser:
+    case ProjectileKind::red_double_laser:
+    case ProjectileKind::missile:
+    case ProjectileKind::blue_double_laser:
+    case ProjectileKind::cannon_white:
+        break;
+    default:
+        return; // enemies fire no other kind
+    }
+    Projectile p = make_projectile(g, kind, x, y, a);
     play_projectile_sound(g, p);
     p.damage = e.damage;
     p.image->set_rotation(a);
@@ -342,7 +284,7 @@ void remove_all_projectiles(Game& g) {
 
 void remove_all_projectiles_except_mines(Game& g) {
     for (std::size_t i = g.projectiles.size(); i-- > 0;)
-        if (g.projectiles[i].ptype != "mine") remove_projectile(g, i);
+        if (g.projectiles[i].ptype != ProjectileKind::mine) remove_projectile(g, i);
     for (std::size_t i = g.enemy_projectiles.size(); i-- > 0;) remove_enemy_projectile(g, i);
 }
 

@@ -2,6 +2,8 @@
 // player side; enemy shots), the kinds, creation from towers and enemies, flight, hits and removal.
 #pragma once
 
+#include "core/Projectile_types.hpp"
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -22,7 +24,7 @@ struct Game;
 inline constexpr double interpolation_distance = 15;
 
 struct Projectile {
-    std::string ptype;    // the kind: "cannon_white", "blue_laser", "missile", "tesla", "mine", ...
+    ProjectileKind ptype = ProjectileKind::cannon_white;
     int tower_id = 0;     // slot of the firing tower (1-8, turrets 97-99); 0 for enemy shots, drones, mines
     double direction = 0; // degrees, 0 right, 90 down
     double speed = 0;     // units per frame at TIME_FACTOR 1; 0 for beams and mines
@@ -69,24 +71,17 @@ bool is_beam(const Projectile& p);
 // Whether list[i] is still the record whose picture is image: entries leave the lists during walks.
 bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image);
 
-// ---- the kinds: each makes a fresh record with its picture at (x, y), in no list and no layer
-Projectile add_cannon_projectile(Game& g, double x, double y, double direction);
-Projectile add_blue_laser_projectile(Game& g, double x, double y, double direction);
-Projectile add_blue_double_laser_projectile(Game& g, double x, double y, double direction);
-Projectile add_red_laser_projectile(Game& g, double x, double y, double direction);
-Projectile add_red_double_laser_projectile(Game& g, double x, double y, double direction);
-Projectile add_missile_projectile(Game& g, double x, double y, double direction);
-Projectile add_qualle_projectile(Game& g, double x, double y, double direction);
-Projectile add_tesla_projectile(Game& g, double x, double y, double direction, int leech_step);
-Projectile add_focused_laser_projectile(Game& g, double x, double y, double direction);
-Projectile add_focused_beam_projectile(Game& g, double x, double y, double direction);
-Projectile add_mine_projectile(Game& g, double x, double y, double direction);
+// A fresh record of that kind with its picture at (x, y), in no list and no layer. leech_step picks
+// the tesla's strip (its tower's path-3 step).
+Projectile make_projectile(Game& g, ProjectileKind kind, double x, double y, double direction,
+                           int leech_step = 0);
 
 // ---- creation
-// One projectile of the slot's tower; kind is its ttype. An unknown kind or empty slot fires nothing.
-void add_tower_projectile(Game& g, int slot, std::string_view kind, double direction);
-// One shot of enemies[index]; kind is its projectile_type.
-void add_enemy_projectile(Game& g, std::size_t index, std::string_view kind, double direction);
+// One projectile of the slot's tower: its kind's shot (tower_kinds). Another kind or an empty slot
+// fires nothing.
+void add_tower_projectile(Game& g, int slot, ProjectileKind kind, double direction);
+// One shot of enemies[index]; kind is its projectile_type. A kind enemies do not fire makes nothing.
+void add_enemy_projectile(Game& g, std::size_t index, ProjectileKind kind, double direction);
 // The record's sound at volume 0.2, when it has one.
 void play_projectile_sound(Game& g, const Projectile& p);
 
@@ -94,7 +89,7 @@ void play_projectile_sound(Game& g, const Projectile& p);
 void projectiles_move(Game& g);
 void homing(Game& g, std::size_t index);
 // Rebuilds the chain of links of the tower on slot from its newest beam (kind and creation time).
-void build_beam_chain(Game& g, int slot, const std::string& kind, double creation_time);
+void build_beam_chain(Game& g, int slot, ProjectileKind kind, double creation_time);
 
 // ---- hits (Projectile_hits.cpp)
 // Where the enemies stood when it was taken: the hit tests refuse far pairs on it without touching

@@ -105,7 +105,7 @@ bool projectile_do_damage(Game& g, std::size_t index, std::size_t enemy) {
     const double damage = beam ? p.damage * g.TIME_FACTOR : p.damage;
     const std::optional<double> push = p.pushback_range, stun = p.freezeduration;
     const int tower_id = p.tower_id;
-    const bool mine = p.ptype == "mine";
+    const bool mine = p.ptype == ProjectileKind::mine;
     const double x = p.x(), y = p.y();
 
     if (push) enemy_pushback(g, enemy, 3 * *push, *push);

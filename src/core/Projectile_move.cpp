@@ -34,7 +34,8 @@ std::optional<std::size_t> find_from(const ProjectileList& list, const platform:
 
 void move_player_projectile(Game& g, std::size_t i, EnemyField& field) {
     const platform::DisplayObject* id = g.projectiles[i].image.get();
-    if (g.projectiles[i].ptype == "missile" || g.projectiles[i].ptype == "qualle") homing(g, i);
+    if (g.projectiles[i].ptype == ProjectileKind::missile || g.projectiles[i].ptype == ProjectileKind::qualle)
+        homing(g, i);
 
     Projectile& p = g.projectiles[i];
     if (!is_beam(p)) {
@@ -98,7 +99,7 @@ void projectiles_move(Game& g) {
     }
 
     // 2. Every tower that still has beams gets its chain anew from its newest beam.
-    std::map<int, std::pair<std::string, double>> chains;
+    std::map<int, std::pair<ProjectileKind, double>> chains;
     for (std::size_t i = g.projectiles.size(); i-- > 0;) {
         const Projectile& p = g.projectiles[i];
         if (is_beam(p) && !chains.count(p.tower_id)) chains[p.tower_id] = {p.ptype, p.creation_time};
@@ -149,7 +150,7 @@ void homing(Game& g, std::size_t index) {
     p.image->set_rotation(p.image->rotation() + turn);
 }
 
-void build_beam_chain(Game& g, int slot, const std::string& kind, double creation_time) {
+void build_beam_chain(Game& g, int slot, ProjectileKind kind, double creation_time) {
     remove_tower_beams(g, slot);
     auto found = g.towers.find(slot);
     if (found == g.towers.end()) return;
@@ -187,7 +188,7 @@ void build_beam_chain(Game& g, int slot, const std::string& kind, double creatio
             if (link.animation_sprite) link.animation_sprite->remove();
             auto group = std::static_pointer_cast<platform::Group>(link.image);
             group->insert(strip);
-            strip->set_position(kind == "tesla" ? -d / 2 - 9 : -d / 2, 0);
+            strip->set_position(kind == ProjectileKind::tesla ? -d / 2 - 9 : -d / 2, 0);
             link.animation_sprite = strip;
         }
         before_previous = previous;

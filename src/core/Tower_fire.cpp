@@ -40,13 +40,16 @@ void stream_shot(Game& g, int slot, int i, int n) {
     if (found == g.towers.end()) return;
     const Tower& t = found->second;
     play_tower_sound(g, t);
-    add_tower_projectile(g, slot, std::string(tower_type_name(t.ttype)), t.direction + volley_offset(i, n));
+    if (const auto shot = tower_kind(t.ttype).shot)
+        add_tower_projectile(g, slot, *shot, t.direction + volley_offset(i, n));
 }
 
 void fire(Game& g, int slot, Tower& t) {
     const double r = t.image->rotation();
     const int shots = static_cast<int>(t.shots.value_or(1));
-    const std::string kind(tower_type_name(t.ttype));
+    const std::optional<ProjectileKind> shot = tower_kind(t.ttype).shot;
+    if (!shot) return; // the tech tower never fires
+    const ProjectileKind kind = *shot;
     if (t.ttype == TowerType::cannon && t.ability3 > 0) {
         const std::size_t first = g.projectiles.size();
         for (int i = 1; i <= shots; ++i) add_tower_projectile(g, slot, kind, r + volley_offset(i, shots));

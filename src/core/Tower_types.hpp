@@ -2,6 +2,8 @@
 // picture) and the one conversion from a kind's name. The upgrade tables are in Tower_Data.
 #pragma once
 
+#include "core/Projectile_types.hpp"
+
 #include <optional>
 #include <string_view>
 
@@ -23,18 +25,19 @@ struct TowerKind {
     std::optional<double> rotation_speed;
     std::optional<double> cooldown; // the same at every step
     std::optional<double> chain_range_faktor;
-    std::string_view image; // the tower's picture; the tech tower's is a sheet
+    std::string_view image;             // the tower's picture; the tech tower's is a sheet
+    std::optional<ProjectileKind> shot; // what it fires; none for the tech tower
 };
 
 // clang-format off
 inline constexpr TowerKind tower_kinds[] = {
-    // type                    name             build  sound        volume rotation cooldown chain image
-    {TowerType::cannon,        "cannon",        true,  "silencer1", 0.4,   90,      {},      {},   "images/turret3.png"},
-    {TowerType::laser,         "laser",         true,  "laser1",    0.3,   200,     {},      {},   "images/turret1.png"},
-    {TowerType::missile,       "missile",       true,  "rocket",    0.25,  {},      3000,    {},   "images/turret4.png"},
-    {TowerType::tesla,         "tesla",         true,  "tesla",     0.5,   {},      1050,    0.5,  "images/turret2.png"},
-    {TowerType::spelltower,    "spelltower",    true,  {},          {},    {},      1e19,    {},   "images/Sheets/spelltower.png"},
-    {TowerType::focused_laser, "focused_laser", false, {},          {},    {},      {},      {},   ""},
+    // type                    name             build  sound        volume rotation cooldown chain image                           shot
+    {TowerType::cannon,        "cannon",        true,  "silencer1", 0.4,   90,      {},      {},   "images/turret3.png",            ProjectileKind::cannon_white},
+    {TowerType::laser,         "laser",         true,  "laser1",    0.3,   200,     {},      {},   "images/turret1.png",            ProjectileKind::blue_laser},
+    {TowerType::missile,       "missile",       true,  "rocket",    0.25,  {},      3000,    {},   "images/turret4.png",            ProjectileKind::missile},
+    {TowerType::tesla,         "tesla",         true,  "tesla",     0.5,   {},      1050,    0.5,  "images/turret2.png",            ProjectileKind::tesla},
+    {TowerType::spelltower,    "spelltower",    true,  {},          {},    {},      1e19,    {},   "images/Sheets/spelltower.png",  {}},
+    {TowerType::focused_laser, "focused_laser", false, {},          {},    {},      {},      {},   "",                              ProjectileKind::focused_laser},
 };
 // clang-format on
 

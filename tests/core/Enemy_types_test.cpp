@@ -182,7 +182,7 @@ TEST(EnemyTypes, SettledValues) {
         for (const PlaneCase& c : plane_common)
             EXPECT_EQ(number(t, c.field), c.value) << key << " " << c.field;
         EXPECT_EQ(t.kind, "air") << key;
-        EXPECT_EQ(t.projectile_type, "red_laser") << key;
+        EXPECT_EQ(t.projectile_type, ProjectileKind::red_laser) << key;
         EXPECT_EQ(t.image_source, "images/Sheets/plane.png") << key;
         EXPECT_EQ(t.image_source_shadow, "images/Sheets/plane-shadow.png") << key;
     }
@@ -268,9 +268,12 @@ TEST(EnemyTypes, TagsKindsAndExplicitDefaults) {
         EXPECT_LE(t.shield_alpha, 1) << e.key;
         EXPECT_GT(t.shield_fadespeed, 0) << e.key;
         if (e.key != "final_enemy") {
-            const std::set<std::string_view> kinds{"red_laser", "red_double_laser", "missile",
-                                                   "blue_double_laser", "cannon"};
-            EXPECT_TRUE(kinds.contains(t.projectile_type)) << e.key << " fires " << t.projectile_type;
+            const std::set<ProjectileKind> kinds{ProjectileKind::red_laser, ProjectileKind::red_double_laser,
+                                                 ProjectileKind::missile, ProjectileKind::blue_double_laser,
+                                                 ProjectileKind::cannon_white};
+            ASSERT_TRUE(t.projectile_type) << e.key;
+            EXPECT_TRUE(kinds.contains(*t.projectile_type))
+                << e.key << " fires " << projectile_kind_name(*t.projectile_type);
         }
     }
     for (const char* key : {"large_scout", "large_bomber", "large_tank", "large_artillery"})

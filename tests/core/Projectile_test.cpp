@@ -4,10 +4,13 @@
 
 #include "Combat_fixture.hpp"
 #include "core/Tower_fire.hpp"
+#include "platform/Image.hpp"
+#include "platform/Sprite.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 #include <vector>
 
@@ -25,6 +28,35 @@ game::Projectile& listed(game::Game& g, game::Projectile p) {
     return g.projectiles.back();
 }
 
+// The kind table's paths compile however they are spelt: every kind must find its picture.
+TEST_F(Projectiles, EveryKindIsMadeWithItsOwnPicture) {
+    for (const game::ProjectileKindRow& k : game::projectile_kinds) {
+        SCOPED_TRACE(std::string(k.name));
+        EXPECT_EQ(game::projectile_kind(k.kind).kind, k.kind);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(MOTHERSHIP_TEST_RES_DIR) / k.source));
+        game::Projectile& p = listed(g(), game::make_projectile(g(), k.kind, 400, 300, 30));
+        EXPECT_EQ(p.ptype, k.kind);
+        EXPECT_DOUBLE_EQ(p.x(), 400);
+        EXPECT_DOUBLE_EQ(p.y(), 300);
+        EXPECT_DOUBLE_EQ(p.direction, 30);
+        switch (k.picture) {
+        case game::ProjectilePicture::sheet:
+        case game::ProjectilePicture::cached:
+            EXPECT_NE(std::dynamic_pointer_cast<platform::Sprite>(p.image), nullptr);
+            break;
+        case game::ProjectilePicture::image:
+            EXPECT_NE(std::dynamic_pointer_cast<platform::Image>(p.image), nullptr);
+            break;
+        case game::ProjectilePicture::strip:
+            EXPECT_NE(p.animation_sprite, nullptr);
+            break;
+        case game::ProjectilePicture::beam:
+            break;
+        }
+    }
+    game::remove_all_projectiles(g());
+}
+
 TEST_F(Projectiles, FastShotsAreTestedBetweenSubSteps) {
     struct Case {
         double speed;
@@ -40,7 +72,8 @@ TEST_F(Projectiles, FastShotsAreTestedBetweenSubSteps) {
         game::remove_all_enemies(g());
         game::remove_all_projectiles(g());
         enemy_at("tank", c.enemy_x, 300, 1, 1000);
-        game::Projectile& p = listed(g(), game::add_cannon_projectile(g(), 100, 300, 0));
+        game::Projectile& p =
+            listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, 100, 300, 0));
         p.speed = c.speed;
         p.damage = 1;
         p.pierce = 10;
@@ -66,7 +99,7 @@ TEST_F(Chains, ChainNeverJumpsStraightBackButReturnsAfterAThirdEnemy) {
     tesla().chain_lightning = 3;
     const platform::Vec2 a{s.x + 100, s.y}, b{a.x + 60, a.y}, c{a.x + 40, a.y + 60};
     for (const platform::Vec2& p : {a, b, c}) enemy_at("tank", p.x, p.y);
-    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::tesla, 0);
     game::projectiles_move(g());
     const platform::Vec2 expected[] = {a, b, c, a};
     ASSERT_EQ(g().projectiles.size(), 4u);
@@ -101,11 +134,12 @@ TEST_F(Chains, ChainEndsWhenItsTargetLeavesAndTheTowerRefiresACooldownLater) {
 TEST_F(Chains, ExpiringChainLeavesEveryOtherShotMovedExactlyOnce) {
     tesla().chain_lightning = 2;
     for (double dx : {100.0, 160.0, 220.0}) enemy_at("tank", s.x + dx, s.y);
-    listed(g(), game::add_cannon_projectile(g(), 500, 700, 0)); // older than the chain
-    game::add_tower_projectile(g(), slot, "tesla", 0);
+    listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, 500, 700,
+                                      0)); // older than the chain
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::tesla, 0);
     game::projectiles_move(g());
     ASSERT_EQ(g().projectiles.size(), 4u);
-    listed(g(), game::add_cannon_projectile(g(), 300, 720, 0)); // newer
+    listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, 300, 720, 0)); // newer
     const double old_x = g().projectiles[0].x(), new_x = g().projectiles[4].x();
 
     g().game_time = 1000 + 1000 + 1; // past creation_time + duration
@@ -121,7 +155,7 @@ TEST_F(Chains, LeechFallsBySevenTenthsPerLinkAndStopsAtMaxlife) {
     tesla().leech = 0.7;
     for (double dx : {100.0, 160.0, 220.0}) enemy_at("tank", s.x + dx, s.y);
     g().ship.life = 1000;
-    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::tesla, 0);
     game::projectiles_move(g());
     ASSERT_EQ(g().projectiles.size(), 3u);
     const double leech[] = {0.7, 0.49, 0.343};
@@ -147,19 +181,20 @@ TEST_F(Chains, RebuildLeavesThePreviousTowersBulletsInFlight) {
     advance_to(5000);
     enemy_at("tank", s.x + 100, s.y);
     ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::cannon));
-    game::add_tower_projectile(g(), slot, "cannon", -90); // flies up, away from the enemy
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::cannon_white,
+                               -90); // flies up, away from the enemy
     ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::tesla));
     game::towers_shoot(g());
     game::projectiles_move(g());
     ASSERT_EQ(g().projectiles.size(), 2u);
-    EXPECT_EQ(g().projectiles[0].ptype, "cannon_white");
-    EXPECT_EQ(g().projectiles[1].ptype, "tesla");
+    EXPECT_EQ(g().projectiles[0].ptype, game::ProjectileKind::cannon_white);
+    EXPECT_EQ(g().projectiles[1].ptype, game::ProjectileKind::tesla);
 }
 
 TEST_F(Chains, LinkLongerThanTheStripShowsTheWholeRowStretched) {
     tesla().range = 1500; // as a level file might restore it
     enemy_at("tank", s.x + 1200, s.y);
-    game::add_tower_projectile(g(), slot, "tesla", 0);
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::tesla, 0);
     game::projectiles_move(g());
     ASSERT_EQ(g().projectiles.size(), 1u);
     auto strip = std::dynamic_pointer_cast<platform::Image>(g().projectiles[0].animation_sprite);
@@ -184,7 +219,8 @@ TEST_F(Projectiles, HomingTurnsAtMostItsHomingnessAndCorrectsAcrossTheTurn) {
         SCOPED_TRACE(c.direction);
         game::remove_all_enemies(g());
         game::remove_all_projectiles(g());
-        game::Projectile& p = listed(g(), game::add_qualle_projectile(g(), 500, 400, c.direction));
+        game::Projectile& p =
+            listed(g(), game::make_projectile(g(), game::ProjectileKind::qualle, 500, 400, c.direction));
         p.homingness = c.homingness;
         const double a = 250 * std::numbers::pi / 180;
         if (c.enemy) enemy_at("tank", 500 + 200 * std::cos(a), 400 + 200 * std::sin(a));
@@ -201,13 +237,13 @@ TEST_F(Projectiles, TowerShotsCopyTheFieldsTheTowerHasAndALaserGainsDmgMultiply)
     ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::laser));
     game::Tower& laser = g().towers.at(slot);
     ASSERT_FALSE(laser.dmg_multiply);
-    game::add_tower_projectile(g(), slot, "laser", 0);
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::blue_laser, 0);
     ASSERT_EQ(laser.dmg_multiply, 1.0);
     const auto saved = game::saved_tower_fields(laser);
     EXPECT_TRUE(
         std::any_of(saved.begin(), saved.end(), [](const auto& f) { return f.first == "dmg_multiply"; }));
     const game::Projectile& bolt = g().projectiles.back();
-    EXPECT_EQ(bolt.ptype, "blue_laser");
+    EXPECT_EQ(bolt.ptype, game::ProjectileKind::blue_laser);
     EXPECT_EQ(bolt.pushback_range, 0.0); // carried even at 0: the push and stun still run
     EXPECT_EQ(bolt.freezeduration, 0.0);
     EXPECT_FALSE(bolt.leech);
@@ -216,7 +252,7 @@ TEST_F(Projectiles, TowerShotsCopyTheFieldsTheTowerHasAndALaserGainsDmgMultiply)
 
     ASSERT_TRUE(game::set_tower(g(), 5, game::TowerType::cannon));
     g().towers.at(5).dmg_multiply = 1.5;
-    game::add_tower_projectile(g(), 5, "cannon", 0);
+    game::add_tower_projectile(g(), 5, game::ProjectileKind::cannon_white, 0);
     EXPECT_DOUBLE_EQ(g().projectiles.back().damage, g().towers.at(5).damage * 1.5);
 }
 
@@ -237,7 +273,8 @@ TEST_F(Projectiles, PierceCountsHitsAndZeroEndsLikeOne) {
         game::remove_all_projectiles(g());
         enemy_at("tank", 600, 300, 20, 1000);
         enemy_at("tank", 605, 300, 20, 1000);
-        game::Projectile& p = listed(g(), game::add_blue_laser_projectile(g(), 602, 300, 0));
+        game::Projectile& p =
+            listed(g(), game::make_projectile(g(), game::ProjectileKind::blue_laser, 602, 300, 0));
         p.damage = 10;
         p.pierce = c.pierce;
         EXPECT_EQ(game::projectile_check_enemy_collision(g(), 0), c.removed);
@@ -259,7 +296,7 @@ TEST_F(Projectiles, MissileSplashesTenEnemiesAndSplashKillsEarnNoKillCount) {
         enemy_at("tank", 600 + 60 * std::cos(i * 0.7), 300 + 60 * std::sin(i * 0.7), 20, 200);
     enemy_at("tank", 600, 430, 20, 200); // 130 away: outside the 100 splash circle
     (void)hit;
-    game::Projectile& m = listed(g(), game::add_missile_projectile(g(), 595, 300, 0));
+    game::Projectile& m = listed(g(), game::make_projectile(g(), game::ProjectileKind::missile, 595, 300, 0));
     m.damage = 110;
     m.tower_id = slot;
     m.tower_image = g().towers.at(slot).image;
@@ -279,7 +316,7 @@ TEST_F(Projectiles, KillCountsOnlyForTheTowerThatFired) {
         game::remove_all_projectiles(g());
         g().ship.money = 1000;
         ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::cannon));
-        game::add_tower_projectile(g(), slot, "cannon", 0);
+        game::add_tower_projectile(g(), slot, game::ProjectileKind::cannon_white, 0);
         if (rebuilt) {
             ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::cannon));
         }
@@ -293,7 +330,7 @@ TEST_F(Projectiles, KillCountsOnlyForTheTowerThatFired) {
 TEST_F(Projectiles, MineGoesOffWithItsSplashAndGivesItsSheetBack) {
     enemy_at("tank", 640, 300, 20, 10000);
     enemy_at("tank", 700, 300, 20, 10000); // inside the 110 splash, outside the 50 circle
-    game::Projectile& mine = listed(g(), game::add_mine_projectile(g(), 600, 300, 0));
+    game::Projectile& mine = listed(g(), game::make_projectile(g(), game::ProjectileKind::mine, 600, 300, 0));
     ASSERT_EQ(mine.sheet_w, 33.0);
     game::projectiles_move(g());
     EXPECT_TRUE(g().projectiles.empty());
@@ -302,13 +339,13 @@ TEST_F(Projectiles, MineGoesOffWithItsSplashAndGivesItsSheetBack) {
 }
 
 TEST_F(Projectiles, LevelStartKeepsMinesAndClearsEverythingElse) {
-    listed(g(), game::add_mine_projectile(g(), 600, 300, 0));
-    listed(g(), game::add_cannon_projectile(g(), 500, 300, 0));
-    game::Projectile shot = game::add_red_laser_projectile(g(), 700, 300, 180);
+    listed(g(), game::make_projectile(g(), game::ProjectileKind::mine, 600, 300, 0));
+    listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, 500, 300, 0));
+    game::Projectile shot = game::make_projectile(g(), game::ProjectileKind::red_laser, 700, 300, 180);
     g().enemy_projectiles.push_back(shot);
     game::remove_all_projectiles_except_mines(g());
     ASSERT_EQ(g().projectiles.size(), 1u);
-    EXPECT_EQ(g().projectiles[0].ptype, "mine");
+    EXPECT_EQ(g().projectiles[0].ptype, game::ProjectileKind::mine);
     EXPECT_TRUE(g().enemy_projectiles.empty());
     game::remove_all_projectiles(g());
     EXPECT_TRUE(g().projectiles.empty());
@@ -317,7 +354,8 @@ TEST_F(Projectiles, LevelStartKeepsMinesAndClearsEverythingElse) {
 
 TEST_F(Projectiles, EnemyShotHitsTheShieldAndTheShipTakesItsDamage) {
     const double life = g().ship.life;
-    game::Projectile shot = game::add_red_laser_projectile(g(), 370, 300, 180); // 10 inside the circle
+    game::Projectile shot =
+        game::make_projectile(g(), game::ProjectileKind::red_laser, 370, 300, 180); // 10 inside the circle
     shot.damage = 25;
     g().enemy_projectiles.push_back(shot);
     game::projectiles_collision_detection(g());
@@ -335,8 +373,8 @@ TEST(ProjectileAreas, EnemyShotsEndAtTheViewableAreaTowerShotsAtTheContentArea) 
     g.pf.on_frame({});
     ASSERT_LT(g.disp_height, 700);
     const double y = (g.disp_height + 768) / 2; // cropped off the screen, inside the content area
-    listed(g, game::add_blue_laser_projectile(g, 600, y, 0));
-    g.enemy_projectiles.push_back(game::add_red_laser_projectile(g, 600, y, 180));
+    listed(g, game::make_projectile(g, game::ProjectileKind::blue_laser, 600, y, 0));
+    g.enemy_projectiles.push_back(game::make_projectile(g, game::ProjectileKind::red_laser, 600, y, 180));
     game::projectiles_collision_detection(g);
     EXPECT_TRUE(g.enemy_projectiles.empty());
     EXPECT_EQ(g.projectiles.size(), 1u);
