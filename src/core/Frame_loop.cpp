@@ -181,6 +181,30 @@ void initialize(Game& g) {
     g.mainframe->on_touch([&g](const platform::TouchEvent& e) { return on_touch(g, e); });
 }
 
+// The work of a running frame after its clocks, in its fixed order: enemies fire and move before
+// towers aim at where they stand, and the level-end test sees the frame's spawns and deaths.
+namespace {
+const FrameStep frame_steps[] = {
+    {"repair_ship",         [](Game& g) { repair_ship(g, 0.05); }}, // per frame, not scaled by TIME_FACTOR
+    {"enemies_update",      enemies_update                       },
+    {"towers_shoot",        towers_shoot                         },
+    {"projectiles_move",    projectiles_move                     },
+    {"spells_update",       spells_update                        },
+    {"specialballs_update", specialballs_update                  },
+    {"set_life_money",      set_life_money                       },
+    {"menus_update",        menus_update                         },
+    {"levels_update",       levels_update                        },
+    {"title_update",        title_update                         },
+ // tutorial_update(g) (tutorial)
+    {"sound_update",        sound_update                         },
+    {"next_level",          [](Game& g) { next_level(g); }       },
+};
+} // namespace
+
+std::span<const FrameStep> running_frame_steps() {
+    return frame_steps;
+}
+
 void main_loop(Game& g, double stamp) {
     const double gap = stamp - g.current_time;
     g.current_time = stamp;
@@ -203,19 +227,7 @@ void main_loop(Game& g, double stamp) {
         return;
     }
     advance_clocks(g, stamp);
-    repair_ship(g, 0.05); // per frame, not scaled by TIME_FACTOR
-    enemies_update(g);
-    towers_shoot(g);
-    projectiles_move(g);
-    spells_update(g);
-    specialballs_update(g);
-    set_life_money(g);
-    menus_update(g);
-    levels_update(g);
-    title_update(g);
-    // tutorial_update(g) (tutorial)
-    sound_update(g);
-    next_level(g);
+    for (const FrameStep& step : frame_steps) step.run(g);
 }
 
 void advance_clocks(Game& g, double stamp) {

@@ -5,6 +5,7 @@
 #include "platform/Events.hpp"
 #include "platform/Geometry.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,14 @@ void system_events(Game& g, platform::AppEvent event);
 void on_memory_warning(Game& g);
 void initialize(Game& g);
 void main_loop(Game& g, double stamp);
+
+// One step of a running frame, by the name the game's rules give it.
+struct FrameStep {
+    std::string_view name;
+    void (*run)(Game&) = nullptr;
+};
+// What a running frame does after its clocks, in order.
+std::span<const FrameStep> running_frame_steps();
 bool on_tap(Game& g, const platform::TapEvent& event);
 bool on_touch(Game& g, const platform::TouchEvent& event);
 // The stage is never turned, so the point comes back unchanged.

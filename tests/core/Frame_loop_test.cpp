@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -235,6 +236,53 @@ TEST_F(Spine, GuardResetsParticlesOnlyOnTheFramesItNames) {
     EXPECT_EQ(resets(), before + 1);
 }
 
+// The guard looks at the newest four frame times only: a fast fifth-newest frame does not hold it.
+TEST_F(Spine, GuardReadsTheNewestFourFrameTimes) {
+    game->start();
+    auto resets = [this, base = g().emitter_count] { return (g().emitter_count - base) / 2; };
+    for (int i = 0; i < 5; ++i) frame_of(30);
+    for (int i = 0; i < 3; ++i) frame_of(150);
+    EXPECT_EQ(resets(), 0);
+    frame_of(150);
+    EXPECT_EQ(resets(), 1);
+}
+
+// The steps of a running frame after its clocks, in the order the rules give them. A step whose
+// module has not landed yet is listed as waiting; it joins the frame when its module does.
+TEST(FrameLoop, RunningFrameStepsComeInTheirOrder) {
+    const std::vector<std::string> rules = {
+        "repair_ship",         "enemies_update", "towers_shoot", "projectiles_move", "spells_update",
+        "specialballs_update", "set_life_money", "menus_update", "levels_update",    "title_update",
+        "tutorial_update",     "sound_update",   "next_level"};
+    const std::vector<std::string> waiting = {"tutorial_update"};
+    std::vector<std::string> expected;
+    for (const auto& step : rules)
+        if (std::find(waiting.begin(), waiting.end(), step) == waiting.end()) expected.push_back(step);
+    std::vector<std::string> steps;
+    for (const game::FrameStep& step : game::running_frame_steps()) steps.emplace_back(step.name);
+    EXPECT_EQ(steps, expected);
+}
+
+// A paused frame still runs the particle library: woken during a pause (the crash cut-scene does
+// so), effects animate while nothing else moves.
+TEST(FrameLoop, PausedFramesStillUpdateTheParticles) {
+    GameOptions o;
+    o.level = 2;
+    o.quiet = true;
+    GameFixture f(o);
+    f.start();
+    f.step_to(160);
+    game::add_enemy(f.g(), 900, 300, "scout");
+    game::pause(f.g());
+    f->particles->wake();
+    game::create_explosion(f.g(), 500, 300);
+    const double x = f->enemies[0].image->x();
+    const std::size_t at_start = f->particles->particle_count();
+    f.step_to(f.last_stamp() + 300);
+    EXPECT_GT(f->particles->particle_count(), at_start);
+    EXPECT_DOUBLE_EQ(f->enemies[0].image->x(), x);
+}
+
 TEST_F(Spine, PausedFramesAdvanceOnlyRealTime) {
     game->start();
     game->step_to(160, 16);
@@ -378,6 +426,19 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     f.step_to(5100, 16);
     EXPECT_GT(f->particles->particle_count(), 30u);
     EXPECT_TRUE(f.snapshot("core_effects"));
+}
+
+// Start-up warms the two bursts in a fixed order: the sell burst (fewer dollar signs) is
+// "emitter1", the build burst (more stars) "emitter2".
+TEST(StartUp, TheSellBurstIsMadeBeforeTheBuildBurst) {
+    GameFixture f;
+    f.start();
+    auto& p = *f->particles;
+    ASSERT_TRUE(p.exists("emitter1") && p.exists("emitter2"));
+    for (double t = 0; t <= 400; t += 16) p.update(t);
+    const std::size_t sell = p.node("emitter1")->count(), build = p.node("emitter2")->count();
+    EXPECT_GT(sell, 0u);
+    EXPECT_LT(sell, build);
 }
 
 // Callers rely on getting their images, sheets and sounds: every one the core's tables name exists.
