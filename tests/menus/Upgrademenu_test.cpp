@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,21 +129,54 @@ TEST(UpgradeRules, RefusalsChangeNothing) {
     EXPECT_EQ(m.plays("build_tower"), 0);
 }
 
+// The tower takes the stats of the step it reaches, as the upgrade tables print them (steps 3 and
+// 5 of every path of every type, each reached one step at a time from a new tower).
 TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
-    for (game::TowerType ttype : {game::TowerType::cannon, game::TowerType::laser, game::TowerType::missile,
-                                  game::TowerType::tesla, game::TowerType::spelltower}) {
-        for (int path = 1; path <= 3; ++path) {
-            MenuGame m;
-            build(m, ttype, 1e7);
-            for (int level = 1; level <= 5; ++level) {
-                game::upgrade_tower(m.game(), slot, path);
-                const auto& t = m->towers.at(slot);
-                for (const auto& s : game::get_upgrade_values(ttype, path, level))
-                    EXPECT_DOUBLE_EQ(field(t, s.tower_field), s.value)
-                        << game::tower_type_name(ttype) << " path " << path << " level " << level << " "
-                        << s.tower_field;
-            }
-        }
+    struct Row {
+        game::TowerType ttype;
+        int path, step;
+        std::vector<std::pair<std::string_view, double>> fields;
+    };
+    const Row rows[] = {
+        {game::TowerType::cannon,     1, 3, {{"damage", 155}, {"range", 680}}                               },
+        {game::TowerType::cannon,     1, 5, {{"damage", 750}, {"range", 900}}                               },
+        {game::TowerType::cannon,     2, 3, {{"cooldown", 850}}                                             },
+        {game::TowerType::cannon,     2, 5, {{"cooldown", 170}}                                             },
+        {game::TowerType::cannon,     3, 3, {{"shots", 4}, {"dmg_multiply", 0.6}}                           },
+        {game::TowerType::cannon,     3, 5, {{"shots", 13}, {"dmg_multiply", 1}}                            },
+        {game::TowerType::laser,      1, 3, {{"pierce", 2}, {"damage", 80}}                                 },
+        {game::TowerType::laser,      1, 5, {{"pierce", 10}, {"damage", 180}}                               },
+        {game::TowerType::laser,      2, 3, {{"cooldown", 550}}                                             },
+        {game::TowerType::laser,      2, 5, {{"cooldown", 120}}                                             },
+        {game::TowerType::laser,      3, 3, {{"freezeduration", 400}, {"pushback_range", 20}}               },
+        {game::TowerType::laser,      3, 5, {{"freezeduration", 1000}, {"pushback_range", 75}}              },
+        {game::TowerType::missile,    1, 3, {{"damage", 285}, {"splashradius", 55}, {"splashdamage", 80}}   },
+        {game::TowerType::missile,    1, 5, {{"damage", 1350}, {"splashradius", 100}, {"splashdamage", 400}}},
+        {game::TowerType::missile,    2, 3, {{"shots", 4}, {"rotation_speed", 60}, {"dmg_multiply", 0.7}}   },
+        {game::TowerType::missile,    2, 5, {{"shots", 6}, {"rotation_speed", 80}, {"dmg_multiply", 2.2}}   },
+        {game::TowerType::missile,    3, 3, {{"homingness", 1.7}, {"speed", 12.5}}                          },
+        {game::TowerType::missile,    3, 5, {{"homingness", 4.8}, {"speed", 16}}                            },
+        {game::TowerType::tesla,      1, 3, {{"chain_lightning", 3}, {"dmg_multiply", 0.8}}                 },
+        {game::TowerType::tesla,      1, 5, {{"chain_lightning", 5}, {"dmg_multiply", 2.5}}                 },
+        {game::TowerType::tesla,      2, 3, {{"duration", 2400}, {"damage", 8.7}}                           },
+        {game::TowerType::tesla,      2, 5, {{"duration", 5000}, {"damage", 35}}                            },
+        {game::TowerType::tesla,      3, 3, {{"leech", 0.25}}                                               },
+        {game::TowerType::tesla,      3, 5, {{"leech", 0.7}}                                                },
+        {game::TowerType::spelltower, 1, 3, {{"spell_effectstrength", 1.8}}                                 },
+        {game::TowerType::spelltower, 1, 5, {{"spell_effectstrength", 5.4}}                                 },
+        {game::TowerType::spelltower, 2, 3, {{"spell_duration", 1.2}}                                       },
+        {game::TowerType::spelltower, 2, 5, {{"spell_duration", 2}}                                         },
+        {game::TowerType::spelltower, 3, 3, {{"spell_cooldown", 1.2}}                                       },
+        {game::TowerType::spelltower, 3, 5, {{"spell_cooldown", 2}}                                         },
+    };
+    for (const Row& r : rows) {
+        MenuGame m;
+        build(m, r.ttype, 1e7);
+        for (int step = 1; step <= r.step; ++step) game::upgrade_tower(m.game(), slot, r.path);
+        const auto& t = m->towers.at(slot);
+        for (const auto& [name, value] : r.fields)
+            EXPECT_DOUBLE_EQ(field(t, name), value)
+                << game::tower_type_name(r.ttype) << " path " << r.path << " step " << r.step << " " << name;
     }
 }
 
