@@ -100,6 +100,39 @@ TEST_F(TowerFire, MissileStreamLeavesOnTimersAndASaleDropsTheShotsAfterTheFade) 
     for (double v : rockets) EXPECT_NEAR(v, 0.7 * 0.25, 1e-9);
 }
 
+// Each shot of a stream leaves along where the tower points when it leaves, not where it pointed
+// when the volley began.
+TEST_F(TowerFire, StreamShotsFollowTheTowersTurn) {
+    game::Tower& missile = build("missile");
+    missile.shots = 2;
+    missile.rotation_speed = 1e6; // turns onto its target within a frame
+    enemy_at("tank", s.x + 300, s.y);
+    game::towers_shoot(g());
+    ASSERT_TRUE(g().projectiles.empty());
+    game::remove_all_enemies(g());
+    enemy_at("tank", s.x + 300, s.y + 300); // now at 45 degrees
+    game::towers_shoot(g());                // turns; the cooldown keeps it from firing again
+    ASSERT_NEAR(missile.image->rotation(), 45, 1e-9);
+    fixture.step(5800);
+    ASSERT_EQ(g().projectiles.size(), 2u);
+    EXPECT_NEAR(g().projectiles[0].direction, 45 + game::volley_offset(1, 2), 1e-9);
+    EXPECT_NEAR(g().projectiles[1].direction, 45 + game::volley_offset(2, 2), 1e-9);
+}
+
+// A missile's smoke trail goes with the missile when it hits.
+TEST_F(TowerFire, AMissilesSmokeGoesWithIt) {
+    build("missile");
+    enemy_at("tank", s.x + 150, s.y, 30);
+    game::add_tower_projectile(g(), slot, "missile", 0);
+    ASSERT_EQ(g().projectiles.size(), 1u);
+    ASSERT_TRUE(g().projectiles[0].emitter_name);
+    const std::string smoke = *g().projectiles[0].emitter_name;
+    EXPECT_TRUE(g().particles->exists(smoke));
+    for (int i = 0; i < 60 && !g().projectiles.empty(); ++i) game::projectiles_move(g());
+    EXPECT_TRUE(g().projectiles.empty());
+    EXPECT_FALSE(g().particles->exists(smoke));
+}
+
 TEST_F(TowerFire, TurningAndTheRangeGate) {
     game::Tower& laser = build(game::TowerType::laser); // 2 degrees per frame at TIME_FACTOR 1
     // Enemies, none a target (a civilian): the tower holds its rotation.
