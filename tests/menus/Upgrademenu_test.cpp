@@ -180,6 +180,32 @@ TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
     }
 }
 
+// A second finger on the battlefield ends a sell hold only when it lifts: its other phases leave
+// the hold running.
+TEST(SellHold, OnlyAnEndedTouchOnTheBattlefieldEndsTheHold) {
+    for (bool lift : {false, true}) {
+        MenuGame m;
+        build(m, "cannon", 1000);
+        open_ring(m);
+        const platform::Vec2 field{480, 700};
+        ASSERT_EQ(menu_testing::touch_target(m.game(), field.x, field.y), m->mainframe); // the bare field
+        const double t0 = m.last_stamp();
+        const auto p = sell_point(m);
+        m.send(TouchPhase::began, p.x, p.y);
+        m.touch(TouchPhase::began, field.x, field.y, 2);
+        m.frame();
+        m.touch(TouchPhase::moved, field.x + 20, field.y, 2);
+        m.frame();
+        if (lift) {
+            m.touch(TouchPhase::ended, field.x + 20, field.y, 2);
+            m.frame();
+        }
+        m.frame_at(t0 + 800);
+        m.send(TouchPhase::ended, p.x, p.y);
+        EXPECT_EQ(m.plays("sell_tower"), lift ? 0 : 1) << lift;
+    }
+}
+
 TEST(SellHold, SellsOnlyAfterMoreThan700MsAndRefundsFourFifths) {
     for (double held : {700.0, 701.0}) {
         MenuGame m;
