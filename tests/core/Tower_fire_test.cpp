@@ -103,7 +103,7 @@ TEST_F(TowerFire, MissileStreamLeavesOnTimersAndASaleDropsTheShotsAfterTheFade) 
 // Each shot of a stream leaves along where the tower points when it leaves, not where it pointed
 // when the volley began.
 TEST_F(TowerFire, StreamShotsFollowTheTowersTurn) {
-    game::Tower& missile = build("missile");
+    game::Tower& missile = build(game::TowerType::missile);
     missile.shots = 2;
     missile.rotation_speed = 1e6; // turns onto its target within a frame
     enemy_at("tank", s.x + 300, s.y);
@@ -121,7 +121,7 @@ TEST_F(TowerFire, StreamShotsFollowTheTowersTurn) {
 
 // A missile's smoke trail goes with the missile when it hits.
 TEST_F(TowerFire, AMissilesSmokeGoesWithIt) {
-    build("missile");
+    build(game::TowerType::missile);
     enemy_at("tank", s.x + 150, s.y, 30);
     game::add_tower_projectile(g(), slot, "missile", 0);
     ASSERT_EQ(g().projectiles.size(), 1u);

@@ -185,7 +185,7 @@ TEST(UpgradeRules, EveryStepCopiesItsTableRow) {
 TEST(SellHold, OnlyAnEndedTouchOnTheBattlefieldEndsTheHold) {
     for (bool lift : {false, true}) {
         MenuGame m;
-        build(m, "cannon", 1000);
+        build(m, game::TowerType::cannon, 1000);
         open_ring(m);
         const platform::Vec2 field{480, 700};
         ASSERT_EQ(menu_testing::touch_target(m.game(), field.x, field.y), m->mainframe); // the bare field
