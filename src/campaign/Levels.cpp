@@ -99,6 +99,7 @@ void init_levels(Game& g) {
     register_wave_callback(g, "make_icier_background", make_icier_background);
     register_wave_callback(g, "play_final_enemy_sound", play_final_enemy_sound);
     register_wave_callback(g, "play_after_final_enemy_sound", play_after_final_enemy_sound);
+    register_wave_callback(g, "final_enemy_set_end_mode", final_enemy_set_end_mode);
     register_wave_callback(g, "robot_attackable", robot_attackable);
     register_wave_callback(g, "make_all_villain", make_all_villain);
     register_wave_callback(g, "make_strong_mob", make_strong_mob);

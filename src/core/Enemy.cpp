@@ -30,6 +30,9 @@ constexpr std::array<std::string_view, 3> large_tank_shields = {"images/Sheets/t
                                                                 "images/Sheets/tank_BIG-shield3.png"};
 constexpr std::array<std::string_view, 3> shield_enemy_shields = {
     "images/big_shield.png", "images/big_shield.png", "images/big_shield.png"};
+constexpr std::array<std::string_view, 3> final_enemy_shields = {"images/Sheets/boss-tank-shield1.png",
+                                                                 "images/Sheets/boss-tank-shield2.png",
+                                                                 "images/Sheets/boss-tank-shield3.png"};
 
 constexpr std::string_view mob_dust_path = "images/mob_dust.png";
 constexpr int mob_animation_frames = 60;
@@ -73,6 +76,7 @@ constexpr EnemyLook enemy_looks[] = {
     {"tutorial_mine",     &plain_shields,        48.0 / 85,    false, 2,      1000, true,  0,                   false,   1},
     // The angry mob's sprite is chosen at spawn (animated or still); these frames are the still one's.
     {"angrymob",          &plain_shields,        16.0 / 17,    true,  1,      1000, false, shadow_shift_ground, true,    1},
+    {"final_enemy",       &final_enemy_shields,  1,            false, 1,      1000, false, shadow_shift_ground, false,   1},
 };
 // clang-format on
 
@@ -86,6 +90,54 @@ SpriteOptions passes(bool loops) {
     SpriteOptions o;
     if (loops) o.repetitions = 0;
     return o;
+}
+
+int draw_enemy_id(Game& g) {
+    for (;;) {
+        const int id = static_cast<int>(g.rng.between(2, 1000001));
+        if (!get_enemy_by_id(g, id)) return id;
+    }
+}
+
+void show_damage_number(Game& g, double x, double y, double number, platform::Color color, double ms) {
+    platform::TextStyle style;
+    style.text = platform::number_text(std::trunc(number));
+    style.size = 15;
+    style.color = color;
+    auto text = g.pf.new_text(style, g.toplayergroup);
+    if (!text) return;
+    text->set_position(x, y);
+    platform::TweenOptions o;
+    o.to.x = x + static_cast<double>(g.rng.between(-50, 50));
+    o.to.y = y - 50;
+    o.to.alpha = 0;
+    o.time = ms;
+    o.on_complete = [&g](const std::shared_ptr<platform::DisplayObject>& obj) { g.pf.remove(obj); };
+    g.pf.tween_to(text, o);
+}
+
+} // namespace
+
+std::string_view mode_name(EnemyMode mode) {
+    switch (mode) {
+    case EnemyMode::move:
+        return "move";
+    case EnemyMode::deploy:
+        return "deploy";
+    case EnemyMode::shoot:
+        return "shoot";
+    case EnemyMode::pushed:
+        return "pushed";
+    case EnemyMode::turn_front:
+        return "turn_front";
+    case EnemyMode::move_back:
+        return "move_back";
+    case EnemyMode::turn_back:
+        return "turn_back";
+    case EnemyMode::dead:
+        return "dead";
+    }
+    return "move";
 }
 
 // Steps 1 to 9 of every constructor; the angry mob picks its sprite and shadow by `animated`.
@@ -150,54 +202,6 @@ std::optional<Enemy> build_enemy(Game& g, std::string_view key) {
     return e;
 }
 
-int draw_enemy_id(Game& g) {
-    for (;;) {
-        const int id = static_cast<int>(g.rng.between(2, 1000001));
-        if (!get_enemy_by_id(g, id)) return id;
-    }
-}
-
-void show_damage_number(Game& g, double x, double y, double number, platform::Color color, double ms) {
-    platform::TextStyle style;
-    style.text = platform::number_text(std::trunc(number));
-    style.size = 15;
-    style.color = color;
-    auto text = g.pf.new_text(style, g.toplayergroup);
-    if (!text) return;
-    text->set_position(x, y);
-    platform::TweenOptions o;
-    o.to.x = x + static_cast<double>(g.rng.between(-50, 50));
-    o.to.y = y - 50;
-    o.to.alpha = 0;
-    o.time = ms;
-    o.on_complete = [&g](const std::shared_ptr<platform::DisplayObject>& obj) { g.pf.remove(obj); };
-    g.pf.tween_to(text, o);
-}
-
-} // namespace
-
-std::string_view mode_name(EnemyMode mode) {
-    switch (mode) {
-    case EnemyMode::move:
-        return "move";
-    case EnemyMode::deploy:
-        return "deploy";
-    case EnemyMode::shoot:
-        return "shoot";
-    case EnemyMode::pushed:
-        return "pushed";
-    case EnemyMode::turn_front:
-        return "turn_front";
-    case EnemyMode::move_back:
-        return "move_back";
-    case EnemyMode::turn_back:
-        return "turn_back";
-    case EnemyMode::dead:
-        return "dead";
-    }
-    return "move";
-}
-
 std::optional<Enemy> set_robot_plane_enemy(Game& g) {
     return build_enemy(g, "robot_plane");
 }
@@ -254,8 +258,8 @@ std::optional<Enemy> set_angrymob_enemy(Game& g) {
 }
 
 void add_enemy(Game& g, double x, double y, std::string_view etype) {
-    // 1. The type's constructor. The final enemy is made by its own module (final_enemy_create).
-    std::optional<Enemy> made = build_enemy(g, etype);
+    // 1. The type's constructor; the final enemy's is in its own module.
+    std::optional<Enemy> made = etype == "final_enemy" ? final_enemy_create(g) : build_enemy(g, etype);
     if (!made) {
         platform::console("add_enemy: no enemy of type " + std::string(etype) + " could be made");
         return;

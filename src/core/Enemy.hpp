@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Enemy_types.hpp"
+#include "core/Final_enemy.hpp"
 
 #include <array>
 #include <cstddef>
@@ -75,6 +76,8 @@ struct Enemy : EnemyType {
     bool transitioning = false; // a cloak or uncloak fade runs
     ShieldFade shield_fade;
     double turn_dir = 0; // a bomber's turn, degrees per frame at TIME_FACTOR 1; + is clockwise
+
+    std::optional<FinalEnemyState> boss; // the final enemy only
 };
 
 using EnemyList = std::vector<Enemy>;
@@ -83,6 +86,10 @@ using EnemyList = std::vector<Enemy>;
 
 // Spawns one enemy of that type key with its image at (x, y), appended as the last entry.
 void add_enemy(Game& g, double x, double y, std::string_view etype);
+
+// What every constructor does from the type's template and its look: a new record, not yet listed,
+// positioned or in a layer. std::nullopt for a key without a look or when a sheet file is missing.
+std::optional<Enemy> build_enemy(Game& g, std::string_view key);
 
 // The constructors: a new record, not yet listed, positioned or in a layer. std::nullopt only when a
 // sheet file is missing.

@@ -244,8 +244,8 @@ void enemy_damage_unload(Game& g) {
 void enemy_die(Game& g, std::size_t index) {
     if (index >= g.enemies.size()) return;
     Enemy& e = g.enemies[index];
-    // Its balls in flight vanish:
-    // final_enemy_destroy(g) (final enemy)
+    // The final enemy's balls in flight vanish with it.
+    final_enemy_destroy(g, e);
     // Shields, sprite and shadow (their sheet references given back) and the image group.
     remove_enemy_display(g, e);
     g.enemies.erase(g.enemies.begin() + static_cast<std::ptrdiff_t>(index));

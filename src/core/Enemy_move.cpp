@@ -111,7 +111,7 @@ void enemies_shoot(Game& g) {
         if (i >= g.enemies.size()) continue;
         Enemy& e = g.enemies[i];
         if (is_final_enemy(e)) {
-            // final_enemy_shoot(g, i) (final enemy)
+            final_enemy_shoot(g, i);
             continue;
         }
         // A dying enemy never fires: a mine killed before its shot would otherwise blast the ship
@@ -183,7 +183,7 @@ void enemies_move(Game& g) {
         bomber_move(g, e);
         // 7.
         if (is_final_enemy(e)) {
-            // final_enemy_move(g, i) (final enemy)
+            final_enemy_move(g, i);
             continue;
         }
         if (e.mode == EnemyMode::move) {

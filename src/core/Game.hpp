@@ -22,7 +22,7 @@
 #include "core/Ship.hpp"
 #include "core/Tower.hpp"
 #include "core/Enemy.hpp"
-// final enemy:   #include "core/Final_enemy.hpp"
+// final enemy:   its state lives in its enemy record (Enemy.hpp includes Final_enemy.hpp)
 #include "core/Enemy_damage.hpp"
 #include "core/Projectile.hpp"
 #include "core/Specialball.hpp"
@@ -177,7 +177,7 @@ struct Game {
     platform::StepHandle shield_flash_step;     // moves the enemies' shield flashes every frame
     bool enemy_shadows = enemy_shadows_at_load; // shadows for enemies and craft made from now on
     double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
-    // final enemy:   final enemy records
+    // final enemy:   its balls and takings live in its enemy record (Enemy::boss)
     ProjectileList projectiles, enemy_projectiles; // creation order; the rules walk them newest first
     std::vector<MobTransition> mobtransitions;     // angry-mob halves in flight, walked last to first
     SpecialballList Specialballs;                  // creation order, walked last to first

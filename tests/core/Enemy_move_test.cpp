@@ -319,6 +319,7 @@ TEST_F(Field, PushBackOnlyInMoveAndNeverOnHeavyTypes) {
         {"large_bomber",    game::EnemyMode::move,       false, false},
         {"shield",          game::EnemyMode::move,       false, false},
         {"mine",            game::EnemyMode::move,       false, false},
+        {"final_enemy",     game::EnemyMode::move,       false, false},
     };
     for (const PushCase& c : cases) {
         SCOPED_TRACE(c.key);
@@ -356,10 +357,13 @@ TEST_F(Field, StunRefusals) {
     spawn("mine", 700, 300);
     spawn("tutorial_mine", 700, 400);
     spawn("tank", 700, 500);
+    spawn("final_enemy", 800, 300);
     game::enemy_freeze(g(), 0, 500);
     game::enemy_freeze(g(), 1, 500);
+    game::enemy_freeze(g(), 3, 500);
     EXPECT_FALSE(enemy(0).freezed);
     EXPECT_FALSE(enemy(1).freezed);
+    EXPECT_FALSE(enemy(3).freezed);
     frame();
     game::enemy_freeze(g(), 2, 500);
     EXPECT_TRUE(enemy(2).freezed);

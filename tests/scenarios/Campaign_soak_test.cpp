@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <numeric>
@@ -61,6 +62,8 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
     carded[1] = static_cast<bool>(g.title_card.titlelayergroup);
     double stamp = f.last_stamp();
     int frame = 0;
+    double last_progress = 0, last_field_life = 0;
+    std::size_t last_field_count = 0;
     while (g.current_level <= 21) {
         stamp += frame_ms;
         f.step(stamp);
@@ -75,12 +78,20 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
             if (level <= 21)
                 carded[static_cast<std::size_t>(level)] = static_cast<bool>(g.title_card.titlelayergroup);
         }
-        // A level that outlasts its whole schedule by far has stalled.
+        // A level that outlasts its whole schedule by far, with nothing on the field losing life or
+        // leaving it all that while, has stalled. A final enemy in end mode is fought for long.
+        double field_life = 0;
+        for (const game::Enemy& e : g.enemies) field_life += e.current_life;
+        if (field_life < last_field_life || g.enemies.size() != last_field_count ||
+            level_start > last_progress)
+            last_progress = g.game_time;
+        last_field_life = field_life;
+        last_field_count = g.enemies.size();
         const game::Level* now = game::level_record(g, g.current_level);
         if (now) {
             double schedule = 0;
             for (const game::Wave& w : now->waves) schedule += w.delay;
-            ASSERT_LT(g.game_time - level_start, schedule + 900000)
+            ASSERT_LT(g.game_time - std::max(level_start + schedule, last_progress), 900000)
                 << "level " << g.current_level << " stalled with " << g.enemies.size() << " enemies, first "
                 << g.enemies.front().etype << " at " << g.enemies.front().image->x() << ","
                 << g.enemies.front().image->y() << " civilian " << g.enemies.front().civilian.value_or(false)
