@@ -197,8 +197,6 @@ TEST(WaveCallbacks, every_callback_of_the_campaign_is_registered_but_those_still
         "show_info_mob",
         // the technology bar
         "spell_menu_move_inside_screen",
-        // the final enemy
-        "final_enemy_set_end_mode",
     };
     GameFixture f;
     f.start();

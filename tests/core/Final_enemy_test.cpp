@@ -6,11 +6,11 @@
 #include "campaign/Levels.hpp"
 #include "core/Enemy.hpp"
 #include "core/Enemy_damage.hpp"
+#include "core/Frame_loop.hpp"
 #include "core/Game.hpp"
 #include "core/Projectile.hpp"
 #include "core/Tower.hpp"
-#include "core/main.hpp"
-#include "menus/Upgrademenu.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "platform/Sprite.hpp"
 #include "support/Game_fixture.hpp"
 
