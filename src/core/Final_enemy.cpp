@@ -278,8 +278,8 @@ KillTarget final_enemy_find_tower_to_kill(const Game& g, const Enemy& boss) {
         return slot != 0 && !final_enemy_tower_in_focus(boss, slot) &&
                final_enemy_tower_killed_already(boss, step) <= most;
     };
-    if (count_towers_of_type(g, "spelltower") > 0) {
-        const int s = best_of([](int, const Tower& t) { return t.ttype == "spelltower"; });
+    if (count_towers_of_type(g, TowerType::spelltower) > 0) {
+        const int s = best_of([](int, const Tower& t) { return t.ttype == TowerType::spelltower; });
         if (passes(s, KillStep::spell, 0)) return {s, KillStep::spell};
     }
     const int big = best_of([&g](int slot, const Tower&) { return count_tower_upgrades(g, slot) > 9; });

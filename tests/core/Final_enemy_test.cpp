@@ -25,6 +25,7 @@
 namespace {
 
 using game::KillStep;
+using game::TowerType;
 using testing_support::GameFixture;
 using testing_support::GameOptions;
 
@@ -61,7 +62,7 @@ struct Boss : ::testing::Test {
     std::vector<game::FinalEnemyBall>& balls() { return st().special_projectiles; }
 
     // A tower with these steps, paid for outside the ship's money; answers its total cost.
-    double build(int slot, std::string_view type, int a1 = 0, int a2 = 0, int a3 = 0) {
+    double build(int slot, TowerType type, int a1 = 0, int a2 = 0, int a3 = 0) {
         const double money = g().ship.money;
         g().ship.money = 1e6;
         EXPECT_TRUE(game::set_tower(g(), slot, type));
@@ -181,8 +182,8 @@ TEST_F(Boss, ABallWhoseTargetIsSoldUpgradedOrNoLongerTheShipChoosesAgain) {
         SCOPED_TRACE(static_cast<int>(c.change));
         SetUp();
         if (c.change != Change::tower_built) {
-            build(1, "cannon", 2, 0, 0);
-            build(2, "laser");
+            build(1, TowerType::cannon, 2, 0, 0);
+            build(2, TowerType::laser);
         }
         spawn();
         ASSERT_TRUE(run_until_launch(9000));
@@ -198,7 +199,7 @@ TEST_F(Boss, ABallWhoseTargetIsSoldUpgradedOrNoLongerTheShipChoosesAgain) {
             g().towers.at(1).ability2 = 1;
             break;
         case Change::tower_built:
-            build(3, "tesla");
+            build(3, TowerType::tesla);
             break;
         }
         const double value = *game::get_total_tower_cost(g(), c.expected_slot);
@@ -218,7 +219,7 @@ TEST_F(Boss, ABallWhoseTargetIsSoldUpgradedOrNoLongerTheShipChoosesAgain) {
 }
 
 TEST_F(Boss, ABallArrivingAfterTheQuotaWasFilledVanishesAndTakesNothing) {
-    build(4, "missile");
+    build(4, TowerType::missile);
     spawn();
     ASSERT_TRUE(run_until_launch(9000));
     const std::shared_ptr<platform::Sprite> image = balls().back().image;
@@ -235,7 +236,7 @@ TEST_F(Boss, ABallArrivingAfterTheQuotaWasFilledVanishesAndTakesNothing) {
 
 // Worth more than the rest of the quota: the tower goes whole and the difference comes back.
 TEST_F(Boss, ATowerWorthMoreThanTheRestIsTakenWholeAndTheExcessRefunded) {
-    const double value = build(5, "cannon", 5, 0, 0);
+    const double value = build(5, TowerType::cannon, 5, 0, 0);
     spawn();
     st().so_far_killed_value = 7000;
     ASSERT_TRUE(run_until_launch(9000));
@@ -253,7 +254,7 @@ TEST_F(Boss, ATowerWorthMoreThanTheRestIsTakenWholeAndTheExcessRefunded) {
 TEST_F(Boss, TargetChoice) {
     struct TowerSpec {
         int slot;
-        const char* type;
+        TowerType type;
         int a1, a2, a3;
     };
     struct Case {
@@ -266,49 +267,57 @@ TEST_F(Boss, TargetChoice) {
     };
     const Case cases[] = {
         {"equal tech towers: the lower slot",
-         {{6, "spelltower", 1, 0, 0}, {3, "spelltower", 1, 0, 0}, {1, "cannon", 5, 5, 0}},
+         {{6, TowerType::spelltower, 1, 0, 0},
+          {3, TowerType::spelltower, 1, 0, 0},
+          {1, TowerType::cannon, 5, 5, 0}},
          {},
          {},
-         3,                                                                                                                               KillStep::spell  },
+         3,                                                                                                                          KillStep::spell  },
         {"the dearer tech tower",
-         {{3, "spelltower", 0, 0, 0}, {6, "spelltower", 1, 0, 0}},
+         {{3, TowerType::spelltower, 0, 0, 0}, {6, TowerType::spelltower, 1, 0, 0}},
          {},
          {},
-         6,                                                                                                                               KillStep::spell  },
+         6,                                                                                                                          KillStep::spell  },
         {"a tech tower taken: the later steps",
-         {{3, "spelltower", 1, 0, 0}, {1, "cannon", 0, 0, 0}},
+         {{3, TowerType::spelltower, 1, 0, 0}, {1, TowerType::cannon, 0, 0, 0}},
          {KillStep::spell},
          {},
-         3,                                                                                                                               KillStep::random },
+         3,                                                                                                                          KillStep::random },
         {"the best tech tower in focus: no other tech tower",
-         {{3, "spelltower", 0, 0, 0}, {6, "spelltower", 1, 0, 0}, {1, "cannon", 0, 0, 0}},
+         {{3, TowerType::spelltower, 0, 0, 0},
+          {6, TowerType::spelltower, 1, 0, 0},
+          {1, TowerType::cannon, 0, 0, 0}},
          {},
          {6},
-         1,                                                                                                                               KillStep::random },
-        {"ten steps",                                           {{2, "laser", 5, 5, 0}, {7, "cannon", 4, 3, 3}}, {},              {},  2, KillStep::bigger9},
+         1,                                                                                                                          KillStep::random },
+        {"ten steps",
+         {{2, TowerType::laser, 5, 5, 0}, {7, TowerType::cannon, 4, 3, 3}},
+         {},
+         {},
+         2,                                                                                                                          KillStep::bigger9},
         {"ten steps taken once",
-         {{2, "laser", 5, 5, 0}, {7, "missile", 3, 3, 3}},
+         {{2, TowerType::laser, 5, 5, 0}, {7, TowerType::missile, 3, 3, 3}},
          {KillStep::bigger9},
          {},
-         7,                                                                                                                               KillStep::no5    },
+         7,                                                                                                                          KillStep::no5    },
         {"nine steps, a finished path",
-         {{2, "laser", 5, 4, 0}, {7, "cannon", 1, 0, 0}},
+         {{2, TowerType::laser, 5, 4, 0}, {7, TowerType::cannon, 1, 0, 0}},
          {},
          {},
-         2,                                                                                                                               KillStep::random },
+         2,                                                                                                                          KillStep::random },
         {"nine steps taken twice",
-         {{7, "missile", 3, 3, 3}},
+         {{7, TowerType::missile, 3, 3, 3}},
          {KillStep::no5, KillStep::no5},
          {},
-         7,                                                                                                                               KillStep::random },
-        {"nine steps taken once",                               {{7, "missile", 3, 3, 3}},                       {KillStep::no5}, {},  7, KillStep::no5    },
+         7,                                                                                                                          KillStep::random },
+        {"nine steps taken once",                               {{7, TowerType::missile, 3, 3, 3}},         {KillStep::no5}, {},  7, KillStep::no5    },
         {"random: most valuable free, lower slot among equals",
-         {{5, "laser", 2, 0, 0}, {4, "cannon", 2, 0, 0}, {8, "tesla", 3, 0, 0}},
+         {{5, TowerType::laser, 2, 0, 0}, {4, TowerType::cannon, 2, 0, 0}, {8, TowerType::tesla, 3, 0, 0}},
          {},
          {8},
-         4,                                                                                                                               KillStep::random },
-        {"everything in focus: the ship",                       {{4, "cannon", 0, 0, 0}},                        {},              {4}, 0, std::nullopt     },
-        {"no towers: the ship",                                 {},                                              {},              {},  0, std::nullopt     },
+         4,                                                                                                                          KillStep::random },
+        {"everything in focus: the ship",                       {{4, TowerType::cannon, 0, 0, 0}},          {},              {4}, 0, std::nullopt     },
+        {"no towers: the ship",                                 {},                                         {},              {},  0, std::nullopt     },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,7 +340,7 @@ TEST_F(Boss, TargetChoice) {
 // In end mode (a wave callback) the boss sends no ball and never retreats; a ball already flying
 // still takes its prize.
 TEST_F(Boss, EndModeStopsLaunchesAndTheRetreatButNotABallInFlight) {
-    const double value = build(2, "laser", 1, 1, 0);
+    const double value = build(2, TowerType::laser, 1, 1, 0);
     spawn();
     ASSERT_TRUE(run_until_launch(9000));
     ASSERT_TRUE(game::run_wave_callback(g(), "final_enemy_set_end_mode"));
@@ -395,7 +404,7 @@ TEST_F(Boss, OutOfRangeItHoldsFire) {
 // Killed while a barrel comes due in its 100 ms fade: no missile from the wreck, no ball either, and
 // its balls go with it without taking anything, also one that reaches its tower during the fade.
 TEST_F(Boss, ADestroyedBossFiresNothingAndItsBallsTakeNothing) {
-    build(1, "cannon");
+    build(1, TowerType::cannon);
     spawn();
     ASSERT_TRUE(run_until_launch(9000));
     // In the next frame barrel 2 comes due, and a second ball as well.
@@ -437,8 +446,9 @@ TEST(BossSnapshot, MidSalvoWithBallsInFlight) {
     game::set_background(g, "ice");
     game::set_enemy_shadows_visible(g);
     g.ship.money = 1e6;
-    const char* defence[] = {"cannon", "missile",    "laser",   "tesla",
-                             "cannon", "spelltower", "missile", "laser"};
+    const TowerType defence[] = {TowerType::cannon,  TowerType::missile, TowerType::laser,
+                                 TowerType::tesla,   TowerType::cannon,  TowerType::spelltower,
+                                 TowerType::missile, TowerType::laser};
     for (int slot = 1; slot <= 8; ++slot) game::set_tower(g, slot, defence[slot - 1]);
     g.ship.money = 2000;
     game::add_enemy(g, 1000, 330, "final_enemy");
