@@ -245,7 +245,7 @@ void final_enemy_shoot(Game& g, std::size_t index) {
     const int b = st.barrel >= 1 && st.barrel <= 3 ? st.barrel : 1;
     const Barrel& barrel = barrels[static_cast<std::size_t>(b - 1)];
     const double direction = e.image->rotation() + 180 + barrel.turn;
-    Projectile p = add_missile_projectile(g, x + barrel.dx, y + barrel.dy, direction);
+    Projectile p = make_projectile(g, ProjectileKind::missile, x + barrel.dx, y + barrel.dy, direction);
     play_projectile_sound(g, p);
     p.damage = e.damage;
     p.image->set_rotation(direction);

@@ -370,7 +370,7 @@ TEST_F(Boss, SalvoBarrelsTimesAndDirections) {
         for (std::size_t i = n; i < g().enemy_projectiles.size(); ++i) {
             const game::Projectile& p = g().enemy_projectiles[i];
             shots.push_back({t, p.direction, p.x(), p.y()});
-            EXPECT_EQ(p.ptype, "missile");
+            EXPECT_EQ(p.ptype, game::ProjectileKind::missile);
             EXPECT_DOUBLE_EQ(p.speed, 7.5);
             EXPECT_DOUBLE_EQ(p.damage, boss().damage);
             EXPECT_DOUBLE_EQ(p.image->rotation(), p.direction);
