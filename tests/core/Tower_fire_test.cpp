@@ -123,7 +123,7 @@ TEST_F(TowerFire, StreamShotsFollowTheTowersTurn) {
 TEST_F(TowerFire, AMissilesSmokeGoesWithIt) {
     build(game::TowerType::missile);
     enemy_at("tank", s.x + 150, s.y, 30);
-    game::add_tower_projectile(g(), slot, "missile", 0);
+    game::add_tower_projectile(g(), slot, game::ProjectileKind::missile, 0);
     ASSERT_EQ(g().projectiles.size(), 1u);
     ASSERT_TRUE(g().projectiles[0].emitter_name);
     const std::string smoke = *g().projectiles[0].emitter_name;
