@@ -231,7 +231,7 @@ void make_strong_mob(Game& g) {
     // Real time, so it also lands while the wave's dialog has paused the game.
     g.pf.timer_after(400, [&g] {
         for (Enemy& e : g.enemies) {
-            if (e.etype != "angrymob") continue;
+            if (e.etype != Etype::angrymob) continue;
             e.divide_max = 6;
             e.civilian = true;
             e.damage = 4;

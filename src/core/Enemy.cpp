@@ -1,5 +1,6 @@
-// Enemy records: the type constructors with their sprites, shadows and shields, add_enemy with its
-// unique ids, the lookups, the shadow switch, the touch and tap on enemies and the debug numbers.
+// Enemy records: the one constructor over the templates with its sprites, shadows and shields,
+// add_enemy with its unique ids, the lookups, the shadow switch, the touch and tap on enemies and the
+// debug numbers.
 #include "core/Enemy.hpp"
 
 #include "core/Frame_loop.hpp"
@@ -140,7 +141,7 @@ std::string_view mode_name(EnemyMode mode) {
     return "move";
 }
 
-// Steps 1 to 9 of every constructor; the angry mob picks its sprite and shadow by `animated`.
+// Steps 1 to 9 of the one constructor; the angry mob picks its sprite and shadow by `animated`.
 std::optional<Enemy> build_enemy(Game& g, std::string_view key) {
     const EnemyType* type = find_enemy_type(key);
     const EnemyLook* look = find_look(key);
@@ -164,7 +165,7 @@ std::optional<Enemy> build_enemy(Game& g, std::string_view key) {
     double time = look->time;
     bool loops = look->loops;
     bool may_have_shadow = look->shadow_shift > 0;
-    if (e.etype == "angrymob") {
+    if (e.etype == Etype::angrymob) {
         e.animated = count_angrymob(g) < max_mob_animation;
         if (e.animated) {
             frames = mob_animation_frames;
@@ -202,64 +203,11 @@ std::optional<Enemy> build_enemy(Game& g, std::string_view key) {
     return e;
 }
 
-std::optional<Enemy> set_robot_plane_enemy(Game& g) {
-    return build_enemy(g, "robot_plane");
-}
-std::optional<Enemy> set_super_plane_enemy(Game& g) {
-    return build_enemy(g, "super_plane");
-}
-std::optional<Enemy> set_evade_plane_enemy(Game& g) {
-    return build_enemy(g, "evade_plane");
-}
-std::optional<Enemy> set_stealth_plane_enemy(Game& g) {
-    return build_enemy(g, "stealth_plane");
-}
-std::optional<Enemy> set_scout_enemy(Game& g) {
-    return build_enemy(g, "scout");
-}
-std::optional<Enemy> set_specialball_scout_enemy(Game& g) {
-    return build_enemy(g, "specialball_scout");
-}
-std::optional<Enemy> set_large_scout_enemy(Game& g) {
-    return build_enemy(g, "large_scout");
-}
-std::optional<Enemy> set_bomber_enemy(Game& g) {
-    return build_enemy(g, "bomber");
-}
-std::optional<Enemy> set_large_bomber_enemy(Game& g) {
-    return build_enemy(g, "large_bomber");
-}
-std::optional<Enemy> set_tank_enemy(Game& g) {
-    return build_enemy(g, "tank");
-}
-std::optional<Enemy> set_large_tank_enemy(Game& g) {
-    return build_enemy(g, "large_tank");
-}
-std::optional<Enemy> set_artillery_enemy(Game& g) {
-    return build_enemy(g, "artillery");
-}
-std::optional<Enemy> set_large_artillery_enemy(Game& g) {
-    return build_enemy(g, "large_artillery");
-}
-std::optional<Enemy> set_stealth_gen_enemy(Game& g) {
-    return build_enemy(g, "stealth_gen");
-}
-std::optional<Enemy> set_shield_enemy(Game& g) {
-    return build_enemy(g, "shield");
-}
-std::optional<Enemy> set_mine_enemy(Game& g) {
-    return build_enemy(g, "mine");
-}
-std::optional<Enemy> set_tutorial_mine_enemy(Game& g) {
-    return build_enemy(g, "tutorial_mine");
-}
-std::optional<Enemy> set_angrymob_enemy(Game& g) {
-    return build_enemy(g, "angrymob");
-}
-
 void add_enemy(Game& g, double x, double y, std::string_view etype) {
     // 1. The type's constructor; the final enemy's is in its own module.
-    std::optional<Enemy> made = etype == "final_enemy" ? final_enemy_create(g) : build_enemy(g, etype);
+    const EnemyType* type = find_enemy_type(etype);
+    std::optional<Enemy> made =
+        type && type->etype == Etype::final_enemy ? final_enemy_create(g) : build_enemy(g, etype);
     if (!made) {
         platform::console("add_enemy: no enemy of type " + std::string(etype) + " could be made");
         return;
@@ -267,9 +215,10 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
     Enemy& e = *made;
     // 2. These types' shadows animate (a harmless restart where the constructor already did).
     if (e.shadow && g.enemy_shadows) {
-        if (e.etype == "angrymob") {
+        if (e.etype == Etype::angrymob) {
             if (count_angrymob(g) < max_mob_animation) e.shadow->play();
-        } else if (e.etype == "stealth_plane" || e.etype == "shield" || e.etype == "stealth_gen") {
+        } else if (e.etype == Etype::stealth_plane || e.etype == Etype::shield ||
+                   e.etype == Etype::stealth_gen) {
             e.shadow->play();
         }
     }
@@ -296,12 +245,7 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
     // 7. A stop line beyond the view would leave the enemy out of sight.
     if (e.min_distance > g.disp_width - 50) e.min_distance = g.disp_width - 350;
     // 8.
-    if (e.kind == "air")
-        g.airgroup->insert(e.image);
-    else if (e.kind == "ground")
-        g.groundgroup->insert(e.image);
-    else
-        platform::console("kein enemy.kind 'air/ground' gesetzt");
+    (e.kind == EnemyLayer::air ? g.airgroup : g.groundgroup)->insert(e.image);
     // 9.
     e.image->on_touch([&g](const platform::TouchEvent& ev) { return on_enemy_touch(g, ev); });
     e.image->on_tap([&g](const platform::TapEvent& ev) { return on_enemy_tap(g, ev); });
@@ -328,7 +272,7 @@ std::optional<std::size_t> get_correct_enemy(const Game& g, const platform::Grou
 int count_angrymob(const Game& g) {
     int n = 0;
     for (const Enemy& e : g.enemies)
-        if (e.etype == "angrymob" && e.animated) ++n;
+        if (e.etype == Etype::angrymob && e.animated) ++n;
     return n;
 }
 
@@ -366,7 +310,7 @@ void show_ship_damage_number(Game& g, double x, double y, double number) {
 }
 
 std::string_view enemy_sprite_sheet(const Enemy& e) {
-    if (e.etype == "angrymob" && !e.animated) return e.image_link_low.value_or(e.image_source);
+    if (e.etype == Etype::angrymob && !e.animated) return e.image_link_low.value_or(e.image_source);
     return e.image_source;
 }
 

@@ -1,5 +1,5 @@
-// The enemy record (a copy of its type's template plus display parts and an id), spawning with the
-// type constructors, lookups, touches and taps; and the per-frame fire and movement of Enemy_move.cpp.
+// The enemy record (a copy of its type's template plus display parts and an id), spawning from the
+// templates, lookups, touches and taps; and the per-frame fire and movement of Enemy_move.cpp.
 #pragma once
 
 #include "core/Enemy_types.hpp"
@@ -87,30 +87,9 @@ using EnemyList = std::vector<Enemy>;
 // Spawns one enemy of that type key with its image at (x, y), appended as the last entry.
 void add_enemy(Game& g, double x, double y, std::string_view etype);
 
-// What every constructor does from the type's template and its look: a new record, not yet listed,
+// The one constructor, from the type's template and its look: a new record, not yet listed,
 // positioned or in a layer. std::nullopt for a key without a look or when a sheet file is missing.
 std::optional<Enemy> build_enemy(Game& g, std::string_view key);
-
-// The constructors: a new record, not yet listed, positioned or in a layer. std::nullopt only when a
-// sheet file is missing.
-std::optional<Enemy> set_robot_plane_enemy(Game& g);
-std::optional<Enemy> set_super_plane_enemy(Game& g);
-std::optional<Enemy> set_evade_plane_enemy(Game& g);
-std::optional<Enemy> set_stealth_plane_enemy(Game& g);
-std::optional<Enemy> set_scout_enemy(Game& g);
-std::optional<Enemy> set_specialball_scout_enemy(Game& g);
-std::optional<Enemy> set_large_scout_enemy(Game& g);
-std::optional<Enemy> set_bomber_enemy(Game& g);
-std::optional<Enemy> set_large_bomber_enemy(Game& g);
-std::optional<Enemy> set_tank_enemy(Game& g);
-std::optional<Enemy> set_large_tank_enemy(Game& g);
-std::optional<Enemy> set_artillery_enemy(Game& g);
-std::optional<Enemy> set_large_artillery_enemy(Game& g);
-std::optional<Enemy> set_stealth_gen_enemy(Game& g);
-std::optional<Enemy> set_shield_enemy(Game& g);
-std::optional<Enemy> set_mine_enemy(Game& g);
-std::optional<Enemy> set_tutorial_mine_enemy(Game& g);
-std::optional<Enemy> set_angrymob_enemy(Game& g);
 
 // Index of the first enemy (from the first) with that id, dying ones included; none when no listed
 // enemy carries it.

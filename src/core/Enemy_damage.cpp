@@ -152,7 +152,7 @@ bool enemy_take_damage(Game& g, std::size_t index, double damage) {
     show_enemy_damage_number(g, e.image->x(), e.image->y(), std::floor(std::min(damage, e.current_life)));
     e.current_life -= damage;
     if (e.current_life < 1) {
-        if (e.etype == "angrymob" && e.divide_count.value_or(0) < e.divide_max.value_or(0)) {
+        if (e.etype == Etype::angrymob && e.divide_count.value_or(0) < e.divide_max.value_or(0)) {
             split(g, index);
             return false;
         }
@@ -192,8 +192,7 @@ void enemy_explode(Game& g, std::size_t index) {
 void enemy_shield_fade_in(Game& g, std::size_t index) {
     Enemy& e = g.enemies[index];
     const double q = e.current_life / e.life;
-    const double f =
-        std::string_view(e.etype).find("large") != std::string_view::npos ? large_shield_factor : 1;
+    const double f = etype_row(e.etype).large ? large_shield_factor : 1;
     std::size_t glow = 2;
     double alpha = e.shield_alpha * low_shield_factor * f;
     if (q > 0.7) {

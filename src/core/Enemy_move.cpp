@@ -31,17 +31,17 @@ double rad(double degrees) {
 }
 
 bool is_mine(const Enemy& e) {
-    return e.etype == "mine";
+    return e.etype == Etype::mine;
 }
 bool is_final_enemy(const Enemy& e) {
-    return e.etype == "final_enemy";
+    return e.etype == Etype::final_enemy;
 }
 bool is_bomber(const Enemy& e) {
-    return e.etype == "bomber" || e.etype == "large_bomber";
+    return e.etype == Etype::bomber || e.etype == Etype::large_bomber;
 }
 bool never_pushed(const Enemy& e) {
-    return is_mine(e) || is_final_enemy(e) || e.etype == "large_bomber" || e.etype == "large_artillery" ||
-           e.etype == "large_tank" || e.etype == "shield";
+    return is_mine(e) || is_final_enemy(e) || e.etype == Etype::large_bomber ||
+           e.etype == Etype::large_artillery || e.etype == Etype::large_tank || e.etype == Etype::shield;
 }
 bool has_own_cycle(const Enemy& e) {
     return e.stealth_cooldown && *e.stealth_cooldown != 0;
@@ -163,10 +163,10 @@ void enemies_move(Game& g) {
         }
         // 3. Stealth generators, dying ones included, cover the others within their range.
         bool covered = false;
-        if (e.etype != "stealth_gen") {
+        if (e.etype != Etype::stealth_gen) {
             for (std::size_t k = 0; k < g.enemies.size() && !covered; ++k) {
                 const Enemy& gen = g.enemies[k];
-                if (k == i || gen.etype != "stealth_gen") continue;
+                if (k == i || gen.etype != Etype::stealth_gen) continue;
                 covered =
                     get_distance(e.image->x(), e.image->y(), gen.image->x(), gen.image->y()) < gen.range;
             }
@@ -197,7 +197,7 @@ void enemies_move(Game& g) {
 Enemy& bomber_move(Game& g, Enemy& e) {
     if (!is_bomber(e)) return e;
     // 1. A stunned bomber halts where it is; a stunned large bomber flies its run on.
-    if (e.freezed && e.etype == "bomber") return e;
+    if (e.freezed && e.etype == Etype::bomber) return e;
     const double v = e.speed * 2 * g.TIME_FACTOR * speed_adjustment * speed_reduction;
     // 2. At the stop line it loops towards the middle of the playable height; exactly at the middle
     // it turns down (negative turn).

@@ -46,14 +46,80 @@ constexpr double difficulty_damage_adjustment(bool easy, bool phone) {
     return easy ? base_dmg * easy_mode * device : base_dmg * device;
 }
 
+// ---- The kinds ----
+
+// The tags the rules tell enemies apart by (`etype`); several type keys share one (the robot plane
+// is a "plane", the tutorial mine a "mine"). The names are what console lines and tests show.
+enum class Etype {
+    plane,
+    super_plane,
+    stealth_plane,
+    evade_plane,
+    scout,
+    specialball_scout,
+    large_scout,
+    bomber,
+    large_bomber,
+    tank,
+    large_tank,
+    artillery,
+    large_artillery,
+    mine,
+    angrymob,
+    stealth_gen,
+    shield,
+    final_enemy,
+};
+
+// large: the heavy variants, whose shield flashes brighter.
+struct EtypeRow {
+    Etype etype;
+    std::string_view name;
+    bool large;
+};
+// clang-format off
+inline constexpr EtypeRow etype_rows[] = {
+    {Etype::plane,             "plane",              false},
+    {Etype::super_plane,       "super_plane",        false},
+    {Etype::stealth_plane,     "stealth_plane",      false},
+    {Etype::evade_plane,       "evade_plane",        false},
+    {Etype::scout,             "scout",              false},
+    {Etype::specialball_scout, "specialball_scout",  false},
+    {Etype::large_scout,       "large_scout",        true },
+    {Etype::bomber,            "bomber",             false},
+    {Etype::large_bomber,      "large_bomber",       true },
+    {Etype::tank,              "tank",               false},
+    {Etype::large_tank,        "large_tank",         true },
+    {Etype::artillery,         "artillery",          false},
+    {Etype::large_artillery,   "large_artillery",    true },
+    {Etype::mine,              "mine",               false},
+    {Etype::angrymob,          "angrymob",           false},
+    {Etype::stealth_gen,       "stealth_gen",        false},
+    {Etype::shield,            "shield",             false},
+    {Etype::final_enemy,       "final_enemy",        false},
+};
+// clang-format on
+
+constexpr const EtypeRow& etype_row(Etype etype) {
+    for (const EtypeRow& r : etype_rows)
+        if (r.etype == etype) return r;
+    return etype_rows[0]; // every enumerator has its row: the test walks them
+}
+constexpr std::string_view etype_name(Etype etype) {
+    return etype_row(etype).name;
+}
+
+// Where an enemy flies, which is the layer it is drawn in (`kind`).
+enum class EnemyLayer { air, ground };
+
 // ---- The template ----
 
 // Every field the rules read, under their names. Positions and sizes in px, times in ms of game time,
 // `speed` in hundredths of a px per frame at TIME_FACTOR 1, `life` already times `life_adjustment`.
 // A std::optional field may be absent; what its absence means is noted beside it.
 struct EnemyType {
-    std::string_view etype; // the tag the rules test ("mine", "angrymob", "bomber", ... ; "plane")
-    std::string_view kind;  // "air" or "ground"
+    Etype etype = Etype::scout; // the tag the rules test
+    EnemyLayer kind = EnemyLayer::air;
     double life = 0;
     double current_life = 0; // equal to `life` in every template
     double money = 0;
@@ -139,8 +205,8 @@ constexpr double shield_alpha_of(double strength) {
 
 struct EnemyCombatRow {
     std::string_view key;
-    std::string_view etype;
-    std::string_view kind;
+    Etype etype;
+    EnemyLayer kind;
     double base_life;
     double money;
     std::optional<double> specialball;
@@ -157,26 +223,26 @@ struct EnemyCombatRow {
 // tutorial's repair lesson finds the ship hurt. The stealth generator is unarmed (damage 0).
 // clang-format off
 inline constexpr EnemyCombatRow enemy_combat_rows[] = {
-    // key                etype                kind      life  money  specialball  damage  range  cooldown  projectile_type                    adj
-    {"robot_plane",       "plane",             "air",    1000, 100,   1,           0,      0,     1000,     ProjectileKind::red_laser,          15},
-    {"super_plane",       "super_plane",       "air",    120,  5,     0.1,         12,     350,   1000,     ProjectileKind::red_laser,          15},
-    {"stealth_plane",     "stealth_plane",     "air",    70,   2,     0.05,        8,      350,   1200,     ProjectileKind::red_laser,          15},
-    {"evade_plane",       "evade_plane",       "air",    60,   3,     0.03,        10,     350,   1000,     ProjectileKind::red_double_laser,   15},
-    {"scout",             "scout",             "air",    50,   2,     0.02,        6,      300,   1000,     ProjectileKind::red_laser,          20},
-    {"specialball_scout", "specialball_scout", "air",    50,   2,     1,           6,      300,   1000,     ProjectileKind::red_laser,          20},
-    {"large_scout",       "large_scout",       "air",    250,  15,    0.2,         25,     350,   800,      ProjectileKind::red_double_laser,   25},
-    {"bomber",            "bomber",            "air",    150,  6,     0.05,        40,     350,   600,      ProjectileKind::cannon_white,       20},
-    {"large_bomber",      "large_bomber",      "air",    600,  25,    0.2,         100,    400,   500,      ProjectileKind::missile,            30},
-    {"tank",              "tank",              "ground", 200,  5,     0.05,        15,     250,   1500,     ProjectileKind::cannon_white,       -25},
-    {"large_tank",        "large_tank",        "ground", 800,  25,    0.2,         45,     300,   1500,     ProjectileKind::cannon_white,       -40},
-    {"artillery",         "artillery",         "ground", 150,  6,     0.05,        30,     450,   3000,     ProjectileKind::missile,            -30},
-    {"large_artillery",   "large_artillery",   "ground", 600,  25,    0.2,         80,     500,   3500,     ProjectileKind::missile,            -45},
-    {"mine",              "mine",              "ground", 40,   1,     absent,      60,     20,    1000,     ProjectileKind::red_laser,          0},
-    {"tutorial_mine",     "mine",              "ground", 60,   1,     absent,      300,    20,    1000,     ProjectileKind::red_laser,          0},
-    {"angrymob",          "angrymob",          "ground", 300,  1,     absent,      3,      200,   700,      ProjectileKind::red_double_laser,   -20},
-    {"stealth_gen",       "stealth_gen",       "ground", 250,  10,    0.1,         0,      300,   1000,     ProjectileKind::red_laser,          0},
-    {"shield",            "shield",            "ground", 500,  8,     0.1,         10,     300,   1200,     ProjectileKind::blue_double_laser,  -20},
-    {"final_enemy",       "final_enemy",       "ground", 1500, 400,   0.2,         71,     900,   5000,     {},                                 0},
+    // key                etype                     kind                life  money  specialball  damage  range  cooldown  projectile_type                    adj
+    {"robot_plane",       Etype::plane,             EnemyLayer::air,    1000, 100,   1,           0,      0,     1000,     ProjectileKind::red_laser,          15},
+    {"super_plane",       Etype::super_plane,       EnemyLayer::air,    120,  5,     0.1,         12,     350,   1000,     ProjectileKind::red_laser,          15},
+    {"stealth_plane",     Etype::stealth_plane,     EnemyLayer::air,    70,   2,     0.05,        8,      350,   1200,     ProjectileKind::red_laser,          15},
+    {"evade_plane",       Etype::evade_plane,       EnemyLayer::air,    60,   3,     0.03,        10,     350,   1000,     ProjectileKind::red_double_laser,   15},
+    {"scout",             Etype::scout,             EnemyLayer::air,    50,   2,     0.02,        6,      300,   1000,     ProjectileKind::red_laser,          20},
+    {"specialball_scout", Etype::specialball_scout, EnemyLayer::air,    50,   2,     1,           6,      300,   1000,     ProjectileKind::red_laser,          20},
+    {"large_scout",       Etype::large_scout,       EnemyLayer::air,    250,  15,    0.2,         25,     350,   800,      ProjectileKind::red_double_laser,   25},
+    {"bomber",            Etype::bomber,            EnemyLayer::air,    150,  6,     0.05,        40,     350,   600,      ProjectileKind::cannon_white,       20},
+    {"large_bomber",      Etype::large_bomber,      EnemyLayer::air,    600,  25,    0.2,         100,    400,   500,      ProjectileKind::missile,            30},
+    {"tank",              Etype::tank,              EnemyLayer::ground, 200,  5,     0.05,        15,     250,   1500,     ProjectileKind::cannon_white,       -25},
+    {"large_tank",        Etype::large_tank,        EnemyLayer::ground, 800,  25,    0.2,         45,     300,   1500,     ProjectileKind::cannon_white,       -40},
+    {"artillery",         Etype::artillery,         EnemyLayer::ground, 150,  6,     0.05,        30,     450,   3000,     ProjectileKind::missile,            -30},
+    {"large_artillery",   Etype::large_artillery,   EnemyLayer::ground, 600,  25,    0.2,         80,     500,   3500,     ProjectileKind::missile,            -45},
+    {"mine",              Etype::mine,              EnemyLayer::ground, 40,   1,     absent,      60,     20,    1000,     ProjectileKind::red_laser,          0},
+    {"tutorial_mine",     Etype::mine,              EnemyLayer::ground, 60,   1,     absent,      300,    20,    1000,     ProjectileKind::red_laser,          0},
+    {"angrymob",          Etype::angrymob,          EnemyLayer::ground, 300,  1,     absent,      3,      200,   700,      ProjectileKind::red_double_laser,   -20},
+    {"stealth_gen",       Etype::stealth_gen,       EnemyLayer::ground, 250,  10,    0.1,         0,      300,   1000,     ProjectileKind::red_laser,          0},
+    {"shield",            Etype::shield,            EnemyLayer::ground, 500,  8,     0.1,         10,     300,   1200,     ProjectileKind::blue_double_laser,  -20},
+    {"final_enemy",       Etype::final_enemy,       EnemyLayer::ground, 1500, 400,   0.2,         71,     900,   5000,     {},                                 0},
 };
 // clang-format on
 
@@ -412,14 +478,14 @@ constexpr EnemyType make_enemy_type(const EnemyCombatRow& c) {
     }
     for (std::string_view k : civilian_keys)
         if (k == c.key) t.civilian = true;
-    if (c.key == "angrymob") {
+    if (c.etype == Etype::angrymob) {
         t.divide_count = angrymob_divide_count;
         t.divide_max = angrymob_divide_max;
         t.divide_time = angrymob_divide_time;
         t.divide_range = angrymob_divide_range;
         t.lifelevels = angrymob_lifelevels;
     }
-    if (c.key == "final_enemy") t.width = final_enemy_width;
+    if (c.etype == Etype::final_enemy) t.width = final_enemy_width;
     return t;
 }
 

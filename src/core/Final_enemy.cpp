@@ -326,7 +326,7 @@ void final_enemy_destroy(Game& g, Enemy& boss) {
 
 void final_enemy_set_end_mode(Game& g) {
     for (Enemy& e : g.enemies)
-        if (e.etype == "final_enemy" && e.boss) e.boss->first_appearance = false;
+        if (e.etype == Etype::final_enemy && e.boss) e.boss->first_appearance = false;
 }
 
 } // namespace game

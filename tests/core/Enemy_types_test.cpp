@@ -181,7 +181,7 @@ TEST(EnemyTypes, SettledValues) {
         const EnemyType& t = type_of(key);
         for (const PlaneCase& c : plane_common)
             EXPECT_EQ(number(t, c.field), c.value) << key << " " << c.field;
-        EXPECT_EQ(t.kind, "air") << key;
+        EXPECT_EQ(t.kind, EnemyLayer::air) << key;
         EXPECT_EQ(t.projectile_type, ProjectileKind::red_laser) << key;
         EXPECT_EQ(t.image_source, "images/Sheets/plane.png") << key;
         EXPECT_EQ(t.image_source_shadow, "images/Sheets/plane-shadow.png") << key;
@@ -216,6 +216,15 @@ TEST(EnemyTypes, SettledValues) {
     EXPECT_EQ(final_enemy_fields.so_far_killed_value, 0);
 }
 
+TEST(EnemyTypes, EveryTagHasOneRowAndOneName) {
+    std::set<std::string_view> names;
+    for (const EtypeRow& r : etype_rows) {
+        EXPECT_EQ(etype_row(r.etype).name, r.name);
+        EXPECT_TRUE(names.insert(r.name).second) << r.name;
+    }
+    EXPECT_EQ(etype_name(Etype::final_enemy), "final_enemy");
+}
+
 TEST(EnemyTypes, TagsKindsAndExplicitDefaults) {
     struct Case {
         const char* key;
@@ -246,8 +255,8 @@ TEST(EnemyTypes, TagsKindsAndExplicitDefaults) {
     };
     for (const Case& c : cases) {
         const EnemyType& t = type_of(c.key);
-        EXPECT_EQ(t.etype, c.etype) << c.key;
-        EXPECT_EQ(t.kind, c.kind) << c.key;
+        EXPECT_EQ(etype_name(t.etype), c.etype) << c.key;
+        EXPECT_EQ(t.kind, std::string_view(c.kind) == "air" ? EnemyLayer::air : EnemyLayer::ground) << c.key;
     }
     for (const EnemyTypeEntry& e : enemy_types) {
         const EnemyType& t = e.type;
@@ -277,7 +286,7 @@ TEST(EnemyTypes, TagsKindsAndExplicitDefaults) {
         }
     }
     for (const char* key : {"large_scout", "large_bomber", "large_tank", "large_artillery"})
-        EXPECT_NE(type_of(key).etype.find("large"), std::string_view::npos) << key;
+        EXPECT_TRUE(etype_row(type_of(key).etype).large) << key;
 }
 
 // Wave placement on a 4:3 tablet: a wave fits floor((H - |dy|) / h) enemies, one fewer when that is even
@@ -316,7 +325,7 @@ TEST(EnemyTypes, StopLinesAndRangesFitTheFiringRules) {
         if (e.key == "final_enemy" || e.key == "robot_plane" || e.key == "stealth_gen") continue;
         // A mine stops exactly on its line and must blast before; the others stop up to 100 px further
         // right and must still reach the shield from the top and the bottom of the playable height.
-        const double farthest = t.etype == "mine" ? t.min_distance : t.min_distance + min_distance_rnd;
+        const double farthest = t.etype == Etype::mine ? t.min_distance : t.min_distance + min_distance_rnd;
         for (double y : {0.0, playable_height})
             EXPECT_LT(gap_to_shield(t, farthest, y), t.range) << e.key << " at y " << y;
     }
@@ -344,7 +353,7 @@ TEST(EnemyTypes, AbilityFieldsAreCompleteWhereTheRulesNeedThem) {
             EXPECT_TRUE(t.stealth_duration) << e.key;
         }
         // A mine's blast is kept from repeating during its 100 ms death fade only by its cooldown.
-        if (t.etype == "mine") {
+        if (t.etype == Etype::mine) {
             EXPECT_GT(t.cooldown, 100) << e.key;
         }
         if (e.key != "angrymob") {

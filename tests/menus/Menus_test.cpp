@@ -397,8 +397,8 @@ TEST(Nuke, Level12sLastWaveClearsTheFieldBeforeItsOwnScouts) {
     int scouts = 0;
     for (const auto& e : g.enemies) {
         if (before.count(e.id))
-            EXPECT_EQ(e.mode, game::EnemyMode::dead) << e.etype;
-        else if (e.mode != game::EnemyMode::dead && e.etype == "scout")
+            EXPECT_EQ(e.mode, game::EnemyMode::dead) << game::etype_name(e.etype);
+        else if (e.mode != game::EnemyMode::dead && e.etype == game::Etype::scout)
             ++scouts;
     }
     EXPECT_EQ(scouts, 3);

@@ -93,7 +93,7 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
             for (const game::Wave& w : now->waves) schedule += w.delay;
             ASSERT_LT(g.game_time - std::max(level_start + schedule, last_progress), 900000)
                 << "level " << g.current_level << " stalled with " << g.enemies.size() << " enemies, first "
-                << g.enemies.front().etype << " at " << g.enemies.front().image->x() << ","
+                << game::etype_name(g.enemies.front().etype) << " at " << g.enemies.front().image->x() << ","
                 << g.enemies.front().image->y() << " civilian " << g.enemies.front().civilian.value_or(false)
                 << " towers " << g.towers.size() << " money " << g.ship.money;
         }
