@@ -111,6 +111,8 @@ Game::~Game() {
     pf.on_orientation({});
     pf.on_frame({});
     enemy_damage_unload(*this);
+    // The final enemy's balls fly on the stage, outside mainframe: they and their fades go here.
+    for (Enemy& e : enemies) final_enemy_destroy(*this, e);
     if (mainframe) pf.remove(mainframe);
 }
 

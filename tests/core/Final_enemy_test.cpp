@@ -432,6 +432,19 @@ TEST_F(Boss, ADestroyedBossFiresNothingAndItsBallsTakeNothing) {
     EXPECT_EQ(g().ship.money, money);
 }
 
+// The balls are on the stage, outside the game's layers: a ball fading out when the game goes must
+// go with it, and its fade must not call into the game afterwards.
+TEST_F(Boss, BallsGoWithTheGame) {
+    spawn();
+    ASSERT_TRUE(run_until_launch(9000));
+    run_until_ball_done(20000);
+    ASSERT_TRUE(balls().front().on_delete);
+    const std::weak_ptr<platform::Sprite> image = balls().front().image;
+    fx->end_game();
+    EXPECT_TRUE(image.expired() || !image.lock()->alive());
+    fx->step(t + 1000);
+}
+
 // Level 16 with its defence and the boss standing mid-salvo, two balls on their way: to be looked
 // at. The balls fly above every layer, the boss stands on the ground among the enemies.
 TEST(BossSnapshot, MidSalvoWithBallsInFlight) {

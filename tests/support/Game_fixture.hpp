@@ -49,6 +49,8 @@ class GameFixture {
     ~GameFixture();
 
     game::Game& g() { return *game_; }
+    // The game goes before the platform, which a test may step on.
+    void end_game() { game_.reset(); }
     game::Game* operator->() { return game_.get(); }
     platform::Platform& pf() { return platform_.get(); }
     HeadlessPlatform& headless() { return platform_; }
