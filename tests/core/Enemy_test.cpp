@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -269,6 +271,22 @@ TEST_F(Spawn, SnapshotOfEveryType) {
                                                 0, 0, boss_group);
     ASSERT_TRUE(boss_shadow && boss_sprite);
     fx->step(30);
+    // What a player reads off the picture: air units fly above ground units, and each shadow lies
+    // beneath its own unit, offset below-right for air units.
+    ASSERT_EQ(g().enemies.size(), 19u);
+    for (const game::Enemy& e : g().enemies) {
+        ASSERT_TRUE(e.image && e.enemy_sprite) << e.etype;
+        EXPECT_EQ(e.image->parent(), e.kind == "air" ? g().airgroup.get() : g().groundgroup.get()) << e.etype;
+        if (!e.shadow) continue;
+        const auto& parts = e.back_group->children();
+        const auto shadow_at = std::find(parts.begin(), parts.end(), e.shadow);
+        const auto body_at = std::find(parts.begin(), parts.end(), e.enemy_sprite);
+        EXPECT_LT(shadow_at - parts.begin(), body_at - parts.begin()) << e.etype;
+        if (e.kind == "air") {
+            EXPECT_GT(e.shadow->x(), e.enemy_sprite->x()) << e.etype;
+            EXPECT_GT(e.shadow->y(), e.enemy_sprite->y()) << e.etype;
+        }
+    }
     EXPECT_TRUE(fx->snapshot("enemies_every_type"));
 }
 
