@@ -501,6 +501,15 @@ void snapshot_full_ship(const GameOptions& options, const std::string& name) {
     }
     g.ship.life = 2400;
     game::repair_ship(g, 0);
+    // Each tower stands on its own slot, on the tower layer above the ship.
+    for (int slot = 1; slot <= 8; ++slot) {
+        const auto& image = g.towers.at(slot).image;
+        const platform::Vec2 at = game::get_slot_position(g, slot);
+        const platform::Vec2 drawn = image->parent()->local_to_content(image->x(), image->y());
+        EXPECT_NEAR(drawn.x, at.x, 1e-9) << name << " " << slot;
+        EXPECT_NEAR(drawn.y, at.y, 1e-9) << name << " " << slot;
+        EXPECT_EQ(image->parent(), g.towerlayergroup.get()) << name << " " << slot;
+    }
     // Drawn as built: a running frame would already start the first level over this scene.
     EXPECT_TRUE(f.snapshot(name));
 }
