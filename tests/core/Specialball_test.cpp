@@ -66,6 +66,21 @@ TEST_F(Specialballs, TapSendsItOffAtOnceWithSpeedRisingFromZero) {
     EXPECT_LT(b.image->x(), 700);
 }
 
+// The ball does not keep the tap: the battlefield beneath gets it too (it closes menus and places
+// an aimed technology there).
+TEST_F(Specialballs, ATapOnABallAlsoReachesTheBattlefield) {
+    game::create_specialball(g(), 700, 100);
+    advance_to(2000);
+    g().TRACKING = true;
+    fixture.tap(700, 100);
+    fixture.step(2016);
+    EXPECT_DOUBLE_EQ(g().Specialballs[0].freezetime, 0);
+    bool battlefield = false;
+    for (const auto& e : g().tracking_data)
+        battlefield = battlefield || e.event.rfind("Tap on background", 0) == 0;
+    EXPECT_TRUE(battlefield);
+}
+
 TEST_F(Specialballs, PassesBeneathTheShipForItsLast100Units) {
     const double tx = g().ship.image->x() + 132, ty = g().ship.image->y() - 59;
     game::create_specialball(g(), tx + 90, ty);
