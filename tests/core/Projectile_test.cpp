@@ -310,6 +310,26 @@ TEST_F(Projectiles, MissileSplashesTenEnemiesAndSplashKillsEarnNoKillCount) {
     EXPECT_DOUBLE_EQ(g().towers.at(slot).killcounter, 0);
 }
 
+// A dying enemy fading out is flown through, but a splash still reaches it and changes nothing:
+// no second kill money, no second death.
+TEST_F(Projectiles, ASplashOverADyingEnemyPaysItsMoneyOnce) {
+    g().ship.money = 1000;
+    ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::missile));
+    enemy_at("tank", 600, 300, 20, 10000);
+    enemy_at("tank", 640, 300, 20, 100);
+    game::enemy_take_damage(g(), 1, 1000);
+    ASSERT_EQ(g().enemies[1].mode, game::EnemyMode::dead);
+    const double money = g().ship.money;
+    const double life = g().enemies[1].current_life;
+    game::Projectile& m = listed(g(), game::make_projectile(g(), game::ProjectileKind::missile, 595, 300, 0));
+    m.damage = 110;
+    m.tower_id = slot;
+    EXPECT_TRUE(game::projectile_check_enemy_collision(g(), 0));
+    EXPECT_DOUBLE_EQ(g().ship.money, money);
+    EXPECT_DOUBLE_EQ(g().enemies[1].current_life, life);
+    EXPECT_DOUBLE_EQ(g().enemies[0].current_life, 10000 - 110 - 250);
+}
+
 TEST_F(Projectiles, KillCountsOnlyForTheTowerThatFired) {
     for (bool rebuilt : {false, true}) {
         SCOPED_TRACE(rebuilt);
