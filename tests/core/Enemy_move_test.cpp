@@ -446,6 +446,33 @@ TEST_F(Field, BomberTurnsTowardsTheMiddleAndDownFromExactlyTheMiddle) {
     }
 }
 
+// Cloaking fades an enemy out over 400 ms: still seen (and not yet hidden) just before, gone after.
+TEST_F(Field, CloakingTakesItsFourHundredMilliseconds) {
+    spawn("stealth_gen", 900, 300);
+    spawn("tank", 800, 300);
+    frame();
+    ASSERT_TRUE(enemy(1).transitioning);
+    const double began = t;
+    frames_until(began + 390);
+    EXPECT_FALSE(enemy(1).invisible);
+    EXPECT_GT(enemy(1).image->alpha(), 0);
+    EXPECT_LT(enemy(1).image->alpha(), 0.1);
+    frames_until(began + 420);
+    EXPECT_TRUE(enemy(1).invisible);
+    EXPECT_EQ(enemy(1).image->alpha(), 0);
+}
+
+// On its way back out a bomber flies at twice its approach speed (hundredths, times 0.85).
+TEST_F(Field, ABomberFliesItsRunBackAtTwiceItsSpeed) {
+    game::Enemy& b = spawn("bomber", 600, 400);
+    frame(); // TIME_FACTOR 1 from here on
+    b.mode = game::EnemyMode::move_back;
+    b.image->set_rotation(180);
+    const double x = b.image->x();
+    frame();
+    EXPECT_NEAR(enemy().image->x() - x, enemy().speed * 2 * 0.01 * 0.85, 1e-9);
+}
+
 TEST_F(Field, BomberFliesAWholeAttackRunAndComesBackNearItsHeight) {
     game::set_enemy_shadows_visible(g());
     spawn("bomber", 520, 400);
