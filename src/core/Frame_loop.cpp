@@ -222,12 +222,7 @@ void main_loop(Game& g, double stamp) {
         return;
     }
     // The death test comes before the clocks: a death frame advances nothing.
-    if (!check_ship_alive(g)) {
-        // on current_level == absturz_level: the crash branch (crash cut-scene) instead
-        track(g, "Game Over");
-        game_over(g);
-        return;
-    }
+    if (crash_or_game_over(g)) return;
     advance_clocks(g, stamp);
     for (const FrameStep& step : frame_steps) step.run(g);
 }
@@ -298,12 +293,13 @@ void set_background(Game& g, std::string_view name) {
     }
     image->set_position(g.disp_width / 2, g.disp_height / 2);
     image->on_tap([&g](const platform::TapEvent& e) { return on_tap(g, e); });
-    // Just above the tower-slot sockets (children tagged "socket"), so the sockets stay covered
-    // while fighters and special balls that later enter the layer stay in sight.
+    // Just above the tower-slot sockets (children tagged "socket") and the story planet, so both
+    // stay covered (the crash level's planet must not show over the next level's ground) while
+    // fighters and special balls that later enter the layer stay in sight.
     std::size_t index = 0;
     const auto& children = g.backgroundgroup->children();
     for (std::size_t i = 0; i < children.size(); ++i)
-        if (children[i]->has_tag("socket")) index = i + 1;
+        if (children[i]->has_tag("socket") || children[i] == g.crash.story_planet_image) index = i + 1;
     g.backgroundgroup->insert(index, image);
     g.background = image;
 }

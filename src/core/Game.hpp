@@ -30,6 +30,8 @@
 #include "campaign/Objectives.hpp"
 #include "campaign/Title.hpp"
 #include "campaign/Storyscreens.hpp"
+#include "campaign/Crash.hpp"
+#include "campaign/Rate_the_game.hpp"
 // campaign:      #include "campaign/Tutorial.hpp"
 #include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
@@ -197,6 +199,9 @@ struct Game {
     TitleCard title_card;
     Storylines storylines; // by name; every line shown at most once until the next reset
     Storyscreens storyscreens;
+    Crash crash;
+    StoreIds store_ids;                      // the rating prompt's store identifiers
+    std::unique_ptr<platform::Alerts> alerts; // native alerts, made when first asked
     // campaign:      tutorial
     Hud hud;
     EnemiesLeftBar enemies_left_bar; // shown inside the in-game buttons' group

@@ -192,6 +192,8 @@ void unpause(Game& g) {
     track(g, "Unpause");
     // The end of a card, panel, dialog or ring does not resume a game the application paused.
     if (g.game_running || g.loadmenu.is_open || g.application_pause) return;
+    // Only the crash cut-scene's own end resumes the game under it.
+    if (g.crash.crash_cutscene_active) return;
     resume_game(g);
 }
 

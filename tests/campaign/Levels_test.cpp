@@ -163,10 +163,6 @@ TEST(WaveCallbacks, registered_names_run_and_unknown_names_answer_false) {
 // registers its callbacks and takes them off this list.
 TEST(WaveCallbacks, every_callback_of_the_campaign_is_registered_but_those_still_waiting) {
     const std::set<std::string> waiting = {
-        // dialog screens and the crash cut-scene
-        "rate_the_game",
-        "story_planet",
-        "story_remove_planet",
         // the tutorial
         "set_tutorial_towers",
         "empty_slots_blink_on",

@@ -47,6 +47,8 @@ void play(game::Game& g, int frame) {
 TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
     GameFixture f;
     game::Game& g = f.g();
+    // The dialogs only stand the battle still; they would add half an hour of frames.
+    g.STORYLINE_DEBUG = true;
     f.start();
     g.rng.seed(2024);
     f.step(100);
@@ -68,6 +70,9 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
         stamp += frame_ms;
         f.step(stamp);
         play(g, ++frame);
+        // Level 9 asks for a rating: the player declines and plays on.
+        if (g.alerts && g.alerts->open_count() > 0)
+            if (const auto no = g.alerts->button_position(2)) f.press(no->x, no->y);
         if (g.current_level != level) {
             ASSERT_EQ(g.current_level, level + 1);
             for (const game::Wave& w : g.levels[static_cast<std::size_t>(level - 1)].waves)
