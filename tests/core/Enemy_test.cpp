@@ -275,16 +275,18 @@ TEST_F(Spawn, SnapshotOfEveryType) {
     // beneath its own unit, offset below-right for air units.
     ASSERT_EQ(g().enemies.size(), 19u);
     for (const game::Enemy& e : g().enemies) {
-        ASSERT_TRUE(e.image && e.enemy_sprite) << e.etype;
-        EXPECT_EQ(e.image->parent(), e.kind == "air" ? g().airgroup.get() : g().groundgroup.get()) << e.etype;
+        ASSERT_TRUE(e.image && e.enemy_sprite) << game::etype_name(e.etype);
+        EXPECT_EQ(e.image->parent(),
+                  e.kind == game::EnemyLayer::air ? g().airgroup.get() : g().groundgroup.get())
+            << game::etype_name(e.etype);
         if (!e.shadow) continue;
         const auto& parts = e.back_group->children();
         const auto shadow_at = std::find(parts.begin(), parts.end(), e.shadow);
         const auto body_at = std::find(parts.begin(), parts.end(), e.enemy_sprite);
-        EXPECT_LT(shadow_at - parts.begin(), body_at - parts.begin()) << e.etype;
-        if (e.kind == "air") {
-            EXPECT_GT(e.shadow->x(), e.enemy_sprite->x()) << e.etype;
-            EXPECT_GT(e.shadow->y(), e.enemy_sprite->y()) << e.etype;
+        EXPECT_LT(shadow_at - parts.begin(), body_at - parts.begin()) << game::etype_name(e.etype);
+        if (e.kind == game::EnemyLayer::air) {
+            EXPECT_GT(e.shadow->x(), e.enemy_sprite->x()) << game::etype_name(e.etype);
+            EXPECT_GT(e.shadow->y(), e.enemy_sprite->y()) << game::etype_name(e.etype);
         }
     }
     EXPECT_TRUE(fx->snapshot("enemies_every_type"));
