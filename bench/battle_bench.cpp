@@ -85,7 +85,7 @@ struct Battle {
             game::Projectile p =
                 game::make_projectile(*g, game::ProjectileKind::cannon_white, x, y, g->rng.unit() * 360);
             p.damage = 1;
-            g->enemylayergroup->insert(p.image);
+            g->layers.enemylayergroup->insert(p.image);
             g->projectiles.push_back(std::move(p));
         }
     }

@@ -101,7 +101,7 @@ void play_zwischensequenz(Game& g) {
     Crash& c = g.crash;
     drop_cutscene(g);
     c.crash_cutscene_active = true;
-    c.cutscene = g.pf.new_group(g.mainframe);
+    c.cutscene = g.pf.new_group(g.layers.mainframe);
     if (auto backdrop = g.pf.new_image("images/starfield1.png", c.cutscene)) {
         backdrop->set_anchor(0, 0);
         backdrop->set_position(0, 0);
@@ -183,7 +183,7 @@ void story_planet(Game& g) {
     Crash& c = g.crash;
     // A second play of the level would otherwise leave the first planet behind the background.
     g.pf.remove(c.story_planet_image);
-    c.story_planet_image = g.pf.new_image("images/planet.png", g.backgroundgroup);
+    c.story_planet_image = g.pf.new_image("images/planet.png", g.layers.backgroundgroup);
     if (!c.story_planet_image) {
         platform::console("The story planet images/planet.png could not be loaded!");
         return;

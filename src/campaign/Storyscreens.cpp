@@ -78,7 +78,7 @@ void make_skip_button(Game& g) {
     Storyscreens& s = g.storyscreens;
     // One button per dialog: a dialog started over another must not leave the old one behind.
     remove_skip_button(g);
-    auto button = g.pf.new_group(g.toplayergroup);
+    auto button = g.pf.new_group(g.layers.toplayergroup);
     platform::TextStyle style;
     style.text = std::string(skip_all_text);
     style.size = skip_size;
@@ -117,7 +117,7 @@ double caption_size(const Game& g) {
 void storylines_init(Game& g) {
     Storyscreens& s = g.storyscreens;
     const double W = g.disp_width, H = g.disp_height;
-    if (!s.group) s.group = g.pf.new_group(g.toplayergroup);
+    if (!s.group) s.group = g.pf.new_group(g.layers.toplayergroup);
     s.group->to_front();
     // On short screens the caption band keeps 122 clear below it for the buttons and the bar.
     double y = H / 2;

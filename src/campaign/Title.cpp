@@ -44,7 +44,7 @@ void show_title(Game& g, std::string_view text) {
     auto title = g.pf.new_text(style);
     title->set_position(g.disp_width / 2, g.disp_height / 2);
 
-    card.titlelayergroup = g.pf.new_group(g.toplayergroup);
+    card.titlelayergroup = g.pf.new_group(g.layers.toplayergroup);
     card.titlelayergroup->set_alpha(0);
     if (auto backdrop = g.pf.new_image("images/starfield1.png", card.titlelayergroup)) {
         backdrop->set_anchor(0, 0);

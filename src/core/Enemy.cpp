@@ -105,7 +105,7 @@ void show_damage_number(Game& g, double x, double y, double number, platform::Co
     style.text = platform::number_text(std::trunc(number));
     style.size = 15;
     style.color = color;
-    auto text = g.pf.new_text(style, g.toplayergroup);
+    auto text = g.pf.new_text(style, g.layers.toplayergroup);
     if (!text) return;
     text->set_position(x, y);
     platform::TweenOptions o;
@@ -245,7 +245,7 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
     // 7. A stop line beyond the view would leave the enemy out of sight.
     if (e.min_distance > g.disp_width - 50) e.min_distance = g.disp_width - 350;
     // 8.
-    (e.kind == EnemyLayer::air ? g.airgroup : g.groundgroup)->insert(e.image);
+    (e.kind == EnemyLayer::air ? g.layers.airgroup : g.layers.groundgroup)->insert(e.image);
     // 9.
     e.image->on_touch([&g](const platform::TouchEvent& ev) { return on_enemy_touch(g, ev); });
     e.image->on_tap([&g](const platform::TapEvent& ev) { return on_enemy_tap(g, ev); });

@@ -104,7 +104,7 @@ void split(Game& g, std::size_t index) {
         half.id = new_half_id(g);
         half.image = g.pf.new_image("images/Sheets/angrymob_low.png");
         if (!half.image) half.image = g.pf.new_group();
-        g.groundgroup->insert(half.image);
+        g.layers.groundgroup->insert(half.image);
         half.image->set_position(x, y);
         half.image->set_scale(0.3);
         half.image->set_id(half.id);

@@ -75,8 +75,8 @@ void standard_explosion(Game& g, double x, double y, const std::shared_ptr<platf
 
 // Two emitters at one point: the flash, and the ring as one burst.
 void ring_explosion(Game& g, double x, double y, std::string_view ring_recipe) {
-    launch(g, x, y, Launch("add_ring_expl_flash", g.midlayergroup));
-    launch(g, x, y, Launch(ring_recipe, g.midlayergroup).as_burst());
+    launch(g, x, y, Launch("add_ring_expl_flash", g.layers.midlayergroup));
+    launch(g, x, y, Launch(ring_recipe, g.layers.midlayergroup).as_burst());
 }
 
 } // namespace
@@ -113,7 +113,7 @@ void particles_reset(Game& g) {
 }
 
 void create_explosion(Game& g, double x, double y) {
-    standard_explosion(g, x, y, g.midlayergroup, g.iPhone ? 0.7 : 0.9);
+    standard_explosion(g, x, y, g.layers.midlayergroup, g.iPhone ? 0.7 : 0.9);
 }
 
 void create_blue_explosion(Game& g, double x, double y) {
@@ -125,7 +125,7 @@ void create_pink_explosion(Game& g, double x, double y) {
 }
 
 std::string create_mob_sparks(Game& g, double x, double y) {
-    return launch(g, x, y, Launch("add_effect_mob_electricsparks", g.midlayergroup, 0.6));
+    return launch(g, x, y, Launch("add_effect_mob_electricsparks", g.layers.midlayergroup, 0.6));
 }
 
 // Each timer keeps its own centre, so a second series never moves the first one's explosions.
@@ -134,7 +134,7 @@ void create_battleship_explosion(Game& g, double x, double y) {
         g.pf.timer_after(100.0 * i, [&g, x, y] {
             const double a = static_cast<double>(g.particles->rng().between(-99, 100));
             const double b = static_cast<double>(g.particles->rng().between(-99, 100));
-            standard_explosion(g, x + a, y + b, g.midlayergroup, 1);
+            standard_explosion(g, x + a, y + b, g.layers.midlayergroup, 1);
         });
 }
 
@@ -153,11 +153,11 @@ void create_transition_explosion(Game& g, const std::shared_ptr<platform::Group>
 }
 
 void create_icbm_explosion(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_icbm", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_icbm", g.layers.midlayergroup));
 }
 
 void create_mine_explosion(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_mine", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_mine", g.layers.midlayergroup));
 }
 
 void create_emp(Game& g, double x, double y, double buff_pp) {
@@ -167,7 +167,7 @@ void create_emp(Game& g, double x, double y, double buff_pp) {
     platform::EmitterOptions options;
     options.auto_delete = true;
     g.particles->create_emitter(first, x, y, options);
-    g.midlayergroup->insert(g.particles->node(first));
+    g.layers.midlayergroup->insert(g.particles->node(first));
     add_effect_emp(g, first, heavy);
     g.particles->set_scale(first, 1);
     g.particles->start(first);
@@ -177,7 +177,7 @@ void create_emp(Game& g, double x, double y, double buff_pp) {
         platform::EmitterOptions o;
         o.auto_delete = true;
         g.particles->create_emitter(second, x, y, o);
-        g.midlayergroup->insert(g.particles->node(second));
+        g.layers.midlayergroup->insert(g.particles->node(second));
         g.particles->detach_all(second);
         // Not scaled by the budget: the shock wave is the effect itself.
         if (heavy) g.particles->attach(second, "EMP", 200, 3000, 0);
@@ -188,7 +188,7 @@ void create_emp(Game& g, double x, double y, double buff_pp) {
 }
 
 std::string create_electricspark(Game& g, double x, double y) {
-    return launch(g, x, y, Launch("add_effect_electricsparks", g.midlayergroup, 1.2).looping());
+    return launch(g, x, y, Launch("add_effect_electricsparks", g.layers.midlayergroup, 1.2).looping());
 }
 
 std::string create_spell_flare(Game& g, double x, double y) {
@@ -198,41 +198,41 @@ std::string create_spell_flare(Game& g, double x, double y) {
 std::string create_missile_smoke(Game& g, const std::shared_ptr<platform::DisplayObject>& image) {
     const double x = image ? image->x() : 0;
     const double y = image ? image->y() : 0;
-    return launch(g, x, y, Launch("add_effect_missile_smoke", g.enemylayergroup).following(image));
+    return launch(g, x, y, Launch("add_effect_missile_smoke", g.layers.enemylayergroup).following(image));
 }
 
 void create_cap_canaveral(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_cap_canaveral", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_cap_canaveral", g.layers.midlayergroup));
 }
 
 void create_cannon_puff(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_cannon_puff", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_cannon_puff", g.layers.midlayergroup));
 }
 
 void create_tesla_sparks(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_tesla_sparks", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_tesla_sparks", g.layers.midlayergroup));
 }
 
 std::string create_trail(Game& g, const std::shared_ptr<platform::DisplayObject>& image) {
     const double x = image ? image->x() : 0;
     const double y = image ? image->y() : 0;
-    return launch(g, x, y, Launch("add_effect_red_trail", g.midlayergroup).following(image));
+    return launch(g, x, y, Launch("add_effect_red_trail", g.layers.midlayergroup).following(image));
 }
 
 void create_build_transition(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_transition", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_transition", g.layers.midlayergroup));
 }
 
 void create_sell_transition(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_transition_sell", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_transition_sell", g.layers.midlayergroup));
 }
 
 void create_tutorial_slot(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_slot_marker", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_slot_marker", g.layers.midlayergroup));
 }
 
 void create_tutorial_spell(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_spell_marker", g.midlayergroup));
+    launch(g, x, y, Launch("add_effect_spell_marker", g.layers.midlayergroup));
 }
 
 } // namespace game

@@ -251,7 +251,7 @@ void final_enemy_shoot(Game& g, std::size_t index) {
     p.image->set_rotation(direction);
     p.direction = direction;
     p.speed *= boss_missile_speed_share;
-    g.enemylayergroup->insert(p.image);
+    g.layers.enemylayergroup->insert(p.image);
     g.enemy_projectiles.push_back(std::move(p));
     e.reload_time = g.game_time;
     st.barrel = b % 3 + 1;

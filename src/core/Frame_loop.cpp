@@ -38,20 +38,20 @@ void main_load(Game& g) {
 
     // Made off the stage: initialize puts the layers into mainframe, and mainframe on the stage.
     auto group = [] { return std::make_shared<platform::Group>(); };
-    g.mainframe = group();
-    g.backgroundgroup = group();
-    g.alittlehighergroup = group();
-    g.towerlayergroup = group();
-    g.enemylayergroup = group();
-    g.groundgroup = group();
-    g.airgroup = group();
-    g.midlayergroup = group();
-    g.circlelayergroup = group();
-    g.toplayergroup = group();
-    g.menulayergroup = group();
-    g.enemylayergroup->insert(g.groundgroup);
-    g.enemylayergroup->insert(g.airgroup);
-    g.pf.place(g.mainframe, nullptr);
+    g.layers.mainframe = group();
+    g.layers.backgroundgroup = group();
+    g.layers.alittlehighergroup = group();
+    g.layers.towerlayergroup = group();
+    g.layers.enemylayergroup = group();
+    g.layers.groundgroup = group();
+    g.layers.airgroup = group();
+    g.layers.midlayergroup = group();
+    g.layers.circlelayergroup = group();
+    g.layers.toplayergroup = group();
+    g.layers.menulayergroup = group();
+    g.layers.enemylayergroup->insert(g.layers.groundgroup);
+    g.layers.enemylayergroup->insert(g.layers.airgroup);
+    g.pf.place(g.layers.mainframe, nullptr);
 
     g.pf.on_app_event([&g](platform::AppEvent e) { system_events(g, e); });
     g.pf.on_memory_warning([&g] { on_memory_warning(g); });
@@ -113,7 +113,7 @@ Game::~Game() {
     enemy_damage_unload(*this);
     // The final enemy's balls fly on the stage, outside mainframe: they and their fades go here.
     for (Enemy& e : enemies) final_enemy_destroy(*this, e);
-    if (mainframe) pf.remove(mainframe);
+    if (layers.mainframe) pf.remove(layers.mainframe);
 }
 
 void system_events(Game& g, platform::AppEvent event) {
@@ -177,10 +177,11 @@ void initialize(Game& g) {
     create_game_menu(g);
     create_enemies_left_bar(g);
     // tutorial_create(g) (objective banner)
-    for (const auto& layer : {g.backgroundgroup, g.alittlehighergroup, g.towerlayergroup, g.enemylayergroup,
-                              g.midlayergroup, g.circlelayergroup, g.toplayergroup, g.menulayergroup})
-        g.mainframe->insert(layer);
-    g.mainframe->on_touch([&g](const platform::TouchEvent& e) { return on_touch(g, e); });
+    for (const auto& layer : {g.layers.backgroundgroup, g.layers.alittlehighergroup, g.layers.towerlayergroup,
+                              g.layers.enemylayergroup, g.layers.midlayergroup, g.layers.circlelayergroup,
+                              g.layers.toplayergroup, g.layers.menulayergroup})
+        g.layers.mainframe->insert(layer);
+    g.layers.mainframe->on_touch([&g](const platform::TouchEvent& e) { return on_touch(g, e); });
 }
 
 // The work of a running frame after its clocks, in its fixed order: enemies fire and move before
@@ -284,8 +285,8 @@ platform::Vec2 get_autorotation_pos(double x, double y) {
 }
 
 void set_background(Game& g, std::string_view name) {
-    if (g.background) g.pf.remove(g.background);
-    g.background.reset();
+    if (g.layers.background) g.pf.remove(g.layers.background);
+    g.layers.background.reset();
     auto image = g.pf.new_image("images/" + std::string(name) + ".png");
     if (!image) {
         platform::console("Background images/" + std::string(name) + ".png could not be loaded!");
@@ -297,11 +298,11 @@ void set_background(Game& g, std::string_view name) {
     // stay covered (the crash level's planet must not show over the next level's ground) while
     // fighters and special balls that later enter the layer stay in sight.
     std::size_t index = 0;
-    const auto& children = g.backgroundgroup->children();
+    const auto& children = g.layers.backgroundgroup->children();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i]->has_tag("socket") || children[i] == g.crash.story_planet_image) index = i + 1;
-    g.backgroundgroup->insert(index, image);
-    g.background = image;
+    g.layers.backgroundgroup->insert(index, image);
+    g.layers.background = image;
 }
 
 } // namespace game

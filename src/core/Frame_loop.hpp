@@ -5,13 +5,35 @@
 #include "platform/Events.hpp"
 #include "platform/Geometry.hpp"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Group;
+class Image;
+} // namespace platform
+
 namespace game {
 
 struct Game;
+
+// The display layers: mainframe holds the eight layers, bottom to top, from initialize on.
+struct Layers {
+    std::shared_ptr<platform::Group> mainframe;
+    std::shared_ptr<platform::Group> backgroundgroup;
+    std::shared_ptr<platform::Group> alittlehighergroup;
+    std::shared_ptr<platform::Group> towerlayergroup;
+    std::shared_ptr<platform::Group> enemylayergroup;
+    std::shared_ptr<platform::Group> groundgroup; // in enemylayergroup, below airgroup
+    std::shared_ptr<platform::Group> airgroup;
+    std::shared_ptr<platform::Group> midlayergroup;
+    std::shared_ptr<platform::Group> circlelayergroup;
+    std::shared_ptr<platform::Group> toplayergroup;
+    std::shared_ptr<platform::Group> menulayergroup;
+    std::shared_ptr<platform::Image> background; // none before the first set_background
+};
 
 struct DeviceClass {
     bool iPad = true;

@@ -130,19 +130,7 @@ struct Game {
     // ends meanwhile, until the player resumes it.
     bool application_pause = false;
 
-    // ---- display layers: mainframe holds the eight layers, bottom to top, from initialize on
-    std::shared_ptr<platform::Group> mainframe;
-    std::shared_ptr<platform::Group> backgroundgroup;
-    std::shared_ptr<platform::Group> alittlehighergroup;
-    std::shared_ptr<platform::Group> towerlayergroup;
-    std::shared_ptr<platform::Group> enemylayergroup;
-    std::shared_ptr<platform::Group> groundgroup; // in enemylayergroup, below airgroup
-    std::shared_ptr<platform::Group> airgroup;
-    std::shared_ptr<platform::Group> midlayergroup;
-    std::shared_ptr<platform::Group> circlelayergroup;
-    std::shared_ptr<platform::Group> toplayergroup;
-    std::shared_ptr<platform::Group> menulayergroup;
-    std::shared_ptr<platform::Image> background; // none before the first set_background
+    Layers layers; // the display layers, from initialize on
 
     // ---- player and event log
     Player player;

@@ -227,7 +227,8 @@ void add_tower_projectile(Game& g, int slot, ProjectileKind kind, double a) {
     p.image->set_rotation(a);
     p.direction = a;
     if (kind == ProjectileKind::missile) p.emitter_name = create_missile_smoke(g, p.image);
-    (kind == ProjectileKind::focused_laser ? g.midlayergroup : g.enemylayergroup)->insert(p.image);
+    (kind == ProjectileKind::focused_laser ? g.layers.midlayergroup : g.layers.enemylayergroup)
+        ->insert(p.image);
     g.projectiles.push_back(std::move(p));
 }
 
@@ -251,7 +252,7 @@ void add_enemy_projectile(Game& g, std::size_t index, ProjectileKind kind, doubl
     p.damage = e.damage;
     p.image->set_rotation(a);
     p.direction = a;
-    g.enemylayergroup->insert(p.image);
+    g.layers.enemylayergroup->insert(p.image);
     g.enemy_projectiles.push_back(std::move(p));
 }
 

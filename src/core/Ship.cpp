@@ -61,8 +61,8 @@ void shield_flash(Game& g) {
 
 void init_ship(Game& g) {
     Ship& s = g.ship;
-    s.backgroup = g.pf.new_group(g.alittlehighergroup);
-    s.frontgroup = g.pf.new_group(g.alittlehighergroup);
+    s.backgroup = g.pf.new_group(g.layers.alittlehighergroup);
+    s.frontgroup = g.pf.new_group(g.layers.alittlehighergroup);
 
     const double hx = hull_x;
     const double hy = g.disp_height / 2;

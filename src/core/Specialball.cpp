@@ -40,7 +40,7 @@ void remove_ball(Game& g, std::size_t i) {
 void create_specialball(Game& g, double x, double y) {
     Specialball b;
     b.image = create_spritesheet(g, b.image_url, b.image_width, b.image_height, b.image_frames, 1000, x, y,
-                                 g.midlayergroup, looping());
+                                 g.layers.midlayergroup, looping());
     if (!b.image) return;
     b.image->play();
     // Drawn again on a clash, so a tap never sends off another ball.
@@ -85,8 +85,8 @@ void specialballs_update(Game& g) {
             repair_ship(g, health_up);
             continue;
         }
-        if (d < beneath_ship_distance && b.image->parent() != g.backgroundgroup.get())
-            g.backgroundgroup->insert(b.image);
+        if (d < beneath_ship_distance && b.image->parent() != g.layers.backgroundgroup.get())
+            g.layers.backgroundgroup->insert(b.image);
     }
 }
 

@@ -242,7 +242,7 @@ std::optional<Tower> make_tower(const Game& g, TowerType ttype) {
 
 void init_towers(Game& g) {
     for (int slot = 1; slot <= max_towers; ++slot) {
-        auto socket = g.pf.new_image(socket_path, g.backgroundgroup);
+        auto socket = g.pf.new_image(socket_path, g.layers.backgroundgroup);
         if (!socket) {
             platform::console("Socket image " + std::string(socket_path) + " could not be loaded!");
             continue;
@@ -324,7 +324,7 @@ bool set_tower_with_budget(Game& g, int slot, TowerType ttype, double budget) {
         t.image->set_alpha(0); // fades in as it starts firing
         t.image->set_scale(tower_scale_factor);
         t.image->set_tag("slot_id", static_cast<double>(slot));
-        g.towerlayergroup->insert(t.image);
+        g.layers.towerlayergroup->insert(t.image);
     }
     fast_remove_tower(g, slot);
     g.towers[slot] = std::move(t);

@@ -170,11 +170,11 @@ void place_side_panel(platform::Group& stack, double top, double height, double 
 std::shared_ptr<platform::Group> new_side_panel_group(Game& g) {
     auto panel = std::make_shared<platform::Group>();
     const auto& buttons = g.gamemenu.imagegroup;
-    const auto at = buttons ? g.toplayergroup->index_of(buttons.get()) : std::nullopt;
+    const auto at = buttons ? g.layers.toplayergroup->index_of(buttons.get()) : std::nullopt;
     if (at)
-        g.toplayergroup->insert(*at, panel);
+        g.layers.toplayergroup->insert(*at, panel);
     else
-        g.toplayergroup->insert(panel);
+        g.layers.toplayergroup->insert(panel);
     return panel;
 }
 
@@ -189,9 +189,9 @@ void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     buildmenu_show_towerups(g);
 
     const platform::Vec2 at = get_slot_position(g, slot);
-    bm.imagegroup = g.pf.new_group(g.toplayergroup);
+    bm.imagegroup = g.pf.new_group(g.layers.toplayergroup);
     bm.imagegroup->set_position(at.x, at.y);
-    bm.ringgroup = g.pf.new_group(g.circlelayergroup);
+    bm.ringgroup = g.pf.new_group(g.layers.circlelayergroup);
     bm.ringgroup->set_position(at.x, at.y);
     bm.image_bg = g.pf.new_image_rect(ring_disk_path, ring_disk_size, ring_disk_size, bm.imagegroup);
     if (bm.image_bg) {

@@ -53,7 +53,7 @@ void keep_clear_of_icon(platform::Text& text, const platform::Image* icon) {
 void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Group>& group,
                      std::shared_ptr<platform::Image>& icon, std::shared_ptr<platform::Text>& text,
                      const std::string& shown) {
-    group = g.pf.new_group(g.toplayergroup);
+    group = g.pf.new_group(g.layers.toplayergroup);
     group->set_position(slot.x, g.disp_height - hud_built_above_bottom);
     icon = g.pf.new_image(slot.icon, group);
     if (icon) icon->set_position(0, 0);
@@ -84,7 +84,7 @@ std::pair<double, double> vertical_extent(const platform::DisplayObject& o) {
 void update_fps_line(Game& g) {
     Hud& hud = g.hud;
     if (!hud.fps_group) {
-        hud.fps_group = g.pf.new_group(g.toplayergroup);
+        hud.fps_group = g.pf.new_group(g.layers.toplayergroup);
         hud.fps_group->set_position(220, 28);
         auto strip = g.pf.new_rect(400, 23, hud.fps_group);
         strip->set_fill_color({0, 0, 0, 1});
@@ -151,7 +151,7 @@ void move_life_money_inside_screen(Game& g) {
 void create_enemies_left_bar(Game& g) {
     EnemiesLeftBar& b = g.enemies_left_bar;
     // Inside the in-game buttons' group, so it stacks with them above the battlefield.
-    b.image = g.pf.new_group(g.gamemenu.imagegroup ? g.gamemenu.imagegroup : g.toplayergroup);
+    b.image = g.pf.new_group(g.gamemenu.imagegroup ? g.gamemenu.imagegroup : g.layers.toplayergroup);
     b.image->set_position(g.disp_width / 2, bar_y);
 
     // The frame sets the group's height; the bar and its glare sit centred in it.

@@ -246,7 +246,7 @@ void pause_text_fade_in(Game& g) {
     remove_pause_text(g);
     PauseOverlay& o = g.pause_overlay;
     const double W = g.disp_width, H = g.disp_height;
-    o.pause_menu = g.pf.new_group(g.toplayergroup);
+    o.pause_menu = g.pf.new_group(g.layers.toplayergroup);
     o.pause_menu->set_alpha(0);
 
     // No listeners on the dark parts: touches and taps reach the battlefield below them.
@@ -358,7 +358,7 @@ void create_game_menu(Game& g) {
             g.gamemenu.info_button->on_tap([&g](const platform::TapEvent&) { return show_info_screen(g); });
         }
     }
-    g.toplayergroup->insert(g.gamemenu.imagegroup);
+    g.layers.toplayergroup->insert(g.gamemenu.imagegroup);
     // Level 12's last wave clears the field before its own scouts come.
     register_wave_callback(g, "nuke", nuke);
 }
@@ -384,7 +384,7 @@ bool on_game_menu_button(const Game& g, double x, double y) {
 bool show_info_screen(Game& g) {
     pause(g);
     if (g.gamemenu.info_screen) return true;
-    auto overlay = g.pf.new_image("images/overlay.png", g.menulayergroup);
+    auto overlay = g.pf.new_image("images/overlay.png", g.layers.menulayergroup);
     if (!overlay) {
         platform::console("Help overlay images/overlay.png could not be loaded!");
         return true;

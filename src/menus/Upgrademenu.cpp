@@ -286,9 +286,9 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     um.cost = {};
 
     const platform::Vec2 at = get_slot_position(g, slot);
-    um.imagegroup = g.pf.new_group(g.toplayergroup);
+    um.imagegroup = g.pf.new_group(g.layers.toplayergroup);
     um.imagegroup->set_position(at.x, at.y);
-    um.ringgroup = g.pf.new_group(g.circlelayergroup);
+    um.ringgroup = g.pf.new_group(g.layers.circlelayergroup);
     um.ringgroup->set_position(at.x, at.y);
     um.image_bg = g.pf.new_image_rect(ring_disk_path, ring_disk_size, ring_disk_size, um.imagegroup);
     if (um.image_bg) {

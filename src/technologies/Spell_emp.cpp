@@ -29,7 +29,7 @@ void set_emp_spell(Game& g) {
     if (g.active_spell_effect.emp) return;
     EmpSpell e = get_emp_spell(g);
     e.generation = next_spell_generation(g);
-    e.spelleffectgroup = g.pf.new_group(g.midlayergroup);
+    e.spelleffectgroup = g.pf.new_group(g.layers.midlayergroup);
     e.spelleffectgroup->set_position(e.x, e.y);
     e.reload_time = g.game_time;
     e.active = true;

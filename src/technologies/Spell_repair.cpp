@@ -23,7 +23,7 @@ void set_repair_spell(Game& g) {
     if (g.active_spell_effect.repair) return;
     RepairSpell r = get_repair_spell(g);
     r.generation = next_spell_generation(g);
-    r.spelleffectgroup = g.pf.new_group(g.midlayergroup);
+    r.spelleffectgroup = g.pf.new_group(g.layers.midlayergroup);
     r.spelleffectgroup->set_position(r.x, r.y);
     r.reload_time = g.game_time;
     r.active = true;

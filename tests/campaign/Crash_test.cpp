@@ -61,8 +61,8 @@ TEST_F(CrashLevel, the_cut_scene_plays_over_the_paused_field_and_ends_in_the_cra
     lose_the_ship_on(3);
     EXPECT_FALSE(g.game_running);
     ASSERT_TRUE(g.crash.cutscene);
-    EXPECT_EQ(g.crash.cutscene->parent(), g.mainframe.get());
-    EXPECT_EQ(g.mainframe->children().back(), g.crash.cutscene); // above every layer
+    EXPECT_EQ(g.crash.cutscene->parent(), g.layers.mainframe.get());
+    EXPECT_EQ(g.layers.mainframe->children().back(), g.crash.cutscene); // above every layer
     for (const auto& w : g.levels[2].waves) EXPECT_TRUE(w.spawned);
     // The field stands frozen behind it, towers and enemy still there.
     EXPECT_EQ(game::count_towers(g), 2);
@@ -158,13 +158,13 @@ TEST_F(CrashLevel, the_story_planet_glides_in_and_the_next_ground_covers_it) {
     game::story_planet(g);
     auto planet = g.crash.story_planet_image;
     ASSERT_TRUE(planet);
-    EXPECT_EQ(planet->parent(), g.backgroundgroup.get());
+    EXPECT_EQ(planet->parent(), g.layers.backgroundgroup.get());
     EXPECT_EQ(planet->x(), 1300);
     EXPECT_EQ(planet->scale_x(), 0.8);
     auto index = [&](const std::shared_ptr<platform::DisplayObject>& o) {
-        return *g.backgroundgroup->index_of(o.get());
+        return *g.layers.backgroundgroup->index_of(o.get());
     };
-    EXPECT_GT(index(planet), index(g.background)); // in sight over level 3's stars
+    EXPECT_GT(index(planet), index(g.layers.background)); // in sight over level 3's stars
     f.step_to(f.last_stamp() + 15000);
     EXPECT_NEAR(planet->x(), 1075, 2);
     // A second play of the level does not leave the first planet behind.
@@ -177,7 +177,7 @@ TEST_F(CrashLevel, the_story_planet_glides_in_and_the_next_ground_covers_it) {
     for (auto& w : g.levels[2].waves) w.spawned = true;
     frame();
     ASSERT_EQ(g.current_level, 4);
-    EXPECT_LT(index(planet), index(g.background));
+    EXPECT_LT(index(planet), index(g.layers.background));
     f.step(f.last_stamp() + 350);
     EXPECT_TRUE(f.snapshot("crash_planet_under_ice"));
 

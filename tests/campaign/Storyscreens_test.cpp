@@ -42,7 +42,7 @@ void walk(const std::shared_ptr<platform::DisplayObject>& o,
 
 int skip_buttons(game::Game& g) {
     int n = 0;
-    walk(g.toplayergroup, [&](const auto& o) {
+    walk(g.layers.toplayergroup, [&](const auto& o) {
         auto t = std::dynamic_pointer_cast<platform::Text>(o);
         if (t && t->text() == game::skip_all_text) ++n;
     });

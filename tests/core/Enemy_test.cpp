@@ -81,7 +81,8 @@ TEST_F(Spawn, EachConstructorBuildsItsTypesLook) {
         const game::EnemyType& t = *game::find_enemy_type(c.key);
         const game::Enemy& e = spawn(c.key, 640, 250);
 
-        EXPECT_EQ(e.image->parent(), (std::string(c.layer) == "air" ? g().airgroup : g().groundgroup).get());
+        EXPECT_EQ(e.image->parent(),
+                  (std::string(c.layer) == "air" ? g().layers.airgroup : g().layers.groundgroup).get());
         EXPECT_EQ(e.image->x(), 640);
         EXPECT_EQ(e.image->y(), 250);
         EXPECT_EQ(e.image->id(), e.id);
@@ -238,7 +239,7 @@ TEST_F(Spawn, TouchIsPassedOnAndTapIsConsumed) {
     spawn("tank", 600, 400);
     int below_touches = 0;
     int below_taps = 0;
-    auto below = g().pf.new_rect(1024, 768, g().backgroundgroup);
+    auto below = g().pf.new_rect(1024, 768, g().layers.backgroundgroup);
     below->set_position(512, 384);
     below->on_touch([&](const platform::TouchEvent&) { return ++below_touches, true; });
     below->on_tap([&](const platform::TapEvent&) { return ++below_taps, true; });
@@ -263,7 +264,7 @@ TEST_F(Spawn, SnapshotOfEveryType) {
     spawn("super_plane", 735, 395);
     // The final enemy has a constructor of its own elsewhere; its sheets are shown as it would stand.
     const game::EnemyType& boss = *game::find_enemy_type("final_enemy");
-    auto boss_group = g().pf.new_group(g().groundgroup);
+    auto boss_group = g().pf.new_group(g().layers.groundgroup);
     boss_group->set_position(880, 650);
     auto boss_shadow = game::create_spritesheet(g(), boss.image_source_shadow, boss.sheet_s_w, boss.sheet_s_h,
                                                 1, 1000, 9, 9, boss_group);
@@ -277,7 +278,7 @@ TEST_F(Spawn, SnapshotOfEveryType) {
     for (const game::Enemy& e : g().enemies) {
         ASSERT_TRUE(e.image && e.enemy_sprite) << game::etype_name(e.etype);
         EXPECT_EQ(e.image->parent(),
-                  e.kind == game::EnemyLayer::air ? g().airgroup.get() : g().groundgroup.get())
+                  e.kind == game::EnemyLayer::air ? g().layers.airgroup.get() : g().layers.groundgroup.get())
             << game::etype_name(e.etype);
         if (!e.shadow) continue;
         const auto& parts = e.back_group->children();

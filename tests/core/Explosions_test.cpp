@@ -234,28 +234,28 @@ TEST_F(Effects, LaunchersNameTheirEmittersAndPutThemInTheirLayers) {
         std::shared_ptr<platform::Group> layer;
         bool started;
     };
-    auto image = g().pf.new_rect(4, 4, g().enemylayergroup);
+    auto image = g().pf.new_rect(4, 4, g().layers.enemylayergroup);
     image->set_position(70, 80);
     auto& G = g();
     const Launcher launchers[] = {
-        {"explosion",      [&] { game::create_explosion(G, 1, 2); },        1, G.midlayergroup,   true },
-        {"blue",           [&] { game::create_blue_explosion(G, 1, 2); },   2, G.midlayergroup,   true },
-        {"pink",           [&] { game::create_pink_explosion(G, 1, 2); },   2, G.midlayergroup,   true },
-        {"mob sparks",     [&] { game::create_mob_sparks(G, 1, 2); },       1, G.midlayergroup,   true },
-        {"icbm",           [&] { game::create_icbm_explosion(G, 1, 2); },   1, G.midlayergroup,   true },
-        {"mine",           [&] { game::create_mine_explosion(G, 1, 2); },   1, G.midlayergroup,   true },
-        {"electric spark", [&] { game::create_electricspark(G, 1, 2); },    1, G.midlayergroup,   true },
-        {"spell flare",    [&] { game::create_spell_flare(G, 1, 2); },      1, nullptr,           false},
-        {"missile smoke",  [&] { game::create_missile_smoke(G, image); },   1, G.enemylayergroup, true },
-        {"cap canaveral",  [&] { game::create_cap_canaveral(G, 1, 2); },    1, G.midlayergroup,   true },
-        {"cannon puff",    [&] { game::create_cannon_puff(G, 1, 2); },      1, G.midlayergroup,   true },
-        {"tesla sparks",   [&] { game::create_tesla_sparks(G, 1, 2); },     1, G.midlayergroup,   true },
-        {"trail",          [&] { game::create_trail(G, image); },           1, G.midlayergroup,   true },
-        {"build",          [&] { game::create_build_transition(G, 1, 2); }, 1, G.midlayergroup,   true },
-        {"sell",           [&] { game::create_sell_transition(G, 1, 2); },  1, G.midlayergroup,   true },
-        {"tutorial slot",  [&] { game::create_tutorial_slot(G, 1, 2); },    1, G.midlayergroup,   true },
-        {"tutorial spell", [&] { game::create_tutorial_spell(G, 1, 2); },   1, G.midlayergroup,   true },
-        {"emp",            [&] { game::create_emp(G, 1, 2, 0.8); },         1, G.midlayergroup,   true },
+        {"explosion",      [&] { game::create_explosion(G, 1, 2); },        1, G.layers.midlayergroup,   true },
+        {"blue",           [&] { game::create_blue_explosion(G, 1, 2); },   2, G.layers.midlayergroup,   true },
+        {"pink",           [&] { game::create_pink_explosion(G, 1, 2); },   2, G.layers.midlayergroup,   true },
+        {"mob sparks",     [&] { game::create_mob_sparks(G, 1, 2); },       1, G.layers.midlayergroup,   true },
+        {"icbm",           [&] { game::create_icbm_explosion(G, 1, 2); },   1, G.layers.midlayergroup,   true },
+        {"mine",           [&] { game::create_mine_explosion(G, 1, 2); },   1, G.layers.midlayergroup,   true },
+        {"electric spark", [&] { game::create_electricspark(G, 1, 2); },    1, G.layers.midlayergroup,   true },
+        {"spell flare",    [&] { game::create_spell_flare(G, 1, 2); },      1, nullptr,                  false},
+        {"missile smoke",  [&] { game::create_missile_smoke(G, image); },   1, G.layers.enemylayergroup, true },
+        {"cap canaveral",  [&] { game::create_cap_canaveral(G, 1, 2); },    1, G.layers.midlayergroup,   true },
+        {"cannon puff",    [&] { game::create_cannon_puff(G, 1, 2); },      1, G.layers.midlayergroup,   true },
+        {"tesla sparks",   [&] { game::create_tesla_sparks(G, 1, 2); },     1, G.layers.midlayergroup,   true },
+        {"trail",          [&] { game::create_trail(G, image); },           1, G.layers.midlayergroup,   true },
+        {"build",          [&] { game::create_build_transition(G, 1, 2); }, 1, G.layers.midlayergroup,   true },
+        {"sell",           [&] { game::create_sell_transition(G, 1, 2); },  1, G.layers.midlayergroup,   true },
+        {"tutorial slot",  [&] { game::create_tutorial_slot(G, 1, 2); },    1, G.layers.midlayergroup,   true },
+        {"tutorial spell", [&] { game::create_tutorial_spell(G, 1, 2); },   1, G.layers.midlayergroup,   true },
+        {"emp",            [&] { game::create_emp(G, 1, 2, 0.8); },         1, G.layers.midlayergroup,   true },
     };
     for (const auto& l : launchers) {
         const int before = g().emitter_count;
@@ -348,7 +348,7 @@ TEST_F(Effects, BattleshipSeriesKeepEachItsOwnCentre) {
 TEST_F(Effects, CrashBarrageRunsNineteenSecondsInItsGroup) {
     make(false);
     game->step(0);
-    auto ship = g().pf.new_group(g().toplayergroup);
+    auto ship = g().pf.new_group(g().layers.toplayergroup);
     game::create_transition_explosion(g(), ship);
     const int before = g().emitter_count;
     game->step_to(18990, 10);

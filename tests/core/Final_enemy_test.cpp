@@ -374,7 +374,7 @@ TEST_F(Boss, SalvoBarrelsTimesAndDirections) {
             EXPECT_DOUBLE_EQ(p.speed, 7.5);
             EXPECT_DOUBLE_EQ(p.damage, boss().damage);
             EXPECT_DOUBLE_EQ(p.image->rotation(), p.direction);
-            EXPECT_EQ(p.image->parent(), g().enemylayergroup.get());
+            EXPECT_EQ(p.image->parent(), g().layers.enemylayergroup.get());
         }
     }
     const Shot expected[] = {
@@ -495,9 +495,9 @@ TEST(BossSnapshot, MidSalvoWithBallsInFlight) {
     ASSERT_EQ(boss.boss->special_projectiles.size(), 2u);
     for (const game::FinalEnemyBall& b : boss.boss->special_projectiles) {
         EXPECT_EQ(b.image->parent(), g.pf.stage().get());
-        EXPECT_GT(*g.pf.stage()->index_of(b.image.get()), *g.pf.stage()->index_of(g.mainframe.get()));
+        EXPECT_GT(*g.pf.stage()->index_of(b.image.get()), *g.pf.stage()->index_of(g.layers.mainframe.get()));
     }
-    EXPECT_EQ(boss.image->parent(), g.groundgroup.get());
+    EXPECT_EQ(boss.image->parent(), g.layers.groundgroup.get());
     EXPECT_GE(g.enemy_projectiles.size(), 2u);
     EXPECT_TRUE(f.snapshot("final_enemy_mid_salvo"));
 }

@@ -76,10 +76,10 @@ TEST(DeviceClass, MetricsAndClassComeFromTheScreenAtLoad) {
     EXPECT_DOUBLE_EQ(tablet->max_playable_height, 688);
     EXPECT_TRUE(tablet->iPad);
     // The eleven groups exist from load on; the two enemy groups sit in their layer, ground first.
-    ASSERT_EQ(tablet->enemylayergroup->num_children(), 2u);
-    EXPECT_EQ(tablet->enemylayergroup->child(0), tablet->groundgroup);
-    EXPECT_EQ(tablet->enemylayergroup->child(1), tablet->airgroup);
-    EXPECT_EQ(tablet->mainframe->num_children(), 0u);
+    ASSERT_EQ(tablet->layers.enemylayergroup->num_children(), 2u);
+    EXPECT_EQ(tablet->layers.enemylayergroup->child(0), tablet->layers.groundgroup);
+    EXPECT_EQ(tablet->layers.enemylayergroup->child(1), tablet->layers.airgroup);
+    EXPECT_EQ(tablet->layers.mainframe->num_children(), 0u);
 }
 
 struct Spine : ::testing::Test {
@@ -113,24 +113,25 @@ struct Spine : ::testing::Test {
 TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     make(0);
     game->start();
-    auto& mf = *g().mainframe;
+    auto& mf = *g().layers.mainframe;
     ASSERT_EQ(mf.num_children(), 8u);
     const std::shared_ptr<platform::Group> order[] = {
-        g().backgroundgroup, g().alittlehighergroup, g().towerlayergroup, g().enemylayergroup,
-        g().midlayergroup,   g().circlelayergroup,   g().toplayergroup,   g().menulayergroup};
+        g().layers.backgroundgroup, g().layers.alittlehighergroup, g().layers.towerlayergroup,
+        g().layers.enemylayergroup, g().layers.midlayergroup,      g().layers.circlelayergroup,
+        g().layers.toplayergroup,   g().layers.menulayergroup};
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(mf.child(i), order[i]) << i;
-    EXPECT_EQ(g().mainframe->parent(), g().pf.stage().get());
-    EXPECT_TRUE(g().mainframe->touch_listener());
+    EXPECT_EQ(g().layers.mainframe->parent(), g().pf.stage().get());
+    EXPECT_TRUE(g().layers.mainframe->touch_listener());
 
-    ASSERT_TRUE(g().background);
-    EXPECT_EQ(g().background->parent(), g().backgroundgroup.get());
-    EXPECT_DOUBLE_EQ(g().background->x(), 512);
-    EXPECT_DOUBLE_EQ(g().background->y(), 384);
+    ASSERT_TRUE(g().layers.background);
+    EXPECT_EQ(g().layers.background->parent(), g().layers.backgroundgroup.get());
+    EXPECT_DOUBLE_EQ(g().layers.background->x(), 512);
+    EXPECT_DOUBLE_EQ(g().layers.background->y(), 384);
     // The sell burst, then the build burst, both off-screen.
     EXPECT_EQ(g().emitter_count, 2);
     ASSERT_TRUE(g().particles->exists("emitter1"));
     EXPECT_EQ(g().particles->node("emitter1")->x(), -500);
-    EXPECT_EQ(g().particles->node("emitter2")->parent(), g().midlayergroup.get());
+    EXPECT_EQ(g().particles->node("emitter2")->parent(), g().layers.midlayergroup.get());
     EXPECT_FALSE(game->headless().backend().idle_timer());
     EXPECT_EQ(g().current_level, 0);
 
@@ -141,7 +142,7 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     EXPECT_EQ(g().current_level, 1);
     EXPECT_FALSE(g().game_running);
     ASSERT_TRUE(g().title_card.titlelayergroup);
-    EXPECT_EQ(g().title_card.titlelayergroup->parent(), g().toplayergroup.get());
+    EXPECT_EQ(g().title_card.titlelayergroup->parent(), g().layers.toplayergroup.get());
     EXPECT_EQ(g().title_card.title->text(), "Level 1: Getting started");
     // The level start reset the effects: the start-up bursts are gone and two new ones are made.
     EXPECT_FALSE(g().particles->exists("emitter1"));
@@ -342,26 +343,26 @@ TEST(Clocks, AStallOfMoreThanASecondIsBookedAsPausedTime) {
 
 TEST_F(Spine, SetBackgroundKeepsOneImageJustAboveTheSockets) {
     game->start();
-    auto socket = g().pf.new_rect(10, 10, g().backgroundgroup);
+    auto socket = g().pf.new_rect(10, 10, g().layers.backgroundgroup);
     socket->set_tag("socket", 1.0);
-    auto fighter = g().pf.new_rect(10, 10, g().backgroundgroup);
-    auto first = g().background;
+    auto fighter = g().pf.new_rect(10, 10, g().layers.backgroundgroup);
+    auto first = g().layers.background;
     game::set_background(g(), "starfield2");
     game::set_background(g(), "starfield2");
     EXPECT_FALSE(first->alive());
     int images = 0;
-    for (const auto& c : g().backgroundgroup->children())
+    for (const auto& c : g().layers.backgroundgroup->children())
         if (std::dynamic_pointer_cast<platform::Image>(c)) ++images;
     EXPECT_EQ(images, 1);
     // Sockets covered, the fighter still in sight.
-    auto& bg = *g().backgroundgroup;
-    EXPECT_GT(*bg.index_of(g().background.get()), *bg.index_of(socket.get()));
-    EXPECT_LT(*bg.index_of(g().background.get()), *bg.index_of(fighter.get()));
-    EXPECT_TRUE(g().background->tap_listener());
+    auto& bg = *g().layers.backgroundgroup;
+    EXPECT_GT(*bg.index_of(g().layers.background.get()), *bg.index_of(socket.get()));
+    EXPECT_LT(*bg.index_of(g().layers.background.get()), *bg.index_of(fighter.get()));
+    EXPECT_TRUE(g().layers.background->tap_listener());
 
     // A missing image leaves no background and no dead handle.
     game::set_background(g(), "nosuch");
-    EXPECT_FALSE(g().background);
+    EXPECT_FALSE(g().layers.background);
 }
 
 TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
@@ -399,9 +400,9 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     f->STORYLINE_DEBUG = true;
     f.headless().app_event(platform::AppEvent::start);
     f.step(0);
-    ASSERT_TRUE(f->background);
-    EXPECT_GE(f->background->width(), 1024);
-    EXPECT_EQ(f->mainframe->num_children(), 8u);
+    ASSERT_TRUE(f->layers.background);
+    EXPECT_GE(f->layers.background->width(), 1024);
+    EXPECT_EQ(f->layers.mainframe->num_children(), 8u);
     EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
     EXPECT_EQ(f->current_level, 1);   // the frame at 0 started it
     for (int i = 1; i <= 300; ++i) f.step(16.0 * i);

@@ -23,7 +23,7 @@ constexpr int slot = 6;
 
 // A player-side projectile made by a kind's constructor and listed as a tower would list it.
 game::Projectile& listed(game::Game& g, game::Projectile p) {
-    g.enemylayergroup->insert(p.image);
+    g.layers.enemylayergroup->insert(p.image);
     g.projectiles.push_back(std::move(p));
     return g.projectiles.back();
 }

@@ -38,8 +38,9 @@ TEST(Ship, PartsStandInTheirGroupsInOrderOnATablet) {
     EXPECT_TRUE(s.alarm_played);
 
     ASSERT_TRUE(s.backgroup && s.frontgroup);
-    ASSERT_EQ(s.backgroup->parent(), f->alittlehighergroup.get());
-    EXPECT_LT(index_in(*f->alittlehighergroup, s.backgroup), index_in(*f->alittlehighergroup, s.frontgroup));
+    ASSERT_EQ(s.backgroup->parent(), f->layers.alittlehighergroup.get());
+    EXPECT_LT(index_in(*f->layers.alittlehighergroup, s.backgroup),
+              index_in(*f->layers.alittlehighergroup, s.frontgroup));
 
     // Back group, bottom to top; the ring is the topmost.
     const std::shared_ptr<platform::DisplayObject> back[] = {

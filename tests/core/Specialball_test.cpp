@@ -84,11 +84,11 @@ TEST_F(Specialballs, ATapOnABallAlsoReachesTheBattlefield) {
 TEST_F(Specialballs, PassesBeneathTheShipForItsLast100Units) {
     const double tx = g().ship.image->x() + 132, ty = g().ship.image->y() - 59;
     game::create_specialball(g(), tx + 90, ty);
-    EXPECT_EQ(g().Specialballs[0].image->parent(), g().midlayergroup.get());
+    EXPECT_EQ(g().Specialballs[0].image->parent(), g().layers.midlayergroup.get());
     g().game_time = 6000 + 100; // first flying frame: a step of 1.4 units
     game::specialballs_update(g());
     ASSERT_EQ(g().Specialballs.size(), 1u);
-    EXPECT_EQ(g().Specialballs[0].image->parent(), g().backgroundgroup.get());
+    EXPECT_EQ(g().Specialballs[0].image->parent(), g().layers.backgroundgroup.get());
 }
 
 TEST_F(Specialballs, RemoveAllRepairsNothingAndGivesTheSheetBack) {

@@ -181,7 +181,7 @@ TEST_F(TowerFire, NewTowersFadeInAndTowersWithoutCooldownNeverFire) {
 
 TEST_F(TowerFire, TurretsOutliveRemoveAllTowersButNotTheirBattleship) {
     build(game::TowerType::cannon);
-    auto battleship = g().pf.new_group(g().midlayergroup);
+    auto battleship = g().pf.new_group(g().layers.midlayergroup);
     for (int turret : {97, 98, 99}) {
         game::Tower t;
         t.ttype = game::TowerType::focused_laser;

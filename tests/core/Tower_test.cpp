@@ -198,13 +198,13 @@ TEST(Tower, PriceComesWhollyFromOneSourceOrTheBuildIsRefused) {
         game::Game& g = f.g();
         g.ship.money = c.money;
         g.objective_money = c.budget;
-        const std::size_t layer_before = g.towerlayergroup->num_children();
+        const std::size_t layer_before = g.layers.towerlayergroup->num_children();
         EXPECT_EQ(game::set_tower_with_budget(g, 3, kind(c.ttype), c.budget), c.built)
             << c.ttype << " " << c.money;
         EXPECT_DOUBLE_EQ(g.ship.money, c.money_after) << c.ttype << " " << c.money;
         EXPECT_DOUBLE_EQ(g.objective_money, c.objective_after) << c.ttype << " " << c.money;
         EXPECT_EQ(g.towers.count(3), c.built ? 1u : 0u);
-        EXPECT_EQ(g.towerlayergroup->num_children(), layer_before + (c.built ? 1 : 0));
+        EXPECT_EQ(g.layers.towerlayergroup->num_children(), layer_before + (c.built ? 1 : 0));
         // A refused tech tower leaves no sheet reference behind.
         const game::SpriteSheetKey key{"images/Sheets/spelltower.png", 81, 81};
         const bool referenced = g.active_spritesheets.count(key) > 0;
@@ -237,7 +237,7 @@ TEST(Tower, TheNewPictureStandsOnItsSlotAndReplacesTheOldTower) {
     const platform::Vec2 p = game::get_slot_position(g, 5);
     EXPECT_DOUBLE_EQ(p.x, 186 + 138);
     EXPECT_DOUBLE_EQ(p.y, 384 - 157);
-    EXPECT_EQ(sprite->parent(), g.towerlayergroup.get());
+    EXPECT_EQ(sprite->parent(), g.layers.towerlayergroup.get());
     EXPECT_DOUBLE_EQ(sprite->x(), p.x);
     EXPECT_DOUBLE_EQ(sprite->y(), p.y);
     EXPECT_DOUBLE_EQ(sprite->alpha(), 0);
@@ -253,7 +253,7 @@ TEST(Tower, TheNewPictureStandsOnItsSlotAndReplacesTheOldTower) {
     ASSERT_TRUE(game::set_tower(g, 5, game::TowerType::laser));
     EXPECT_DOUBLE_EQ(g.ship.money, 100);
     EXPECT_FALSE(sprite->alive());
-    EXPECT_EQ(g.towerlayergroup->num_children(), 1u);
+    EXPECT_EQ(g.layers.towerlayergroup->num_children(), 1u);
     EXPECT_EQ(g.active_spritesheets.count(game::SpriteSheetKey{"images/Sheets/spelltower.png", 81, 81}), 0u);
     EXPECT_EQ(g.towers.at(5).ttype, game::TowerType::laser);
 }
@@ -354,7 +354,7 @@ TEST(Tower, SocketsLieUnderTheBackgroundAndATouchBeganOnOneIsHeard) {
     ASSERT_EQ(g.slots.size(), 8u);
     for (int slot = 1; slot <= 8; ++slot) {
         const auto& socket = g.slots.at(slot);
-        EXPECT_EQ(socket->parent(), g.backgroundgroup.get());
+        EXPECT_EQ(socket->parent(), g.layers.backgroundgroup.get());
         EXPECT_EQ(socket->tag_number("slot_id"), slot);
         const platform::Vec2 p = game::get_slot_position(g, slot);
         EXPECT_DOUBLE_EQ(socket->x(), p.x);
@@ -362,8 +362,8 @@ TEST(Tower, SocketsLieUnderTheBackgroundAndATouchBeganOnOneIsHeard) {
     }
     // The first background change puts the background over the sockets; they stay touchable.
     game::set_background(g, "ice");
-    EXPECT_GT(g.backgroundgroup->index_of(g.background.get()).value(),
-              g.backgroundgroup->index_of(g.slots.at(8).get()).value());
+    EXPECT_GT(g.layers.backgroundgroup->index_of(g.layers.background.get()).value(),
+              g.layers.backgroundgroup->index_of(g.slots.at(8).get()).value());
 
     auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.audio->backend());
     ASSERT_TRUE(sim);
@@ -472,7 +472,7 @@ TEST(Tower, TurretPointsFollowTheBattleshipGroup) {
     GameFixture f;
     game::Game& g = f.g();
     EXPECT_EQ(game::get_slot_position(g, 97).x, 0);
-    auto group = f.pf().new_group(g.midlayergroup);
+    auto group = f.pf().new_group(g.layers.midlayergroup);
     group->set_position(450, 300);
     auto turret = f.pf().new_image("images/turret5.png", group);
     turret->set_position(13, -57);
@@ -508,7 +508,7 @@ void snapshot_full_ship(const GameOptions& options, const std::string& name) {
         const platform::Vec2 drawn = image->parent()->local_to_content(image->x(), image->y());
         EXPECT_NEAR(drawn.x, at.x, 1e-9) << name << " " << slot;
         EXPECT_NEAR(drawn.y, at.y, 1e-9) << name << " " << slot;
-        EXPECT_EQ(image->parent(), g.towerlayergroup.get()) << name << " " << slot;
+        EXPECT_EQ(image->parent(), g.layers.towerlayergroup.get()) << name << " " << slot;
     }
     // Drawn as built: a running frame would already start the first level over this scene.
     EXPECT_TRUE(f.snapshot(name));

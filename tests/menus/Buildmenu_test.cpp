@@ -364,7 +364,7 @@ TEST(RingPanels, TheInGameButtonsKeepTheirPressesOverBothPanels) {
                 const double x = image->x(), y = image->y();
                 const double money = g.ship.money;
                 // The buttons are drawn over the panel.
-                const auto& layer = g.toplayergroup;
+                const auto& layer = g.layers.toplayergroup;
                 const auto panel = upgrade ? g.upgrademenu.panel : g.buildmenu.buildpanel;
                 ASSERT_TRUE(panel) << what;
                 EXPECT_LT(*layer->index_of(panel.get()), *layer->index_of(g.gamemenu.imagegroup.get()))

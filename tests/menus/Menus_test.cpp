@@ -275,7 +275,7 @@ TEST(HelpOverlay, InfoButtonPausesAndATapOnTheOverlayResumes) {
     EXPECT_FALSE(g.game_running);
     ASSERT_TRUE(g.gamemenu.info_screen);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.info_screen), "images/overlay.png");
-    EXPECT_EQ(g.gamemenu.info_screen->parent(), g.menulayergroup.get());
+    EXPECT_EQ(g.gamemenu.info_screen->parent(), g.layers.menulayergroup.get());
     m.press_at(500, 400);
     EXPECT_FALSE(g.gamemenu.info_screen);
     EXPECT_TRUE(g.game_running);

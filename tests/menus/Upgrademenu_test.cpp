@@ -188,7 +188,8 @@ TEST(SellHold, OnlyAnEndedTouchOnTheBattlefieldEndsTheHold) {
         build(m, game::TowerType::cannon, 1000);
         open_ring(m);
         const platform::Vec2 field{480, 700};
-        ASSERT_EQ(menu_testing::touch_target(m.game(), field.x, field.y), m->mainframe); // the bare field
+        ASSERT_EQ(menu_testing::touch_target(m.game(), field.x, field.y),
+                  m->layers.mainframe); // the bare field
         const double t0 = m.last_stamp();
         const auto p = sell_point(m);
         m.send(TouchPhase::began, p.x, p.y);
