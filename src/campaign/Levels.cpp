@@ -180,6 +180,30 @@ bool next_level(Game& g) {
     return true;
 }
 
+std::vector<std::string> print_money_per_level(const Game& g) {
+    std::vector<std::string> lines;
+    auto time_text = [](double ms) {
+        const auto s = static_cast<long long>(std::llround(ms / 1000));
+        return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
+    };
+    double all_money = 0, all_ms = 0;
+    for (int n = 1; n <= level_count(g); ++n) {
+        const Level& level = *level_record(g, n);
+        double money = 0, ms = 0;
+        for (const Wave& w : level.waves) {
+            if (const EnemyType* type = find_enemy_type(w.etype)) money += type->money * 1.2 * w.no;
+            ms += w.delay;
+        }
+        all_money += money;
+        all_ms += ms;
+        lines.push_back("Level " + std::to_string(n) + ": money " + platform::number_text(money) + ", " +
+                        time_text(ms));
+    }
+    lines.push_back("All levels: money " + platform::number_text(all_money) + ", " + time_text(all_ms));
+    for (const std::string& line : lines) platform::console(line);
+    return lines;
+}
+
 void set_level_money_less(Game& g) {
     g.level_money_adjustment = {g.current_level, 0.7};
 }

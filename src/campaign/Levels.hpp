@@ -96,5 +96,8 @@ void make_all_villain(Game& g); // every listed enemy becomes a target
 // 400 ms later every listed angry mob splits six times, is no target and does damage 4.
 void make_strong_mob(Game& g);
 void set_mob_splitting_objective(Game& g);
+// Debug report (PRINT_MONEY_PER_LEVEL): per level the kill money of its waves (type money x 1.2 x
+// count) and its sum of delays as minutes and seconds, then the totals; the lines it printed.
+std::vector<std::string> print_money_per_level(const Game& g);
 
 } // namespace game

@@ -171,7 +171,7 @@ void initialize(Game& g) {
     init_towers(g);
     init_levels(g);
     // init_infobox(g) (info box)
-    // when PRINT_MONEY_PER_LEVEL: the money report (wave callbacks)
+    if (g.PRINT_MONEY_PER_LEVEL) print_money_per_level(g);
     init_objectives(g);
     // create_spell_menu(g) (technology bar)
     create_game_menu(g);

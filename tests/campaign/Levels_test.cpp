@@ -4,6 +4,7 @@
 
 #include "campaign/Campaign_table.hpp"
 #include "core/Game.hpp"
+#include "platform/Console.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,22 @@ TEST(WaveCallbacks, robot_villain_and_strong_mob_change_the_enemies_on_the_field
     game::set_mob_splitting_objective(g);
     EXPECT_TRUE(g.mob_splitting_objective);
     EXPECT_TRUE(game::set_objective_fullfilled(g, "mob_splitting"));
+}
+
+} // namespace
+
+namespace {
+
+// The debug report over the real table: level 1's 297.75 s of delays, level 21's 241 mines in 102 s.
+TEST(MoneyReport, each_level_prints_its_kill_money_and_its_schedule_then_the_totals) {
+    testing_support::GameFixture f;
+    f.start();
+    const auto lines = game::print_money_per_level(f.g());
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_NE(lines[0].find("4 min 58 s"), std::string::npos) << lines[0];
+    const double mine = game::find_enemy_type("mine")->money;
+    EXPECT_EQ(lines[20], "Level 21: money " + platform::number_text(mine * 1.2 * 241) + ", 1 min 42 s");
+    EXPECT_EQ(lines[21].rfind("All levels: money ", 0), 0u);
 }
 
 } // namespace
