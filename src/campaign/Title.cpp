@@ -62,13 +62,13 @@ void show_title(Game& g, std::string_view text) {
 
     if (g.current_level == 1) {
         // The tutorial brings each piece in when it first explains it.
-        // spell_menu_set_outside_screen(g) (technology bar)
+        spell_menu_set_outside_screen(g);
         set_life_money_outside_screen(g);
         set_enemy_bar_outside_screen(g);
     } else {
         move_life_money_inside_screen(g);
         move_enemy_bar_inside_screen(g);
-        // spell_menu_move_inside_screen(g) (technology bar)
+        spell_menu_move_inside_screen(g);
     }
 }
 

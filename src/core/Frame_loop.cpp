@@ -173,7 +173,7 @@ void initialize(Game& g) {
     // init_infobox(g) (info box)
     if (g.PRINT_MONEY_PER_LEVEL) print_money_per_level(g);
     init_objectives(g);
-    // create_spell_menu(g) (technology bar)
+    create_spell_menu(g);
     create_game_menu(g);
     create_enemies_left_bar(g);
     // tutorial_create(g) (objective banner)

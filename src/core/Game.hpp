@@ -41,7 +41,8 @@
 // menus:         #include "menus/Infobox.hpp"
 #include "menus/XPMenu.hpp"
 #include "technologies/Spelleffects.hpp"
-// technologies:  #include "technologies/Spellmenu.hpp", "technologies/Spelltext.hpp"
+#include "technologies/Spellmenu.hpp"
+#include "technologies/Spelltext.hpp"
 // saves:         #include "saves/Savegame.hpp"
 // clang-format on
 
@@ -205,7 +206,8 @@ struct Game {
     Spelleffects spelleffects;             // per technology: the cooldown clock; none counts as ready
     ActiveSpellEffect active_spell_effect; // per technology: the running effect's record, or none
     TechState tech;                        // the tech-tower factors and the aim flags
-    // technologies:  spell menu, instruction banner
+    Spellmenu spellmenu;                   // the technology bar
+    Spelltext spelltext;                   // the instruction banner
     // saves:         settings-file state
     // clang-format on
 };

@@ -411,7 +411,7 @@ void close_menus(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
     skip_storyscreen(g);
-    // close_all_confirm_menus(g) (technology Buy pop-ups)
+    close_all_confirm_menus(g);
     // close_infobox(g) (info box)
     remove_info_screen(g);
     // fadeout_infotext(g) (tutorial info panels)
@@ -420,7 +420,7 @@ void close_menus(Game& g) {
 void close_menus2(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
-    // close_all_confirm_menus(g) (technology Buy pop-ups)
+    close_all_confirm_menus(g);
     // close_infobox(g) (info box)
     remove_info_screen(g);
     // fadeout_infotext(g) (tutorial info panels)
@@ -430,13 +430,13 @@ void close_menus3(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
     skip_storyscreen(g);
-    // close_all_confirm_menus(g) (technology Buy pop-ups)
+    close_all_confirm_menus(g);
     remove_info_screen(g);
     // fadeout_infotext(g) (tutorial info panels)
 }
 
 void menus_update(Game& g) {
-    // spellmenu_update(g) (technology bar)
+    spellmenu_update(g);
     buildmenu_update(g);
     upgrademenu_update(g);
     // infobox_update(g) (info box)

@@ -67,7 +67,7 @@ void emp_spell_update(Game& g) {
     if (!g.active_spell_effect.emp) return;
     if (g.game_time > g.active_spell_effect.emp->reload_time + g.active_spell_effect.emp->duration) {
         set_spell_time(g, SpellId::emp);
-        // deactivate_spell(g, SpellId::emp) (technology bar)
+        deactivate_spell(g, SpellId::emp);
         remove_emp_spell(g);
     }
 }

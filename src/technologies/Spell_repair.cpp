@@ -44,7 +44,7 @@ void repair_spell_update(Game& g) {
     }
     if (g.game_time > r.reload_time + r.duration) {
         set_spell_time(g, SpellId::repair);
-        // deactivate_spell(g, SpellId::repair) (technology bar)
+        deactivate_spell(g, SpellId::repair);
         remove_repair_spell(g);
     }
 }

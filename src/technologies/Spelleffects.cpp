@@ -59,6 +59,7 @@ void spelleffects_load(Game& g) {
         e.bought = p.bought;
     }
     g.tech = TechState{};
+    g.spelltext.y_loc_ = g.iPhone ? infotext_phone_offset : 0;
 }
 
 SpellRecord* spell_record(Game& g, SpellId id) {
@@ -141,8 +142,7 @@ bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved) {
         saved.cooldown <= 0)
         return false;
     g.spelleffects[id] = SpellClock{g.game_time - saved.delta_reload, saved.cooldown};
-    // A clock still cooling greys its button:
-    // set_spell_grey(g, id) (technology bar)
+    if (spell_cooling(g, id)) set_spell_grey(g, id);
     return true;
 }
 
@@ -169,36 +169,36 @@ bool activate_spell(Game& g, SpellId id) {
     } else {
         switch (id) {
         case SpellId::ioncannon:
-            // set_infotext(g, "Click and drag on enemy/ground to fire Ion Cannon") (instruction banner)
+            set_infotext(g, ion_aim_text);
             g.tech.aim_ion = true;
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             break;
         case SpellId::emp:
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             set_emp_spell(g);
             break;
         case SpellId::repair:
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             set_repair_spell(g);
             set_objective_fullfilled(g, "activate_repair_spell");
             break;
         case SpellId::battleship:
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             // set_battleship_spell(g) (battleship)
             break;
         case SpellId::fleet:
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             // set_fleet_spell(g) (fleet)
             break;
         case SpellId::minefield:
-            // set_infotext(g, "Place all mines on ground to activate") (instruction banner)
+            set_infotext(g, mines_aim_text);
             g.tech.cast_mines = true;
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             // The minefield's record is made now, at the button tap: the mine count is fixed here.
             // set_mine_spell(g) (minefield)
             break;
         case SpellId::icbm:
-            // set_spell_active(g, id) (technology bar)
+            set_spell_active(g, id);
             // set_icbm_spell(g) (ICBM)
             break;
         }
@@ -271,12 +271,12 @@ void remove_all_spells(Game& g) {
     // Each end starts its cooldown and gives the button back before its record goes.
     if (g.active_spell_effect.repair) {
         set_spell_time(g, SpellId::repair);
-        // deactivate_spell(g, SpellId::repair) (technology bar)
+        deactivate_spell(g, SpellId::repair);
         remove_repair_spell(g);
     }
     if (g.active_spell_effect.emp) {
         set_spell_time(g, SpellId::emp);
-        // deactivate_spell(g, SpellId::emp) (technology bar)
+        deactivate_spell(g, SpellId::emp);
         remove_emp_spell(g); // gives the particle budget back
     }
     // The ion cannon and the ICBM, each when its record exists, as the two above: set_spell_time,
@@ -305,9 +305,10 @@ void reset_spells(Game& g) {
 }
 
 void reinit_spell_menu(Game& g) {
-    // remove_spell_menu(g) (technology bar)
-    // create_spell_menu(g) (technology bar)
-    // delete_infotext(g) (instruction banner)
+    // A rebuilt bar stands at its place on screen, whatever the old one's position was.
+    remove_spell_menu(g);
+    create_spell_menu(g);
+    delete_infotext(g);
     g.tech.aim_ion = false;
     g.tech.cast_mines = false;
 }

@@ -192,8 +192,6 @@ TEST(WaveCallbacks, every_callback_of_the_campaign_is_registered_but_those_still
         "show_info_artillery",
         "show_info_stealth",
         "show_info_mob",
-        // the technology bar
-        "spell_menu_move_inside_screen",
     };
     GameFixture f;
     f.start();

@@ -229,7 +229,7 @@ TEST(BuildRing, OnLevelOneTheRingPausesUntilItCloses) {
     const auto other = m.slot(7);
     m.send(TouchPhase::began, other.x, other.y);
     EXPECT_EQ(m->active_slot_id, slot);
-    m.send_tap(700, 700);
+    m.send_tap(700, 600); // above the technology bar
     EXPECT_FALSE(m->buildmenu.imagegroup);
     EXPECT_TRUE(m->game_running);
 }

@@ -248,7 +248,7 @@ TEST(PauseOverlay, TouchesAndTapsPassThroughToTheBattlefield) {
     ASSERT_TRUE(g.buildmenu.imagegroup);
     game::switch_pause(g);
     // A tap on the dark part reaches the battlefield, whose close functions shut the ring.
-    m.send_tap(W / 2, 700);
+    m.send_tap(W / 2, 600); // above the technology bar
     EXPECT_FALSE(g.buildmenu.imagegroup);
     EXPECT_FALSE(g.game_running);
 }

@@ -1,0 +1,269 @@
+// The technology bar driven by taps: its layout on both devices, the overlay tap's refusals and the
+// price blink, the Buy pop-up and a purchase, the cooldown mask, the button looks around a running
+// technology, the banner, and the bar's places; with pictures of the bar, the pop-up and the banner.
+#include "technologies/Spellmenu.hpp"
+
+#include "../menus/Menu_fixture.hpp"
+#include "platform/Console.hpp"
+#include "platform/Image.hpp"
+#include "platform/Text.hpp"
+#include "technologies/Spelleffects.hpp"
+#include "technologies/Spelltext.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::SpellId;
+using menu_testing::MenuGame;
+
+struct Bar : MenuGame {
+    explicit Bar(testing_support::GameOptions o = {}) : MenuGame(2, quiet(std::move(o))) {}
+    static testing_support::GameOptions quiet(testing_support::GameOptions o) {
+        o.level = 2;
+        o.quiet = true;
+        return o;
+    }
+    // The content point of a button's centre.
+    platform::Vec2 button(SpellId id) {
+        const auto& m = g().spellmenu;
+        return {m.imagegroup->x() + m.image[id]->x(), m.imagegroup->y() + m.image[id]->y()};
+    }
+    void tap_button(SpellId id) {
+        const auto p = button(id);
+        send_tap(p.x, p.y);
+    }
+    // The content point of a pop-up's Buy button.
+    platform::Vec2 buy_button(SpellId id) {
+        const auto& m = g().spellmenu;
+        const auto& menu = *m.confirm_menu[id];
+        return {m.imagegroup->x() + menu.group->x(), m.imagegroup->y() + menu.group->y()};
+    }
+    double last_volume(const std::string& name) {
+        double v = -1;
+        for (const auto& p : sim().played())
+            if (p.path == "sounds/" + name + ".mp3") v = p.volume;
+        return v;
+    }
+    void frames_for(double ms) {
+        const double end = last_stamp() + ms;
+        while (last_stamp() < end) frame();
+    }
+};
+
+TEST(SpellBar, SevenButtonsOverlapAtTheRightEdgeWithTheUnboughtGreyAndPriced) {
+    for (bool phone : {false, true}) {
+        Bar b(phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        const auto& m = b->spellmenu;
+        ASSERT_TRUE(m.imagegroup);
+        const double w = m.image[SpellId::repair]->width();
+        EXPECT_DOUBLE_EQ(m.imagegroup->y(), b->disp_height - 40) << phone;
+        EXPECT_DOUBLE_EQ(m.imagegroup->x() + m.image[SpellId::battleship]->x() + w / 2, b->disp_width);
+        double x = -1;
+        for (SpellId id : game::spell_order) {
+            const auto& image = m.image[id];
+            ASSERT_TRUE(image);
+            EXPECT_EQ(menu_testing::image_file(image),
+                      "images/spell_" + std::string(game::spell_name(id)) + ".png");
+            if (x >= 0) {
+                EXPECT_DOUBLE_EQ(image->x() - x, w - 3);
+            }
+            x = image->x();
+            const bool priced = id != SpellId::fleet && id != SpellId::battleship;
+            EXPECT_EQ(bool(m.image_grey[id]), priced) << game::spell_name(id);
+            ASSERT_EQ(bool(m.cost_text[id]), priced) << game::spell_name(id);
+            if (priced) {
+                EXPECT_EQ(m.cost_text[id]->b_text->text(),
+                          "$" + platform::number_text(b->spells_bought[id].cost));
+            }
+            ASSERT_TRUE(b->spelleffects[id]);
+            EXPECT_TRUE(game::spell_ready(b.g(), id));
+        }
+        // Each button lies over its right neighbour.
+        const auto left = m.spellgroup->index_of(m.image[SpellId::repair].get());
+        const auto right = m.spellgroup->index_of(m.image[SpellId::emp].get());
+        EXPECT_GT(*left, *right);
+    }
+}
+
+TEST(SpellBar, AnOverlayTapRefusesCoolingShortFundsOpenAndBoughtInThatOrder) {
+    Bar b;
+    // Short funds: moep at 0.6 and the label blinks twice; a tap during the blink does not restart it.
+    b->ship.money = 100;
+    b.tap_button(SpellId::emp);
+    EXPECT_EQ(b.plays("moep"), 1);
+    EXPECT_NEAR(b.last_volume("moep"), 0.6 * b->sound_volume_effects, 1e-9);
+    EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::emp]);
+    auto& label = *b->spellmenu.cost_text[SpellId::emp];
+    EXPECT_TRUE(label.blinking);
+    const auto orange = label.b_text->color();
+    EXPECT_NEAR(orange.g, 67 / 255.0, 1e-6);
+    b.frames_for(700); // into the second pulse, whose counter is already 0
+    b.tap_button(SpellId::emp);
+    EXPECT_EQ(b.plays("moep"), 2);
+    EXPECT_EQ(label.counts, 0);
+    b.frames_for(560); // 1200 ms after the first tap the blink is over, and not restarted
+    EXPECT_FALSE(label.blinking);
+    EXPECT_NEAR(label.b_text->color().g, 1, 1e-6);
+    EXPECT_NEAR(label.b_text->scale_x(), 1, 1e-9);
+
+    // Enough money: "auswahl" and the pop-up; a second tap while it is open does nothing.
+    b->ship.money = 1000;
+    b.tap_button(SpellId::emp);
+    EXPECT_EQ(b.plays("auswahl"), 1);
+    ASSERT_TRUE(b->spellmenu.confirm_menu[SpellId::emp]);
+    const auto first = b->spellmenu.confirm_menu[SpellId::emp]->group;
+    b.tap_button(SpellId::emp);
+    EXPECT_EQ(b->spellmenu.confirm_menu[SpellId::emp]->group, first);
+    EXPECT_EQ(b.plays("auswahl"), 1);
+
+    // Cooling: moep at 0.7, even with the money.
+    b->spells_bought[SpellId::repair].bought = true;
+    b->spelleffects[SpellId::repair] = game::SpellClock{b->game_time, 60000};
+    b.tap_button(SpellId::repair);
+    EXPECT_NEAR(b.last_volume("moep"), 0.7 * b->sound_volume_effects, 1e-9);
+    EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::repair]);
+}
+
+TEST(SpellBar, BuyingFromThePopUpRemovesThePriceAtOnceAndTheGreyOnTheNextFrame) {
+    for (bool paused : {false, true}) {
+        Bar b;
+        b->ship.money = 300;
+        if (paused) game::pause(b.g());
+        b.tap_button(SpellId::repair);
+        ASSERT_TRUE(b->spellmenu.confirm_menu[SpellId::repair]);
+        b.frames_for(320);
+        const auto& menu = *b->spellmenu.confirm_menu[SpellId::repair];
+        EXPECT_DOUBLE_EQ(menu.group->y(), -75);
+        const auto buy = b.buy_button(SpellId::repair);
+        b.send_tap(buy.x, buy.y);
+        EXPECT_TRUE(b->spells_bought[SpellId::repair].bought) << paused;
+        EXPECT_DOUBLE_EQ(b->ship.money, 150);
+        EXPECT_FALSE(b->spellmenu.cost_text[SpellId::repair]);
+        EXPECT_TRUE(b->spellmenu.confirm_menu[SpellId::repair]); // still sliding back
+        b.frames_for(520);
+        EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::repair]);
+        // The overlay goes with "reload_done" on the first running frame.
+        EXPECT_EQ(bool(b->spellmenu.image_grey[SpellId::repair]), paused);
+        if (paused) {
+            EXPECT_EQ(b.plays("reload_done"), 0);
+            game::unpause(b.g());
+            b.frame();
+        }
+        EXPECT_FALSE(b->spellmenu.image_grey[SpellId::repair]);
+        EXPECT_EQ(b.plays("reload_done"), 1);
+    }
+}
+
+TEST(SpellBar, ABattlefieldTapClosesAnOpenPopUpAndATapOnItsPanelReachesTheBattlefield) {
+    Bar b;
+    b->ship.money = 1000;
+    b.tap_button(SpellId::icbm);
+    b.frames_for(320);
+    ASSERT_TRUE(b->spellmenu.confirm_menu[SpellId::icbm]);
+    // The panel's middle: it takes no tap, so the battlefield's close functions run.
+    const auto& m = b->spellmenu;
+    const double px = m.imagegroup->x() - 100 + 6 + 260, py = m.imagegroup->y() - 75 - 430 + 150;
+    b.send_tap(px, py);
+    ASSERT_TRUE(b->spellmenu.confirm_menu[SpellId::icbm]);
+    b.frames_for(250);
+    EXPECT_NEAR(b->spellmenu.confirm_menu[SpellId::icbm]->group->y(), -75 / 2.0, 3);
+    EXPECT_LT(b->spellmenu.confirm_menu[SpellId::icbm]->infobox->alpha(), 0.6);
+    b.frames_for(270);
+    EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::icbm]);
+    EXPECT_FALSE(b->spells_bought[SpellId::icbm].bought);
+}
+
+TEST(SpellBar, ARunningTechnologyShowsItsActiveLookThenComesBackGreyAndTheMaskRuns) {
+    Bar b;
+    b->spells_bought[SpellId::repair].bought = true;
+    b.frame(); // the overlay of the bought repair goes
+    ASSERT_FALSE(b->spellmenu.image_grey[SpellId::repair]);
+    b.tap_button(SpellId::repair);
+    ASSERT_TRUE(b->active_spell_effect.repair);
+    EXPECT_EQ(menu_testing::image_file(b->spellmenu.image[SpellId::repair]),
+              "images/spell_repair_active.png");
+    // A tap on the active look neither restarts it nor reaches the battlefield.
+    const int plays = b.plays("spell_repair");
+    b.tap_button(SpellId::repair);
+    EXPECT_EQ(b.plays("spell_repair"), plays);
+    b.frames_for(3100);
+    ASSERT_FALSE(b->active_spell_effect.repair);
+    EXPECT_EQ(menu_testing::image_file(b->spellmenu.image[SpellId::repair]), "images/spell_repair.png");
+    ASSERT_TRUE(b->spellmenu.image_grey[SpellId::repair]);
+    // Half way through the cooldown the mask has risen by half the button's height; at exactly
+    // reload_time + cooldown the overlay goes. (The clock is moved on: frames 16 ms apart.)
+    auto& clock = *b->spelleffects[SpellId::repair];
+    EXPECT_NEAR(clock.cooldown, 60000, 1e-9);
+    const double h = b->spellmenu.image[SpellId::repair]->height();
+    clock.reload_time = b->game_time + 16 - clock.cooldown / 2;
+    b.frame();
+    EXPECT_NEAR(b->spellmenu.image_grey[SpellId::repair]->mask_offset().y, -h / 2, 1e-6);
+    clock.reload_time = b->game_time + 16 - clock.cooldown;
+    b.frame();
+    EXPECT_FALSE(b->spellmenu.image_grey[SpellId::repair]);
+    EXPECT_EQ(b.plays("reload_done"), 2);
+}
+
+TEST(SpellBar, OneBannerAtATimeAtItsDevicePlaceAndTheResetTakesItAway) {
+    for (bool phone : {false, true}) {
+        Bar b(phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        game::set_infotext(b.g(), game::ion_aim_text);
+        game::set_infotext(b.g(), game::mines_aim_text);
+        int banners = 0;
+        for (const auto& c : b->toplayergroup->children())
+            if (auto t = std::dynamic_pointer_cast<platform::Text>(c)) {
+                ++banners;
+                EXPECT_EQ(t->text(), game::mines_aim_text);
+                EXPECT_DOUBLE_EQ(t->y(), phone ? 452 : 580);
+                EXPECT_DOUBLE_EQ(t->x(), b->disp_width / 2);
+            }
+        EXPECT_EQ(banners, 1);
+        game::reset_spells(b.g());
+        EXPECT_FALSE(b->spelltext.infotext_floating);
+        EXPECT_FALSE(b->spelltext.infoback);
+    }
+}
+
+TEST(SpellBar, TheParkedBarSlidesInAndARebuildStandsOnScreen) {
+    Bar b;
+    game::spell_menu_set_outside_screen(b.g());
+    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), 808);
+    game::spell_menu_move_inside_screen(b.g());
+    b.frames_for(1990);
+    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), 808);
+    b.frames_for(1620);
+    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->disp_height - 40);
+    game::spell_menu_set_outside_screen(b.g());
+    game::reset_spells(b.g());
+    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->disp_height - 40);
+}
+
+// Pictures for a person to look at: the bar with the repair cooling, the EMP's Buy pop-up, and the
+// ion cannon's banner, on a tablet and a phone.
+TEST(SpellBar, Pictures) {
+    for (bool phone : {false, true}) {
+        Bar b(phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        const std::string device = phone ? "phone" : "tablet";
+        // Bought as the crash state buys it: its price label goes with the purchase.
+        b->spells_bought[SpellId::repair].bought = true;
+        game::remove_price_label(b.g(), SpellId::repair);
+        b->spelleffects[SpellId::repair] = game::SpellClock{b->game_time - 20000, 60000};
+        game::set_spell_grey(b.g(), SpellId::repair);
+        b.frame();
+        ASSERT_TRUE(b->spellmenu.image_grey[SpellId::repair]);
+        b.snapshot("spellbar_cooling_" + device);
+        b->ship.money = 1000;
+        b.tap_button(SpellId::emp);
+        b.frames_for(320);
+        b.snapshot("spellbar_buy_popup_" + device);
+        b.send_tap(300, 300);
+        b.frames_for(520);
+        game::set_infotext(b.g(), game::ion_aim_text);
+        b.frame();
+        b.snapshot("spellbar_banner_" + device);
+        EXPECT_TRUE(b->spelltext.infotext_floating);
+    }
+}
+
+} // namespace
