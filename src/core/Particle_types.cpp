@@ -168,8 +168,9 @@ double tesla_tower_links(const Game& g) {
 
 double effective_budget(const Game& g) {
     const double pp = g.particle_performance;
-    if (!std::isfinite(pp)) return pp_default;
-    return std::clamp(pp, 0.0, 1.0);
+    const double share = emp_particle_share(g);
+    if (!std::isfinite(pp)) return pp_default * share;
+    return std::clamp(pp, 0.0, 1.0) * share;
 }
 
 double recipe_rate(Game& g, const RecipeRow& row, bool heavy_emp) {

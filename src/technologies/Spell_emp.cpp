@@ -34,7 +34,6 @@ void set_emp_spell(Game& g) {
     e.reload_time = g.game_time;
     e.active = true;
     e.buff_pp = g.particle_performance;
-    g.particle_performance *= emp_particle_share;
     const double x = e.x, y = e.y, buff_pp = e.buff_pp;
     g.active_spell_effect.emp = std::move(e);
     // The visual's second stage decides on the saved budget 200 ms later; it gets it now, by value,
@@ -72,10 +71,13 @@ void emp_spell_update(Game& g) {
     }
 }
 
+double emp_particle_share(const Game& g) {
+    return g.active_spell_effect.emp ? emp_particle_share_running : 1;
+}
+
 void remove_emp_spell(Game& g) {
     auto& slot = g.active_spell_effect.emp;
     if (!slot) return;
-    g.particle_performance = slot->buff_pp;
     slot->active = false;
     if (slot->spelleffectgroup) g.pf.remove(slot->spelleffectgroup);
     slot.reset();

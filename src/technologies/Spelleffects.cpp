@@ -277,7 +277,7 @@ void remove_all_spells(Game& g) {
     if (g.active_spell_effect.emp) {
         set_spell_time(g, SpellId::emp);
         deactivate_spell(g, SpellId::emp);
-        remove_emp_spell(g); // gives the particle budget back
+        remove_emp_spell(g); // which ends its lowered particle budget
     }
     // The ion cannon and the ICBM, each when its record exists, as the two above: set_spell_time,
     // deactivate_spell, then their end.

@@ -5,6 +5,8 @@
 #include "technologies/Spell_repair.hpp"
 
 #include "../core/Combat_fixture.hpp"
+#include "campaign/Levels.hpp"
+#include "core/Particle_types.hpp"
 #include "technologies/Spelleffects.hpp"
 
 #include <gtest/gtest.h>
@@ -116,12 +118,13 @@ TEST_F(Tech, EveryEnemyTakesTheEmpOnceEvenWhenItCannotBeStunned) {
     }
 }
 
-TEST_F(Tech, TheEmpLowersTheParticleBudgetForItsLifeOnEveryWayItEnds) {
+TEST_F(Tech, TheEmpLowersTheEffectsBudgetForItsLifeOnEveryWayItEnds) {
     for (bool cut_short : {false, true}) {
         g().particle_performance = 0.8;
         const double start = g().game_time;
         game::set_emp_spell(g());
-        EXPECT_NEAR(g().particle_performance, 0.32, 1e-12);
+        EXPECT_NEAR(game::effective_budget(g()), 0.32, 1e-12);
+        EXPECT_DOUBLE_EQ(g().particle_performance, 0.8); // the player's setting, as saved
         if (cut_short) {
             run_to(g().game_time + 100);
             game::remove_all_spells(g());
@@ -129,7 +132,7 @@ TEST_F(Tech, TheEmpLowersTheParticleBudgetForItsLifeOnEveryWayItEnds) {
             run_to(g().game_time + 3100);
         }
         EXPECT_FALSE(g().active_spell_effect.emp);
-        EXPECT_DOUBLE_EQ(g().particle_performance, 0.8) << cut_short;
+        EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.8) << cut_short;
         EXPECT_TRUE(game::spell_cooling(g(), SpellId::emp)) << cut_short;
         // The cooldown starts at the end: the first frame past 3000 ms, or the moment it is cut.
         EXPECT_EQ(g().spelleffects[SpellId::emp]->reload_time, cut_short ? start + 100 : start + 3020);
@@ -137,6 +140,25 @@ TEST_F(Tech, TheEmpLowersTheParticleBudgetForItsLifeOnEveryWayItEnds) {
         fixture.step(fixture.last_stamp() + 300);
         g().spelleffects[SpellId::emp].reset();
     }
+}
+
+TEST_F(Tech, AWaveLoweringOrASliderMoveDuringAnEmpKeepsThePlayersBudget) {
+    // A late wave lowers the budget while an EMP runs and gives it back after the EMP's end.
+    g().particle_performance = 0.8;
+    game::set_emp_spell(g());
+    game::set_particle_low(g());
+    run_to(g().game_time + 3100);
+    game::set_particle_back(g());
+    EXPECT_DOUBLE_EQ(g().particle_performance, 0.8);
+    EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.8);
+
+    // The slider moved during an EMP stays where the player put it.
+    g().spelleffects[SpellId::emp].reset();
+    game::set_emp_spell(g());
+    g().particle_performance = 0.5;
+    run_to(g().game_time + 3100);
+    EXPECT_DOUBLE_EQ(g().particle_performance, 0.5);
+    EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.5);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "../core/Combat_fixture.hpp"
 #include "campaign/Objectives.hpp"
+#include "core/Particle_types.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_upgrade.hpp"
 #include "platform/AudioSimulated.hpp"
@@ -208,7 +209,7 @@ TEST_F(Registry, EndingEverythingStartsEachCooldownNowAndEndsTheAimModes) {
     g().particle_performance = 0.8;
     ASSERT_TRUE(game::activate_spell(g(), SpellId::repair));
     ASSERT_TRUE(game::activate_spell(g(), SpellId::emp));
-    EXPECT_NEAR(g().particle_performance, 0.32, 1e-12);
+    EXPECT_NEAR(game::effective_budget(g()), 0.32, 1e-12);
     g().tech.aim_ion = true;
     g().tech.cast_mines = true;
     advance_to(2500);
@@ -220,7 +221,7 @@ TEST_F(Registry, EndingEverythingStartsEachCooldownNowAndEndsTheAimModes) {
         EXPECT_NEAR(g().spelleffects[id]->cooldown, 30000, 1e-9);
         EXPECT_FALSE(game::spell_record(g(), id));
     }
-    EXPECT_DOUBLE_EQ(g().particle_performance, 0.8);
+    EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.8);
     EXPECT_FALSE(g().tech.aim_ion);
     EXPECT_FALSE(g().tech.cast_mines);
 }
