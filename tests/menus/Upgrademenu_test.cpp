@@ -187,7 +187,7 @@ TEST(SellHold, OnlyAnEndedTouchOnTheBattlefieldEndsTheHold) {
         MenuGame m;
         build(m, game::TowerType::cannon, 1000);
         open_ring(m);
-        const platform::Vec2 field{480, 700};
+        const platform::Vec2 field{480, 600}; // above the technology bar
         ASSERT_EQ(menu_testing::touch_target(m.game(), field.x, field.y),
                   m->layers.mainframe); // the bare field
         const double t0 = m.last_stamp();
