@@ -103,7 +103,7 @@ double spell_button_x(int i, double w) {
 
 void create_spell_menu(Game& g) {
     Spellmenu& m = g.spellmenu;
-    m.imagegroup = g.pf.new_group(g.toplayergroup);
+    m.imagegroup = g.pf.new_group(g.layers.toplayergroup);
     m.backgroundgroup = g.pf.new_group(m.imagegroup);
     m.spellgroup = g.pf.new_group(m.imagegroup);
     for (int i = static_cast<int>(spell_count); i >= 1; --i) create_spell_button(g, i);

@@ -211,7 +211,7 @@ TEST(SpellBar, OneBannerAtATimeAtItsDevicePlaceAndTheResetTakesItAway) {
         game::set_infotext(b.g(), game::ion_aim_text);
         game::set_infotext(b.g(), game::mines_aim_text);
         int banners = 0;
-        for (const auto& c : b->toplayergroup->children())
+        for (const auto& c : b->layers.toplayergroup->children())
             if (auto t = std::dynamic_pointer_cast<platform::Text>(c)) {
                 ++banners;
                 EXPECT_EQ(t->text(), game::mines_aim_text);
