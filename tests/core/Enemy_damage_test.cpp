@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 
 namespace {
@@ -182,6 +184,31 @@ TEST_F(MobSplit, GenerationZeroOfThreeEndsAsEightPayingMobs) {
     EXPECT_DOUBLE_EQ(g().ship.money, money + paid);
     EXPECT_GT(paid, 0);
     EXPECT_TRUE(game::all_enemies_are_dead(g()));
+}
+
+// The two halves fly apart, one above and one below, forward of where the mob died; each lands
+// as a mob scaled by its parent's wave level like any spawned enemy.
+TEST_F(MobSplit, HalvesFlyToOppositeSidesAndLandScaledByTheParentsLevel) {
+    g().current_level = 3;
+    game::Enemy& mob = enemy_at("angrymob", 600, 350, 20, 10);
+    mob.divide_count = 0;
+    mob.divide_max = 2;
+    mob.level = 5;
+    const double base_money = game::find_enemy_type("angrymob")->money;
+    game::enemy_take_damage(g(), 0, 1e9);
+    advance_to(g().game_time + 700);
+    ASSERT_EQ(g().enemies.size(), 2u);
+    const game::Enemy& a = g().enemies[0];
+    const game::Enemy& b = g().enemies[1];
+    EXPECT_GT(a.image->x(), 600);
+    EXPECT_GT(b.image->x(), 600);
+    EXPECT_LT((a.image->y() - 350) * (b.image->y() - 350), 0); // one above, one below
+    for (const game::Enemy& child : {a, b}) {
+        EXPECT_EQ(child.level, 5);
+        EXPECT_NEAR(child.current_life, child.lifelevels[0] * std::pow(game::enemy_level_multiplicator, 5),
+                    1e-6);
+        EXPECT_NEAR(child.money, base_money * 1.2 * (3 + 49) / 50, 1e-9);
+    }
 }
 
 TEST_F(MobSplit, ClearingTheFieldDuringASplitLeavesNothingAndPaysNothing) {

@@ -383,6 +383,22 @@ TEST_F(Projectiles, EnemyShotHitsTheShieldAndTheShipTakesItsDamage) {
     EXPECT_DOUBLE_EQ(g().ship.life, life - 25);
 }
 
+// A fast enemy shot that grazes the shield within one frame, entering and leaving it between two
+// sub-steps, still hits: every sub-step is tested, not only where the frame ends.
+TEST_F(Projectiles, AnEnemyShotGrazingTheShieldBetweenFramesStillHits) {
+    const double life = g().ship.life;
+    const double x = g().ship.shield_x + g().ship.radius - 5; // the chord there is about 148 long
+    game::Projectile shot =
+        game::make_projectile(g(), game::ProjectileKind::red_laser, x, g().ship.shield_y - 100, 90);
+    shot.damage = 25;
+    shot.radius = 1;
+    shot.speed = 200; // from 100 above the centre line to 100 below it in one frame
+    g().enemy_projectiles.push_back(shot);
+    game::projectiles_move(g());
+    EXPECT_TRUE(g().enemy_projectiles.empty());
+    EXPECT_DOUBLE_EQ(g().ship.life, life - 25);
+}
+
 TEST(ProjectileAreas, EnemyShotsEndAtTheViewableAreaTowerShotsAtTheContentArea) {
     testing_support::GameOptions phone;
     phone.width = 1136;
