@@ -45,8 +45,8 @@ struct Battle {
         pf->start();
         pf->on_frame({}); // the benchmark runs the battlefield steps itself
         g->rng.seed(5);
-        g->game_running = true;
-        g->TIME_FACTOR = 1;
+        g->clock.game_running = true;
+        g->clock.TIME_FACTOR = 1;
         g->ship.money = 1e9;
         const game::TowerType types[] = {game::TowerType::cannon, game::TowerType::laser,
                                          game::TowerType::missile, game::TowerType::tesla};
@@ -91,7 +91,7 @@ struct Battle {
     }
 
     void frame() {
-        g->game_time += frame_ms;
+        g->clock.game_time += frame_ms;
         game::repair_ship(*g, 0.05);
         game::enemies_update(*g);
         game::towers_shoot(*g);

@@ -162,9 +162,9 @@ void BM_campaign_soak(benchmark::State& state) {
         Run run;
         while (run.g->current_level <= 21) run.step();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.counters["game_s"] = run.g->game_time / 1000;
+        state.counters["game_s"] = run.g->clock.game_time / 1000;
         // Budget: at least 200 times faster than real time.
-        state.counters["x_real_time"] = run.g->game_time / 1000 / wall;
+        state.counters["x_real_time"] = run.g->clock.game_time / 1000 / wall;
     }
 }
 BENCHMARK(BM_campaign_soak)->Iterations(1)->Unit(benchmark::kSecond);

@@ -63,8 +63,8 @@ void add_wave(Game& g, int count, std::string_view etype, int relative_level, st
 }
 
 void reset_level(Game& g, int n) {
-    g.current_level_starttime = g.game_time;
-    g.current_wave_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
+    g.current_wave_starttime = g.clock.game_time;
     Level* level = level_record(g, n);
     if (!level) {
         platform::console("reset_level: there is no level " + std::to_string(n));
@@ -74,14 +74,14 @@ void reset_level(Game& g, int n) {
 }
 
 void reset_all_levels(Game& g) {
-    g.current_level_starttime = g.game_time;
-    g.current_wave_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
+    g.current_wave_starttime = g.clock.game_time;
     for (int n = 1; n <= level_count(g); ++n) reset_level(g, n);
 }
 
 void init_levels(Game& g) {
     g.levels.clear();
-    g.current_level_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
     auto add = [&g](const Level_row& level) {
         add_level_with_song_and_background(g, level.name, level.song, level.background, level.enemy_level);
         for (const Wave_row& row : level.waves)
@@ -126,7 +126,7 @@ bool run_wave_callback(Game& g, std::string_view name) {
 }
 
 bool next_level(Game& g) {
-    if (!g.game_running) return false;
+    if (!g.clock.game_running) return false;
     const int last = level_count(g);
     if (g.current_level < 0) {
         // Only a damaged level file could leave this; the level loader refuses such files.
@@ -150,7 +150,7 @@ bool next_level(Game& g) {
     track(g, "Next Level");
     close_menus(g);
     g.current_level += 1;
-    g.current_level_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
     g.campaign_over_logged = false;
     if (g.current_level <= last) {
         // Before the repair below, so both files hold the life the previous level ended with:

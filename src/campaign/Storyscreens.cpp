@@ -191,7 +191,7 @@ void show_storyline(Game& g, std::string_view name) {
     s.last_storyscreen = false;
     g.pf.tween_to(s.picture_backdrop, fade_to(band_alpha));
     g.pf.tween_to(s.dialog_backdrop, fade_to(band_alpha));
-    s.storyline_appeared_time = g.current_time;
+    s.storyline_appeared_time = g.clock.current_time;
     s.current_storyline = std::string(name);
     storylines_update(g);
     make_skip_button(g);
@@ -202,12 +202,12 @@ void storylines_update(Game& g) {
     Storyscreens& s = g.storyscreens;
     Storyline* story = running_storyline(g);
     if (!story) return;
-    if (g.button_pause) {
+    if (g.clock.button_pause) {
         // The player's own pause holds the line: its full time starts again on resume.
-        s.storyscreen_appeared_time = g.current_time;
+        s.storyscreen_appeared_time = g.clock.current_time;
         return;
     }
-    const bool time_up = g.current_time > s.storyscreen_appeared_time + s.storyscreen_duration;
+    const bool time_up = g.clock.current_time > s.storyscreen_appeared_time + s.storyscreen_duration;
     if (time_up && !s.storyscreen_active && !picture_fading(g)) {
         for (std::size_t i = 0; i < story->size(); ++i) {
             DialogLine& line = (*story)[i];
@@ -216,7 +216,7 @@ void storylines_update(Game& g) {
             break;
         }
     }
-    if (s.storyscreen_active && g.current_time > s.storyscreen_appeared_time + s.storyscreen_duration &&
+    if (s.storyscreen_active && g.clock.current_time > s.storyscreen_appeared_time + s.storyscreen_duration &&
         !picture_fading(g))
         remove_storyscreen(g);
 }
@@ -224,7 +224,7 @@ void storylines_update(Game& g) {
 void show_storyscreen(Game& g, DialogLine& line, bool last) {
     Storyscreens& s = g.storyscreens;
     const double W = g.disp_width;
-    s.storyscreen_appeared_time = g.current_time;
+    s.storyscreen_appeared_time = g.clock.current_time;
     drop_picture(g);
     s.picture = g.pf.new_image("images/Screens/" + line.picture, s.group);
     if (s.picture) {
@@ -308,17 +308,17 @@ void remove_storyline(Game& g) {
 
 void skip_storyscreen(Game& g) {
     Storyscreens& s = g.storyscreens;
-    if (g.button_pause) return;
-    if (g.current_time < s.storyline_appeared_time + skip_guard_ms) return;
+    if (g.clock.button_pause) return;
+    if (g.clock.current_time < s.storyline_appeared_time + skip_guard_ms) return;
     track(g, "Skip Storyscreen in Storyline: " + storyline_name(g));
     if (picture_fading(g)) return;
-    s.storyscreen_appeared_time = g.current_time - s.storyscreen_duration;
+    s.storyscreen_appeared_time = g.clock.current_time - s.storyscreen_duration;
     remove_storyscreen(g);
 }
 
 void skip_whole_storyline(Game& g) {
     Storyscreens& s = g.storyscreens;
-    if (g.button_pause) return;
+    if (g.clock.button_pause) return;
     if (!s.storyline_active) return;
     track(g, "Skip Whole Storyline: " + storyline_name(g));
     if (s.skip_all_button) s.skip_all_button->on_tap([](const platform::TapEvent&) { return true; });

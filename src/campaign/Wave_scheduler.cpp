@@ -62,11 +62,11 @@ void levels_update(Game& g) {
         if (wave.spawned) continue;
         if (wave.condition && !objective_fullfilled(g, *wave.condition)) continue;
         if (i == 0) {
-            if (wave.delay <= g.game_time - g.current_level_starttime) spawn_wave(g, wave);
+            if (wave.delay <= g.clock.game_time - g.current_level_starttime) spawn_wave(g, wave);
             continue;
         }
         if (!level->waves[i - 1].spawned) continue;
-        if (wave.delay <= g.game_time - g.current_wave_starttime || all_enemies_are_dead(g)) {
+        if (wave.delay <= g.clock.game_time - g.current_wave_starttime || all_enemies_are_dead(g)) {
             // What is left of a credit dies with the objective it was given for.
             if (wave.condition) g.objective_money = 0;
             spawn_wave(g, wave);
@@ -82,7 +82,7 @@ void spawn_wave(Game& g, Wave& wave) {
     // Before the placement, so a callback acting on "the last enemy" finds the previous wave's.
     if (wave.callback) run_wave_callback(g, *wave.callback);
     wave.spawned = true;
-    g.current_wave_starttime = g.game_time;
+    g.current_wave_starttime = g.clock.game_time;
     init_objectives(g);
     if (wave.no <= 0) return;
 

@@ -87,7 +87,7 @@ void place_turning_shadow(Enemy& e) {
 }
 
 void turn_and_fly(Game& g, Enemy& e, double v) {
-    e.image->set_rotation(e.image->rotation() + e.turn_dir * g.TIME_FACTOR);
+    e.image->set_rotation(e.image->rotation() + e.turn_dir * g.clock.TIME_FACTOR);
     const double r = rad(e.image->rotation());
     e.image->set_position(e.image->x() - v * std::cos(r), e.image->y() - v * std::sin(r));
     place_turning_shadow(e);
@@ -117,7 +117,7 @@ void enemies_shoot(Game& g) {
         // A dying enemy never fires: a mine killed before its shot would otherwise blast the ship
         // again in every frame of its death fade, its reload never having been set.
         if (e.mode == EnemyMode::dead) continue;
-        if (g.game_time - e.reload_time < e.cooldown) continue;
+        if (g.clock.game_time - e.reload_time < e.cooldown) continue;
         if (!in_range(e.image->x(), e.image->y(), e.radius, g.ship.shield_x, g.ship.shield_y, g.ship.radius,
                       e.range))
             continue;
@@ -126,7 +126,7 @@ void enemies_shoot(Game& g) {
         if (e.mode == EnemyMode::deploy && !e.enemy_sprite->is_playing()) e.mode = EnemyMode::shoot;
         if (e.mode == EnemyMode::shoot || e.mode == EnemyMode::move) {
             if (e.projectile_type) add_enemy_projectile(g, i, *e.projectile_type, e.direction);
-            e.reload_time = g.game_time;
+            e.reload_time = g.clock.game_time;
         }
         if (e.mode == EnemyMode::move && e.deploy.value_or(false) && !e.enemy_sprite->is_playing()) {
             e.mode = EnemyMode::deploy;
@@ -155,7 +155,7 @@ void enemies_move(Game& g) {
         }
         // 2. Own cloaking cycle.
         if (has_own_cycle(e)) {
-            const double since = g.game_time - e.stealth_reload_time;
+            const double since = g.clock.game_time - e.stealth_reload_time;
             if (e.invisible && since > e.stealth_duration.value_or(0))
                 enemy_uncloak(g, i);
             else if (!e.invisible && since > *e.stealth_cooldown)
@@ -170,7 +170,7 @@ void enemies_move(Game& g) {
                 covered =
                     get_distance(e.image->x(), e.image->y(), gen.image->x(), gen.image->y()) < gen.range;
             }
-            if (covered && e.invisible) e.stealth_reload_time = g.game_time;
+            if (covered && e.invisible) e.stealth_reload_time = g.clock.game_time;
         }
         // 4.
         if (covered)
@@ -178,7 +178,7 @@ void enemies_move(Game& g) {
         else if (!has_own_cycle(e))
             enemy_uncloak(g, i);
         // 5. Release a stun that has run out.
-        if (e.freezed && g.game_time - e.freezedtime > e.freezeduration) e.freezed = false;
+        if (e.freezed && g.clock.game_time - e.freezedtime > e.freezeduration) e.freezed = false;
         // 6.
         bomber_move(g, e);
         // 7.
@@ -188,7 +188,8 @@ void enemies_move(Game& g) {
         }
         if (e.mode == EnemyMode::move) {
             if (e.image->x() > e.min_distance && !e.freezed)
-                e.image->set_x(e.image->x() - e.speed * g.TIME_FACTOR * speed_adjustment * speed_reduction);
+                e.image->set_x(e.image->x() -
+                               e.speed * g.clock.TIME_FACTOR * speed_adjustment * speed_reduction);
             if (e.image->x() < e.min_distance - stop_snap_distance) e.image->set_x(e.min_distance);
         }
     }
@@ -198,7 +199,7 @@ Enemy& bomber_move(Game& g, Enemy& e) {
     if (!is_bomber(e)) return e;
     // 1. A stunned bomber halts where it is; a stunned large bomber flies its run on.
     if (e.freezed && e.etype == Etype::bomber) return e;
-    const double v = e.speed * 2 * g.TIME_FACTOR * speed_adjustment * speed_reduction;
+    const double v = e.speed * 2 * g.clock.TIME_FACTOR * speed_adjustment * speed_reduction;
     // 2. At the stop line it loops towards the middle of the playable height; exactly at the middle
     // it turns down (negative turn).
     if (e.mode == EnemyMode::move && e.image->x() <= e.min_distance) {
@@ -237,7 +238,7 @@ void enemy_cloak(Game& g, std::size_t index) {
     if (index >= g.enemies.size()) return;
     Enemy& e = g.enemies[index];
     if (e.transitioning || e.invisible) return;
-    e.stealth_reload_time = g.game_time;
+    e.stealth_reload_time = g.clock.game_time;
     e.transitioning = true;
     platform::TweenOptions o;
     o.to.alpha = 0;
@@ -249,7 +250,7 @@ void enemy_cloak(Game& g, std::size_t index) {
         Enemy& found = g.enemies[*i];
         found.invisible = true;
         found.transitioning = false;
-        found.stealth_reload_time = g.game_time;
+        found.stealth_reload_time = g.clock.game_time;
     };
     g.pf.tween_to(e.image, o);
 }
@@ -258,7 +259,7 @@ void enemy_uncloak(Game& g, std::size_t index) {
     if (index >= g.enemies.size()) return;
     Enemy& e = g.enemies[index];
     if (e.transitioning || !e.invisible) return;
-    e.stealth_reload_time = g.game_time;
+    e.stealth_reload_time = g.clock.game_time;
     e.transitioning = true;
     platform::TweenOptions o;
     o.to.alpha = 1;
@@ -271,7 +272,7 @@ void enemy_uncloak(Game& g, std::size_t index) {
         Enemy& found = g.enemies[*i];
         found.invisible = false;
         found.transitioning = false;
-        found.stealth_reload_time = g.game_time;
+        found.stealth_reload_time = g.clock.game_time;
     };
     g.pf.tween_to(e.image, o);
 }
@@ -282,7 +283,7 @@ void plane_evade(Game& g, std::size_t index, const Projectile& p) {
     if (e.mode == EnemyMode::dead || !e.evade_radius) return;
     // 1. Refusals.
     if (e.evade_counter && *e.evade_counter <= 0) return;
-    const double since = g.game_time - e.evade_reload_time;
+    const double since = g.clock.game_time - e.evade_reload_time;
     if (since < e.evade_cooldown.value_or(0) || since < e.evade_duration.value_or(0)) return;
     if (e.freezed) return;
     const double x = e.image->x();
@@ -300,7 +301,7 @@ void plane_evade(Game& g, std::size_t index, const Projectile& p) {
     // 3-5.
     swap_sprites(g, e, e.evade_startframe.value_or(1), e.evade_endframe.value_or(1),
                  e.evade_animation_speed.value_or(1000), shadow_shift_air);
-    e.evade_reload_time = g.game_time;
+    e.evade_reload_time = g.clock.game_time;
     const double duration = e.evade_duration.value_or(0);
     double target_x = x - 0.0005 * e.speed * duration;
     if (target_x < e.min_distance) target_x = x;
@@ -316,7 +317,7 @@ void plane_evade(Game& g, std::size_t index, const Projectile& p) {
         if (!i) return;
         Enemy& found = g.enemies[*i];
         swap_sprites(g, found, 1, 1, 1000, shadow_shift_air);
-        found.evade_reload_time = g.game_time;
+        found.evade_reload_time = g.clock.game_time;
         if (found.evade_counter) *found.evade_counter -= 1;
     };
     g.pf.tween_to(e.image, o);
@@ -345,7 +346,7 @@ void enemy_freeze(Game& g, std::size_t index, double ms) {
     Enemy& e = g.enemies[index];
     if (is_mine(e) || is_final_enemy(e) || e.freezed) return;
     e.freezed = true;
-    e.freezedtime = g.game_time;
+    e.freezedtime = g.clock.game_time;
     e.freezeduration = ms;
 }
 

@@ -90,7 +90,7 @@ void explosions_load(Game& g) {
 }
 
 void particles_update(Game& g) {
-    g.particles->update(g.current_time);
+    g.particles->update(g.clock.current_time);
 }
 
 double particle_factor_of_load(double n) {

@@ -41,7 +41,7 @@ bool is_dead(const Enemy& e) {
 }
 
 double boss_step(const Game& g, const Enemy& e) {
-    return e.speed * g.TIME_FACTOR * speed_adjustment * speed_reduction;
+    return e.speed * g.clock.TIME_FACTOR * speed_adjustment * speed_reduction;
 }
 
 double tower_value(const Game& g, int slot) {
@@ -111,7 +111,7 @@ void launch_ball(Game& g, Enemy& boss) {
     ball.image->set_id(id);
     ball.emitter = create_trail(g, ball.image);
     st.special_projectiles.push_back(std::move(ball));
-    st.special_last_shot = g.game_time;
+    st.special_last_shot = g.clock.game_time;
 }
 
 // The prize of a ball that reached its target; false when it was removed at once.
@@ -168,7 +168,7 @@ void balls_update(Game& g, Enemy& boss) {
             point = get_slot_position(g, ball.id);
         const double x = ball.image->x(), y = ball.image->y();
         const double d = get_distance(x, y, point.x, point.y);
-        const double step = ball.speed * g.TIME_FACTOR * speed_adjustment;
+        const double step = ball.speed * g.clock.TIME_FACTOR * speed_adjustment;
         if (d > step) {
             ball.image->set_position(x + (point.x - x) / d * step, y + (point.y - y) / d * step);
             ball.image->set_rotation(std::atan((point.y - y) / (point.x - x)) * 180 / std::numbers::pi);
@@ -214,9 +214,10 @@ void final_enemy_move(Game& g, std::size_t index) {
         if (!st.stand && e.image->x() > e.min_distance) e.image->set_x(e.image->x() - boss_step(g, e));
         if (!st.stand && e.image->x() <= e.min_distance) {
             st.stand = true;
-            st.special_last_shot = g.game_time;
+            st.special_last_shot = g.clock.game_time;
         }
-        if (st.stand && st.first_appearance && g.game_time > st.special_last_shot + st.appearance_duration) {
+        if (st.stand && st.first_appearance &&
+            g.clock.game_time > st.special_last_shot + st.appearance_duration) {
             e.image->set_x(e.image->x() + boss_step(g, e));
             if (e.image->x() > g.disp_width + retreat_widths * e.width.value_or(final_enemy_width)) {
                 if (const std::optional<std::size_t> at = get_correct_enemy(g, *e.image)) enemy_die(g, *at);
@@ -226,7 +227,7 @@ void final_enemy_move(Game& g, std::size_t index) {
     }
     // 2. A ball every special_cooldown until the quota is taken. A dying boss sends none.
     if (st.stand && st.first_appearance && !is_dead(e) &&
-        g.game_time > st.special_last_shot + st.special_cooldown)
+        g.clock.game_time > st.special_last_shot + st.special_cooldown)
         launch_ball(g, e);
     // 3.
     balls_update(g, e);
@@ -239,7 +240,7 @@ void final_enemy_shoot(Game& g, std::size_t index) {
     if (is_dead(e)) return;
     FinalEnemyState& st = *e.boss;
     const double wait = st.barrel == 1 ? e.cooldown : st.intercooldown;
-    if (g.game_time - e.reload_time < wait) return;
+    if (g.clock.game_time - e.reload_time < wait) return;
     const double x = e.image->x(), y = e.image->y();
     if (!in_range(x, y, e.radius, g.ship.shield_x, g.ship.shield_y, g.ship.radius, e.range)) return;
     const int b = st.barrel >= 1 && st.barrel <= 3 ? st.barrel : 1;
@@ -253,7 +254,7 @@ void final_enemy_shoot(Game& g, std::size_t index) {
     p.speed *= boss_missile_speed_share;
     g.layers.enemylayergroup->insert(p.image);
     g.enemy_projectiles.push_back(std::move(p));
-    e.reload_time = g.game_time;
+    e.reload_time = g.clock.game_time;
     st.barrel = b % 3 + 1;
 }
 

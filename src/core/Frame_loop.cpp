@@ -150,7 +150,7 @@ void system_events(Game& g, platform::AppEvent event) {
 
 void on_memory_warning(Game& g) {
     g.pf.collect_garbage();
-    g.memwarnings += 1;
+    g.clock.memwarnings += 1;
 }
 
 void initialize(Game& g) {
@@ -209,17 +209,17 @@ std::span<const FrameStep> running_frame_steps() {
 }
 
 void main_loop(Game& g, double stamp) {
-    const double gap = stamp - g.current_time;
-    g.current_time = stamp;
+    const double gap = stamp - g.clock.current_time;
+    g.clock.current_time = stamp;
     storylines_update(g);
     // level_chooser_update(g) (level chooser)
     particles_update(g);
-    if (!g.game_running) return;
+    if (!g.clock.game_running) return;
     // A process held without a suspend (a sleeping laptop, a debugger) would hand the whole gap to
     // the next frame and fast-forward the battle: the gap is booked as paused time instead, as a
     // suspend would have booked it, and this frame stands still like a paused one.
-    if (gap > Game::stall_ms) {
-        g.total_pause_time += gap;
+    if (gap > Clock::stall_ms) {
+        g.clock.total_pause_time += gap;
         return;
     }
     // The death test comes before the clocks: a death frame advances nothing.
@@ -229,41 +229,41 @@ void main_loop(Game& g, double stamp) {
 }
 
 void advance_clocks(Game& g, double stamp) {
-    g.last_time = g.game_time;
-    g.game_time = stamp - g.total_pause_time + g.zeitgeraffert;
-    const double step = g.game_time - g.last_time;
-    g.time_delta = step * g.zeitraffer;
-    g.zeitgeraffert += step * (g.zeitraffer - 1);
+    g.clock.last_time = g.clock.game_time;
+    g.clock.game_time = stamp - g.clock.total_pause_time + g.clock.zeitgeraffert;
+    const double step = g.clock.game_time - g.clock.last_time;
+    g.clock.time_delta = step * g.clock.zeitraffer;
+    g.clock.zeitgeraffert += step * (g.clock.zeitraffer - 1);
 
-    g.interpolation_values.push_front(g.time_delta);
-    while (g.interpolation_values.size() > static_cast<std::size_t>(Game::interpolation_count))
-        g.interpolation_values.pop_back();
+    g.clock.interpolation_values.push_front(g.clock.time_delta);
+    while (g.clock.interpolation_values.size() > static_cast<std::size_t>(Clock::interpolation_count))
+        g.clock.interpolation_values.pop_back();
 
     // A frame is slow when it lasted 1000/7 ms or more; written without dividing so a 0 ms frame
     // counts as fine.
-    bool fine = g.critical_counter < Game::critical_frames;
+    bool fine = g.clock.critical_counter < Clock::critical_frames;
     const std::size_t inspected =
-        std::min(g.interpolation_values.size(), static_cast<std::size_t>(Game::critical_frames));
+        std::min(g.clock.interpolation_values.size(), static_cast<std::size_t>(Clock::critical_frames));
     for (std::size_t i = 0; i < inspected && !fine; ++i) {
-        const double v = g.interpolation_values[i];
-        if (v * Game::critical_fps_value < 1000) fine = true;
+        const double v = g.clock.interpolation_values[i];
+        if (v * Clock::critical_fps_value < 1000) fine = true;
     }
     if (fine) {
-        g.critical_counter += 1;
+        g.clock.critical_counter += 1;
     } else {
         particles_reset(g);
-        g.critical_counter = 0;
+        g.clock.critical_counter = 0;
     }
 
     double sum = 0;
-    for (double v : g.interpolation_values) sum += v;
-    const double mean = sum / static_cast<double>(g.interpolation_values.size());
-    g.TIME_FACTOR = mean / Game::faktor;
-    g.fps = mean > 0 ? std::floor(1000 / mean) : 0;
+    for (double v : g.clock.interpolation_values) sum += v;
+    const double mean = sum / static_cast<double>(g.clock.interpolation_values.size());
+    g.clock.TIME_FACTOR = mean / Clock::faktor;
+    g.clock.fps = mean > 0 ? std::floor(1000 / mean) : 0;
 }
 
 bool on_tap(Game& g, const platform::TapEvent& event) {
-    if (g.button_pause) return false;
+    if (g.clock.button_pause) return false;
     platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     track(g, "Tap on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
     close_menus(g);
@@ -272,7 +272,7 @@ bool on_tap(Game& g, const platform::TapEvent& event) {
 }
 
 bool on_touch(Game& g, const platform::TouchEvent& event) {
-    if (g.button_pause) return false;
+    if (g.clock.button_pause) return false;
     platform::Vec2 p = get_autorotation_pos(event.x, event.y);
     track(g, "Touch on background x: " + platform::number_text(p.x) + " y: " + platform::number_text(p.y));
     spells_move(g, p.x, p.y);

@@ -5,6 +5,7 @@
 #include "platform/Events.hpp"
 #include "platform/Geometry.hpp"
 
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +19,33 @@ class Image;
 namespace game {
 
 struct Game;
+
+// Clocks and time base (ms), and the pause bookkeeping that pause and unpause keep.
+struct Clock {
+    double current_time = 0; // real time: latest frame stamp, also while paused
+    double game_time = 0;    // gameplay time: stands still while paused
+    double last_time = 0;
+    double time_delta = 0;                   // 0 until the first running frame
+    std::deque<double> interpolation_values; // newest first, at most interpolation_count
+    static constexpr int interpolation_count = 7;
+    static constexpr double faktor = 30;
+    double TIME_FACTOR = 0;
+    double fps = 0; // kept as a double: an all-zero mean would make an integer undefined
+    static constexpr double speed_adjustment = 0.01;
+    double zeitraffer = 1;
+    double zeitgeraffert = 0;
+    bool game_running = true;
+    double game_pause_current_time = 0;
+    double total_pause_time = 0;
+    static constexpr double critical_fps_value = 7;
+    static constexpr int critical_frames = 4;
+    static constexpr double stall_ms = 1000; // a longer gap between two frames is paused time
+    int critical_counter = 0;
+    int memwarnings = 0;
+    // The pause button's toggle while a dialog or tutorial panel is open (kept by pause/unpause);
+    // battlefield taps and touches do nothing while it is set.
+    bool button_pause = false;
+};
 
 // The display layers: mainframe holds the eight layers, bottom to top, from initialize on.
 struct Layers {

@@ -204,7 +204,7 @@ void add_tower_projectile(Game& g, int slot, ProjectileKind kind, double a) {
     case ProjectileKind::focused_laser:
         p = make_projectile(g, kind, pos.x, pos.y, a, static_cast<int>(t.ability3));
         p.duration = t.duration.value_or(0);
-        p.creation_time = g.game_time;
+        p.creation_time = g.clock.game_time;
         break;
     default:
         return; // towers fire no other kind

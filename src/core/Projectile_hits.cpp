@@ -102,7 +102,7 @@ bool projectile_do_damage(Game& g, std::size_t index, std::size_t enemy) {
     const Projectile& p = g.projectiles[index];
     // Read first: the hit may remove the enemy (a split), and the record is read again after it.
     const bool beam = is_beam(p);
-    const double damage = beam ? p.damage * g.TIME_FACTOR : p.damage;
+    const double damage = beam ? p.damage * g.clock.TIME_FACTOR : p.damage;
     const std::optional<double> push = p.pushback_range, stun = p.freezeduration;
     const int tower_id = p.tower_id;
     const bool mine = p.ptype == ProjectileKind::mine;
@@ -126,7 +126,7 @@ bool projectile_do_damage(Game& g, std::size_t index, std::size_t enemy) {
         remove_projectile(g, index);
         return true;
     }
-    if (live.leech) g.ship.life = std::min(g.ship.maxlife, g.ship.life + *live.leech * g.TIME_FACTOR);
+    if (live.leech) g.ship.life = std::min(g.ship.maxlife, g.ship.life + *live.leech * g.clock.TIME_FACTOR);
     return false;
 }
 

@@ -39,7 +39,7 @@ void move_player_projectile(Game& g, std::size_t i, EnemyField& field) {
 
     Projectile& p = g.projectiles[i];
     if (!is_beam(p)) {
-        const double s = p.speed * g.TIME_FACTOR;
+        const double s = p.speed * g.clock.TIME_FACTOR;
         if (s <= interpolation_distance) {
             move_by(*p.image, p.direction, s);
             return;
@@ -56,10 +56,10 @@ void move_player_projectile(Game& g, std::size_t i, EnemyField& field) {
     }
 
     const int slot = p.tower_id;
-    if (g.game_time > p.creation_time + p.duration) remove_tower_beams(g, slot);
+    if (g.clock.game_time > p.creation_time + p.duration) remove_tower_beams(g, slot);
     // Held at the present while the beams live: the cooldown counts from their last frame.
     auto tower = g.towers.find(slot);
-    if (tower != g.towers.end()) tower->second.reload_time = g.game_time;
+    if (tower != g.towers.end()) tower->second.reload_time = g.clock.game_time;
 }
 
 // Length D of a link, one strip row: the left D units of row k of the strip image.
@@ -69,7 +69,8 @@ std::shared_ptr<platform::DisplayObject> strip_picture(Game& g, const Projectile
     const double frames = std::max(1, link.animation_frames);
     double k = 0;
     if (period > 0)
-        k = std::floor(std::fmod(std::max(0.0, g.game_time - creation_time), period) / (period / frames));
+        k = std::floor(std::fmod(std::max(0.0, g.clock.game_time - creation_time), period) /
+                       (period / frames));
     k = std::clamp(k, 0.0, frames - 1);
     // Never wider than the strip image: a longer link shows the whole row.
     const double d = std::clamp(length, 1.0, link.sheet_width > 0 ? link.sheet_width : length);
@@ -109,7 +110,7 @@ void projectiles_move(Game& g) {
     // 3. Enemy shots, newest first, tested against the ship after every sub-step.
     for (std::size_t i = g.enemy_projectiles.size(); i-- > 0;) {
         if (i >= g.enemy_projectiles.size()) continue;
-        const double s = g.enemy_projectiles[i].speed * g.TIME_FACTOR;
+        const double s = g.enemy_projectiles[i].speed * g.clock.TIME_FACTOR;
         if (s <= interpolation_distance) {
             Projectile& p = g.enemy_projectiles[i];
             move_by(*p.image, p.direction, s);
@@ -144,7 +145,7 @@ void homing(Game& g, std::size_t index) {
         p.image->set_rotation(p.image->rotation() - 360);
         return;
     }
-    const double m = p.homingness.value_or(0) * g.TIME_FACTOR;
+    const double m = p.homingness.value_or(0) * g.clock.TIME_FACTOR;
     const double turn = std::min(m, std::abs(d)) * (d > 0 ? 1 : d < 0 ? -1 : 0);
     p.direction += turn;
     p.image->set_rotation(p.image->rotation() + turn);

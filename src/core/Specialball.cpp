@@ -54,11 +54,11 @@ void create_specialball(Game& g, double x, double y) {
     b.image->on_tap([&g, id](const platform::TapEvent&) {
         if (std::optional<std::size_t> i = find_ball(g, id)) {
             g.Specialballs[*i].freezetime = 0;
-            g.Specialballs[*i].load_time = g.game_time;
+            g.Specialballs[*i].load_time = g.clock.game_time;
         }
         return false;
     });
-    b.load_time = g.game_time;
+    b.load_time = g.clock.game_time;
     b.final_x = g.ship.image->x() + target_dx;
     b.final_y = g.ship.image->y() + target_dy;
     b.health_up = g.ship.life < specialball_low_life_share * g.ship.maxlife ? specialball_repair_low
@@ -70,12 +70,12 @@ void specialballs_update(Game& g) {
     // Last first: an arriving ball leaves the list during the walk.
     for (std::size_t i = g.Specialballs.size(); i-- > 0;) {
         Specialball& b = g.Specialballs[i];
-        if (g.game_time <= b.load_time + b.freezetime) continue;
-        const double elapsed = g.game_time - (b.load_time + b.freezetime);
+        if (g.clock.game_time <= b.load_time + b.freezetime) continue;
+        const double elapsed = g.clock.game_time - (b.load_time + b.freezetime);
         b.move_speed = std::sqrt(elapsed * b.move_speed_factor);
         const double bx = b.image->x(), by = b.image->y();
         const double d = get_distance(bx, by, b.final_x, b.final_y);
-        const double step = b.move_speed * g.TIME_FACTOR;
+        const double step = b.move_speed * g.clock.TIME_FACTOR;
         if (step < d) {
             b.image->set_position(bx + (b.final_x - bx) / d * step, by + (b.final_y - by) / d * step);
         } else {

@@ -382,7 +382,8 @@ std::optional<int> get_total_tower_cost(const Game& g, int slot) {
 
 void reset_tower_reload(Game& g) {
     for (auto& [slot, t] : g.towers)
-        if (slot >= 1 && slot <= max_towers && t.ttype != TowerType::spelltower) t.reload_time = g.game_time;
+        if (slot >= 1 && slot <= max_towers && t.ttype != TowerType::spelltower)
+            t.reload_time = g.clock.game_time;
 }
 
 // ---- targets

@@ -68,12 +68,12 @@ void fire(Game& g, int slot, Tower& t) {
         create_cap_canaveral(g, x - smoke_behind * std::cos(r * deg), y - smoke_behind * std::sin(r * deg));
     if (t.ttype == TowerType::cannon)
         create_cannon_puff(g, x + puff_ahead * std::cos(r * deg), y + puff_ahead * std::sin(r * deg));
-    t.reload_time = g.game_time;
+    t.reload_time = g.clock.game_time;
 }
 
 void turn(Game& g, Tower& t, const ClosestTarget& target) {
     if (target.distance == 0 && !g.enemies.empty()) return; // enemies, but none a target: hold
-    const double step = t.rotation_speed * g.TIME_FACTOR * Game::speed_adjustment;
+    const double step = t.rotation_speed * g.clock.TIME_FACTOR * Clock::speed_adjustment;
     const double rotation = t.image->rotation();
     if (step < std::abs(rotation - target.angle))
         t.image->set_rotation(rotation + (target.angle < rotation ? -step : step));
@@ -98,7 +98,7 @@ void towers_shoot(Game& g) {
         if (found == g.towers.end()) continue;
         Tower& t = found->second;
         if (slot < first_turret_slot && t.image && t.image->alpha() < 1)
-            t.image->set_alpha(std::min(1.0, t.image->alpha() + tower_fade_in_step * g.TIME_FACTOR));
+            t.image->set_alpha(std::min(1.0, t.image->alpha() + tower_fade_in_step * g.clock.TIME_FACTOR));
         if (t.ttype == TowerType::spelltower || !t.image) continue;
         if (!t.image->alive()) {
             for (int turret : {97, 98, 99}) fast_remove_tower(g, turret);
@@ -111,7 +111,8 @@ void towers_shoot(Game& g) {
 
         // An absent cooldown (a loaded tower whose value did not survive) never fires.
         if (!t.cooldown) continue;
-        if (g.game_time - t.reload_time >= *t.cooldown && target.distance > 0 && target.distance <= t.range)
+        if (g.clock.game_time - t.reload_time >= *t.cooldown && target.distance > 0 &&
+            target.distance <= t.range)
             fire(g, slot, t);
     }
 }

@@ -14,7 +14,7 @@ void track(Game& g, std::string_view event) {
     e.os_clock = platform::processor_seconds();
     e.os_date = platform::date_text();
     e.os_time = platform::calendar_seconds();
-    e.game_time = g.game_time;
+    e.game_time = g.clock.game_time;
     e.event = std::string(event);
     e.life = g.ship.life;
     e.money = g.ship.money;

@@ -81,7 +81,7 @@ std::optional<int> play_sound(Game& g, std::string_view name, SoundOptions optio
 void set_background_music(Game& g, std::string_view song) {
     if (g.MUSIC_DEBUG) return;
     g.act_song = std::string(song);
-    g.bgmusic_starttime = g.game_time;
+    g.bgmusic_starttime = g.clock.game_time;
     if (g.audio->is_active(platform::Audio::stream_channel)) g.audio->stop(platform::Audio::stream_channel);
     const std::string path = sound_file(song);
     auto stream = g.audio->open_stream(path);

@@ -179,7 +179,7 @@ std::shared_ptr<platform::Group> new_side_panel_group(Game& g) {
 }
 
 void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
-    if (!g.game_running) return;
+    if (!g.clock.game_running) return;
     if (g.PAUSE_DURING_TOWERMENUS || g.current_level == 1) pause(g);
     close_menus2(g);
     Buildmenu& bm = g.buildmenu;

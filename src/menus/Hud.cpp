@@ -96,9 +96,10 @@ void update_fps_line(Game& g) {
         hud.fps_warnings->set_position(170, 0);
     }
     const std::size_t particles = g.particles ? g.particles->particle_count() : 0;
-    hud.fps_text->set_text("fps: " + platform::number_text(g.fps) +
+    hud.fps_text->set_text("fps: " + platform::number_text(g.clock.fps) +
                            "  particles: " + std::to_string(particles));
-    hud.fps_warnings->set_text(g.memwarnings > 0 ? "mem warnings: " + std::to_string(g.memwarnings) : "");
+    hud.fps_warnings->set_text(
+        g.clock.memwarnings > 0 ? "mem warnings: " + std::to_string(g.clock.memwarnings) : "");
 }
 
 } // namespace

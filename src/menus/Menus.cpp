@@ -181,30 +181,30 @@ void make_sound_button(Game& g) {
 
 void pause(Game& g) {
     track(g, "Pause");
-    if (!g.game_running) return;
-    g.game_running = false;
+    if (!g.clock.game_running) return;
+    g.clock.game_running = false;
     g.particles->freeze();
     // A second pause leaves this stamp alone, so all paused time counts from the first.
-    g.game_pause_current_time = g.current_time;
+    g.clock.game_pause_current_time = g.clock.current_time;
 }
 
 void unpause(Game& g) {
     track(g, "Unpause");
     // The end of a card, panel, dialog or ring does not resume a game the application paused.
-    if (g.game_running || g.loadmenu.is_open || g.application_pause) return;
+    if (g.clock.game_running || g.loadmenu.is_open || g.application_pause) return;
     // Only the crash cut-scene's own end resumes the game under it.
     if (g.crash.crash_cutscene_active) return;
     resume_game(g);
 }
 
 void resume_game(Game& g) {
-    if (g.game_running) return;
-    g.button_pause = false;
+    if (g.clock.game_running) return;
+    g.clock.button_pause = false;
     g.application_pause = false;
-    g.total_pause_time += (g.current_time - g.game_pause_current_time) * g.zeitraffer;
-    g.game_time = g.current_time - g.total_pause_time + g.zeitgeraffert;
+    g.clock.total_pause_time += (g.clock.current_time - g.clock.game_pause_current_time) * g.clock.zeitraffer;
+    g.clock.game_time = g.clock.current_time - g.clock.total_pause_time + g.clock.zeitgeraffert;
     g.particles->wake();
-    g.game_running = true;
+    g.clock.game_running = true;
     pause_text_fade_out(g);
     if (g.gamemenu.channels_paused) resume_channels(g);
 }
@@ -217,17 +217,17 @@ bool switch_pause(Game& g) {
     if (dialog_or_panel_open(g)) {
         // The dialog or panel keeps the game paused; only the player's own pause toggles, and
         // an application pause counts as one.
-        if (g.button_pause || g.application_pause) {
-            g.button_pause = false;
+        if (g.clock.button_pause || g.application_pause) {
+            g.clock.button_pause = false;
             g.application_pause = false;
             pause_text_fade_out(g);
             resume_channels(g);
         } else {
-            g.button_pause = true;
+            g.clock.button_pause = true;
             pause_text_fade_in(g);
             pause_channels(g);
         }
-    } else if (!g.game_running) {
+    } else if (!g.clock.game_running) {
         g.application_pause = false; // the player's own resume
         unpause(g);
         resume_channels(g);
@@ -338,7 +338,7 @@ void set_animations(Game& g, bool on) {
 void nuke(Game& g) {
     track(g, "Nuke");
     platform::console("nuked");
-    if (!g.game_running) return;
+    if (!g.clock.game_running) return;
     // By index from the last: a dying angry mob is removed at once, inside the walk.
     for (std::size_t i = g.enemies.size(); i-- > 0;)
         if (i < g.enemies.size()) enemy_take_damage(g, i, 90000000);
@@ -364,7 +364,8 @@ void create_game_menu(Game& g) {
 }
 
 void update_pause_button(Game& g) {
-    const bool play_icon = dialog_or_panel_open(g) ? g.button_pause || g.application_pause : !g.game_running;
+    const bool play_icon =
+        dialog_or_panel_open(g) ? g.clock.button_pause || g.application_pause : !g.clock.game_running;
     make_pause_button(g, play_icon);
 }
 
@@ -401,7 +402,7 @@ bool remove_info_screen(Game& g) {
     if (!g.gamemenu.info_screen) return false;
     g.pf.remove(g.gamemenu.info_screen);
     g.gamemenu.info_screen.reset();
-    if (!g.button_pause && !storyscreen_open(g)) unpause(g);
+    if (!g.clock.button_pause && !storyscreen_open(g)) unpause(g);
     return true;
 }
 

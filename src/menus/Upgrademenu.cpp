@@ -198,14 +198,14 @@ void sell_hold(Game& g, int slot, const platform::TouchEvent& event) {
     Upgrademenu& um = g.upgrademenu;
     switch (event.phase) {
     case platform::TouchPhase::began:
-        um.sell_timer_start = g.current_time;
+        um.sell_timer_start = g.clock.current_time;
         start_sell_timer_animation(g);
         break;
     case platform::TouchPhase::ended:
         if (um.sell_timer_start == 0) break;
         // A sale leaves the pause alone: the ring's own close resumes what the ring paused, and a
         // pause the player took stays.
-        if (g.current_time - um.sell_timer_start > sell_timer_duration) {
+        if (g.clock.current_time - um.sell_timer_start > sell_timer_duration) {
             const platform::Vec2 at = get_slot_position(g, slot);
             create_sell_transition(g, at.x, at.y + 5);
             remember_sold(g, slot);
@@ -274,7 +274,7 @@ void reset_sell_timer(Game& g) {
 // ---- the ring
 
 void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
-    if (!g.game_running) return;
+    if (!g.clock.game_running) return;
     const Tower* t = tower_on(g, slot);
     if (!t || sold_and_fading(g, *t)) return;
     if (g.PAUSE_DURING_TOWERMENUS || g.current_level == 1) pause(g);

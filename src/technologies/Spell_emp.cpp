@@ -31,7 +31,7 @@ void set_emp_spell(Game& g) {
     e.generation = next_spell_generation(g);
     e.spelleffectgroup = g.pf.new_group(g.layers.midlayergroup);
     e.spelleffectgroup->set_position(e.x, e.y);
-    e.reload_time = g.game_time;
+    e.reload_time = g.clock.game_time;
     e.active = true;
     e.buff_pp = g.particle_performance;
     const double x = e.x, y = e.y, buff_pp = e.buff_pp;
@@ -47,7 +47,7 @@ void set_emp_spell(Game& g) {
 void emp_spell_update(Game& g) {
     if (!g.active_spell_effect.emp) return;
     EmpSpell& e = *g.active_spell_effect.emp;
-    const double r = (g.game_time - e.reload_time) * e.speed / 1000;
+    const double r = (g.clock.game_time - e.reload_time) * e.speed / 1000;
     // Last to first: a hit can kill, and a dying enemy stays listed until its fade ends.
     for (std::size_t i = g.enemies.size(); i-- > 0;) {
         if (i >= g.enemies.size()) continue;
@@ -64,7 +64,7 @@ void emp_spell_update(Game& g) {
         enemy_take_damage(g, i, e.damage);
     }
     if (!g.active_spell_effect.emp) return;
-    if (g.game_time > g.active_spell_effect.emp->reload_time + g.active_spell_effect.emp->duration) {
+    if (g.clock.game_time > g.active_spell_effect.emp->reload_time + g.active_spell_effect.emp->duration) {
         set_spell_time(g, SpellId::emp);
         deactivate_spell(g, SpellId::emp);
         remove_emp_spell(g);

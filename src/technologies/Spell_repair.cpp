@@ -25,7 +25,7 @@ void set_repair_spell(Game& g) {
     r.generation = next_spell_generation(g);
     r.spelleffectgroup = g.pf.new_group(g.layers.midlayergroup);
     r.spelleffectgroup->set_position(r.x, r.y);
-    r.reload_time = g.game_time;
+    r.reload_time = g.clock.game_time;
     r.active = true;
     g.active_spell_effect.repair = std::move(r);
     SoundOptions o;
@@ -38,11 +38,11 @@ void repair_spell_update(Game& g) {
     RepairSpell& r = *g.active_spell_effect.repair;
     // The heal runs before the end test, so the last frame gives what is still due.
     if (r.active && r.already_repaired < r.repair) {
-        const double due = std::min(r.repair, (g.game_time - r.reload_time) / r.duration * r.repair);
+        const double due = std::min(r.repair, (g.clock.game_time - r.reload_time) / r.duration * r.repair);
         repair_ship(g, due - r.already_repaired);
         r.already_repaired = due;
     }
-    if (g.game_time > r.reload_time + r.duration) {
+    if (g.clock.game_time > r.reload_time + r.duration) {
         set_spell_time(g, SpellId::repair);
         deactivate_spell(g, SpellId::repair);
         remove_repair_spell(g);

@@ -120,7 +120,7 @@ unsigned next_spell_generation(Game& g) {
 
 bool spell_cooling(const Game& g, SpellId id) {
     const auto& clock = g.spelleffects[id];
-    return clock && g.game_time < clock->reload_time + clock->cooldown;
+    return clock && g.clock.game_time < clock->reload_time + clock->cooldown;
 }
 
 // At exactly reload_time + cooldown the technology counts as ready everywhere: the bar's overlay
@@ -132,7 +132,7 @@ bool spell_ready(const Game& g, SpellId id) {
 std::optional<SavedSpellClock> saved_spell_clock(const Game& g, SpellId id) {
     if (!spell_cooling(g, id)) return std::nullopt;
     const SpellClock& c = *g.spelleffects[id];
-    return SavedSpellClock{g.game_time - c.reload_time, c.cooldown};
+    return SavedSpellClock{g.clock.game_time - c.reload_time, c.cooldown};
 }
 
 bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved) {
@@ -141,7 +141,7 @@ bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved) {
     if (!std::isfinite(saved.delta_reload) || !std::isfinite(saved.cooldown) || saved.delta_reload < 0 ||
         saved.cooldown <= 0)
         return false;
-    g.spelleffects[id] = SpellClock{g.game_time - saved.delta_reload, saved.cooldown};
+    g.spelleffects[id] = SpellClock{g.clock.game_time - saved.delta_reload, saved.cooldown};
     if (spell_cooling(g, id)) set_spell_grey(g, id);
     return true;
 }
@@ -161,7 +161,7 @@ bool buy_spell(Game& g, SpellId id) {
 }
 
 bool activate_spell(Game& g, SpellId id) {
-    if (!g.game_running) return false;
+    if (!g.clock.game_running) return false;
     calc_spelltower_factors(g);
     if (!g.spells_bought[id].bought) return false;
     if (spell_cooling(g, id)) {
@@ -210,11 +210,11 @@ bool activate_spell(Game& g, SpellId id) {
 void set_spell_time(Game& g, SpellId id) {
     const SpellRecord* r = spell_record(g, id);
     if (!r) return;
-    g.spelleffects[id] = SpellClock{g.game_time, r->cooldown};
+    g.spelleffects[id] = SpellClock{g.clock.game_time, r->cooldown};
 }
 
 void set_spell(Game& g, double x, double y) {
-    if (!g.game_running) return;
+    if (!g.clock.game_running) return;
     // The ion cannon is served first; one tap can fire it and place a mine.
     if (g.tech.aim_ion && spell_ready(g, SpellId::ioncannon)) {
         // set_ion_spell(g, x, y) (ion cannon)

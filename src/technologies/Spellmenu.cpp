@@ -153,7 +153,7 @@ void create_spell_button(Game& g, int i) {
         remove_price_label(g, id);
         add_price_label(g, id, button->x());
     }
-    g.spelleffects[id] = SpellClock{g.game_time, 0};
+    g.spelleffects[id] = SpellClock{g.clock.game_time, 0};
 }
 
 void spell_menu_set_outside_screen(Game& g) {
@@ -183,7 +183,7 @@ void spellmenu_update(Game& g) {
         const auto& clock = g.spelleffects[id];
         if (clock && spell_cooling(g, id) && clock->cooldown > 0) {
             const double h = m.image[id] ? m.image[id]->height() : grey->height();
-            grey->set_mask_offset(0, -h * (g.game_time - clock->reload_time) / clock->cooldown);
+            grey->set_mask_offset(0, -h * (g.clock.game_time - clock->reload_time) / clock->cooldown);
         } else {
             g.pf.remove(grey);
             grey.reset();

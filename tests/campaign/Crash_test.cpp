@@ -31,7 +31,7 @@ struct CrashLevel : ::testing::Test {
         g.STORYLINE_DEBUG = true; // the dialogs of the next level's waves are not under test
         f.start();
         f.step(1000);
-        ASSERT_TRUE(g.game_running);
+        ASSERT_TRUE(g.clock.game_running);
     }
     void frame() { f.step(f.last_stamp() + 16); }
     // The crash level's ship, two towers, money and an enemy on the field, then the fatal frame.
@@ -59,7 +59,7 @@ struct CrashLevel : ::testing::Test {
 
 TEST_F(CrashLevel, the_cut_scene_plays_over_the_paused_field_and_ends_in_the_crash_state) {
     lose_the_ship_on(3);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     ASSERT_TRUE(g.crash.cutscene);
     EXPECT_EQ(g.crash.cutscene->parent(), g.layers.mainframe.get());
     EXPECT_EQ(g.layers.mainframe->children().back(), g.crash.cutscene); // above every layer
@@ -70,11 +70,11 @@ TEST_F(CrashLevel, the_cut_scene_plays_over_the_paused_field_and_ends_in_the_cra
 
     for (double t : {2000.0, 10000.0, 18800.0}) {
         f.step_to(crash_at + t);
-        EXPECT_FALSE(g.game_running);
+        EXPECT_FALSE(g.clock.game_running);
         EXPECT_TRUE(f.snapshot("crash_cutscene_" + std::to_string(static_cast<int>(t))));
     }
     f.step_to(crash_at + game::zwischensequenz_ms - 20);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     f.step_to(crash_at + game::zwischensequenz_ms + 10);
     EXPECT_EQ(plays("explosion"), 37); // one boom per sound timer, all before the end
     EXPECT_FALSE(g.crash.cutscene);
@@ -91,7 +91,7 @@ TEST_F(CrashLevel, the_cut_scene_plays_over_the_paused_field_and_ends_in_the_cra
     // The white blinder still covers the card's start, above everything.
     EXPECT_EQ(g.pf.stage()->children().back()->alpha(), 1);
     f.step_to(f.last_stamp() + 3000);
-    ASSERT_TRUE(g.game_running);
+    ASSERT_TRUE(g.clock.game_running);
     game::story_remove_planet(g);
     EXPECT_EQ(g.ship.life, 0.6 * g.ship.maxlife);
     EXPECT_EQ(g.ship.money, 400);
@@ -115,14 +115,14 @@ TEST_F(CrashLevel, taps_presses_and_resumes_during_the_cut_scene_change_nothing_
     EXPECT_FALSE(g.pause_overlay.pause_text);
     EXPECT_FALSE(g.gamemenu.info_screen);
     EXPECT_EQ(g.active_slot_id, 0);
-    EXPECT_FALSE(g.button_pause);
+    EXPECT_FALSE(g.clock.button_pause);
     // Whatever tries to resume the game meanwhile is refused, so the loss cannot be taken twice.
     game::unpause(g);
     frame();
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     game::switch_pause(g);
     frame();
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_EQ(g.crash.cutscene, scene);
     EXPECT_EQ(game::count_towers(g), 2);
 
@@ -196,9 +196,9 @@ TEST(RateTheGame, the_prompt_pauses_and_no_resumes_while_yes_opens_the_store_and
         game::Game& g = f.g();
         f.start();
         f.step(1000);
-        ASSERT_TRUE(g.game_running);
+        ASSERT_TRUE(g.clock.game_running);
         ASSERT_TRUE(game::run_wave_callback(g, "rate_the_game"));
-        EXPECT_FALSE(g.game_running);
+        EXPECT_FALSE(g.clock.game_running);
         EXPECT_TRUE(g.pause_overlay.pause_text);
         ASSERT_TRUE(g.alerts);
         const auto open = g.alerts->open_alerts();
@@ -212,10 +212,10 @@ TEST(RateTheGame, the_prompt_pauses_and_no_resumes_while_yes_opens_the_store_and
         f.step(1100);
         f.step(2500);
         if (answer == 1) {
-            EXPECT_FALSE(g.game_running);
+            EXPECT_FALSE(g.clock.game_running);
             ASSERT_EQ(g.alerts->open_count(), 1u); // the store's pop-up
         } else {
-            EXPECT_TRUE(g.game_running);
+            EXPECT_TRUE(g.clock.game_running);
             EXPECT_EQ(g.alerts->open_count(), 0u);
             EXPECT_FALSE(g.pause_overlay.pause_text);
         }

@@ -30,7 +30,7 @@ struct Progression : ::testing::Test {
     // Frames until the title card has gone and the game runs again.
     void past_card() {
         f.step_to(f.last_stamp() + game::title_hold_ms + game::title_fade_out_ms + 100);
-        ASSERT_TRUE(g.game_running);
+        ASSERT_TRUE(g.clock.game_running);
         ASSERT_FALSE(g.title_card.titlelayergroup);
     }
     void finish_level() {
@@ -43,10 +43,10 @@ TEST_F(Progression, a_new_game_starts_level_1_with_its_card_and_the_hud_parked) 
     ASSERT_EQ(g.current_level, 0);
     new_game_at(100);
     EXPECT_EQ(g.current_level, 1);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     ASSERT_TRUE(g.title_card.title);
     EXPECT_EQ(g.title_card.title->text(), "Level 1: Getting started");
-    EXPECT_EQ(g.current_level_starttime, g.game_time);
+    EXPECT_EQ(g.current_level_starttime, g.clock.game_time);
     EXPECT_EQ(g.hud.levelgroup->y(), g.disp_height + 20);
     EXPECT_EQ(g.hud.moneygroup->y(), g.disp_height + 20);
     EXPECT_EQ(g.enemies_left_bar.image->y(), -30);
@@ -65,20 +65,20 @@ TEST_F(Progression, the_card_fades_in_holds_fades_out_and_then_resumes_the_game)
     EXPECT_EQ(card->alpha(), 1);
     f.step(1899);
     EXPECT_EQ(card->alpha(), 1);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     f.step(1900); // the hold ends: the fade-out starts
     f.step(2390);
     EXPECT_NEAR(card->alpha(), 0.5, 0.01);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     f.step(2879);
     EXPECT_TRUE(card->alive());
     f.step(2880);
     EXPECT_FALSE(card->alive());
     EXPECT_FALSE(g.title_card.titlelayergroup);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     // The card's 2.78 s count as paused time: game time goes on from where it stood (the unpause,
     // run by the tween before this frame's stamp is taken, books the pause up to the frame before).
-    EXPECT_NEAR(g.game_time, 100, 1 + 1e-9);
+    EXPECT_NEAR(g.clock.game_time, 100, 1 + 1e-9);
 }
 
 TEST_F(Progression, a_replaced_card_keeps_its_own_timeline) {
@@ -91,10 +91,10 @@ TEST_F(Progression, a_replaced_card_keeps_its_own_timeline) {
     f.step_to(2900);
     EXPECT_TRUE(second->alive());
     EXPECT_EQ(second->alpha(), 1);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     f.step_to(3880);
     EXPECT_FALSE(second->alive());
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
 }
 
 TEST_F(Progression, the_level_end_test_refuses_while_paused_enemies_live_or_waves_remain) {
@@ -126,7 +126,7 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
     g.current_level = 3;
     finish_level();
     g.ship.life = 100;
-    g.game_time = 123456;
+    g.clock.game_time = 123456;
     EXPECT_TRUE(game::next_level(g));
     EXPECT_EQ(g.current_level, 4);
     EXPECT_EQ(g.current_level_starttime, 123456);
@@ -159,7 +159,7 @@ TEST_F(Progression, after_the_last_level_no_card_is_shown_and_the_next_call_ends
     EXPECT_TRUE(game::next_level(g));
     EXPECT_EQ(g.current_level, 22);
     EXPECT_FALSE(g.title_card.titlelayergroup);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     game::levels_update(g); // nothing to schedule past the end
     EXPECT_EQ(g.current_level, 22);
     EXPECT_TRUE(game::next_level(g));

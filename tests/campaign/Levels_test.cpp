@@ -55,7 +55,7 @@ TEST(LevelBuilders, resets_mark_waves_unspawned_restart_both_clocks_and_keep_low
     for (auto& level : g.levels)
         for (auto& w : level.waves) w.spawned = true;
     g.levels[2].waves[57].no = 17;
-    g.game_time = 4242;
+    g.clock.game_time = 4242;
     game::reset_all_levels(g);
     for (const auto& level : g.levels)
         for (const auto& w : level.waves) EXPECT_FALSE(w.spawned);
@@ -64,7 +64,7 @@ TEST(LevelBuilders, resets_mark_waves_unspawned_restart_both_clocks_and_keep_low
     EXPECT_EQ(g.levels[2].waves[57].no, 17);
 
     g.levels[4].waves[0].spawned = true;
-    g.game_time = 5000;
+    g.clock.game_time = 5000;
     game::reset_level(g, 5);
     EXPECT_FALSE(g.levels[4].waves[0].spawned);
     EXPECT_EQ(g.current_wave_starttime, 5000);
@@ -78,7 +78,7 @@ TEST(LevelBuilders, resets_mark_waves_unspawned_restart_both_clocks_and_keep_low
 TEST(InitLevels, the_games_records_carry_the_campaign_table_row_for_row) {
     GameFixture f;
     game::Game& g = f.g();
-    g.game_time = 777;
+    g.clock.game_time = 777;
     game::init_levels(g);
     EXPECT_EQ(g.current_level_starttime, 777);
     const auto table = game::campaign_table();

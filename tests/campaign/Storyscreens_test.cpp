@@ -58,7 +58,7 @@ struct Dialog : ::testing::Test {
         f.start();
         // Well past the line clock's start values (a 4000 ms line from stamp 0).
         f.step(10000);
-        ASSERT_TRUE(g.game_running);
+        ASSERT_TRUE(g.clock.game_running);
     }
     void frame() { f.step(f.last_stamp() + 16); }
     std::string caption() { return s.caption->text(); }
@@ -85,9 +85,9 @@ TEST_F(Dialog, the_lines_follow_each_other_on_real_time_and_the_end_resumes_the_
     ASSERT_EQ(lines[0].text.size(), 42u);
     ASSERT_EQ(lines[1].text.size(), 40u);
 
-    const double game_time_before = g.game_time;
+    const double game_time_before = g.clock.game_time;
     game::show_storyline(g, "mission3_robot");
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(game::is_storyscreen_open(g));
     EXPECT_EQ(caption(), lines[0].text);
     EXPECT_EQ(s.storyscreen_duration, 4100);
@@ -111,12 +111,12 @@ TEST_F(Dialog, the_lines_follow_each_other_on_real_time_and_the_end_resumes_the_
     const double second = until_caption(lines[1].text);
     EXPECT_EQ(second, 14628);
     EXPECT_EQ(s.picture->x(), g.disp_width / 4);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_NE(s.caption->color().r, 1.0f); // the captain's blue, not the robot's near-white
 
     // The last line's 4000 ms end on the frame at 18644: the game resumes there, while the
     // picture and the bands are still fading out.
-    while (!g.game_running && f.last_stamp() < 30000) frame();
+    while (!g.clock.game_running && f.last_stamp() < 30000) frame();
     EXPECT_EQ(f.last_stamp(), 18644);
     EXPECT_FALSE(game::is_storyscreen_open(g));
     EXPECT_GT(s.picture_backdrop->alpha(), 0.6);
@@ -126,7 +126,7 @@ TEST_F(Dialog, the_lines_follow_each_other_on_real_time_and_the_end_resumes_the_
     EXPECT_FALSE(s.picture);
     EXPECT_EQ(skip_buttons(g), 0);
     // Only the dialog's span counted as paused time.
-    EXPECT_NEAR(g.game_time, game_time_before + (19300 - 18644), 16);
+    EXPECT_NEAR(g.clock.game_time, game_time_before + (19300 - 18644), 16);
 }
 
 TEST_F(Dialog, a_tap_skips_a_standing_line_but_not_within_800_ms_nor_during_a_fade) {
@@ -159,7 +159,7 @@ TEST_F(Dialog, a_tap_skips_a_standing_line_but_not_within_800_ms_nor_during_a_fa
     ASSERT_TRUE(s.storyscreen_active);
     f.tap(600, 100);
     f.step(12016);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_FALSE(game::is_storyscreen_open(g));
 }
 
@@ -169,7 +169,7 @@ TEST_F(Dialog, skip_dialog_ends_it_at_once_even_during_the_first_fade_and_lines_
     const platform::Vec2 button{120, g.disp_height - 50 - 20};
     f.tap(button.x, button.y);
     f.step(10116);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_FALSE(game::is_storyscreen_open(g));
     EXPECT_EQ(plays("auswahl"), 1);
     EXPECT_FALSE(s.current_storyline);
@@ -193,8 +193,8 @@ TEST_F(Dialog, a_pause_button_pause_holds_the_line_and_refuses_every_skip) {
     const std::string first = caption();
 
     game::switch_pause(g); // the pause button, over the dialog
-    EXPECT_TRUE(g.button_pause);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_TRUE(g.clock.button_pause);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(g.pause_overlay.pause_text);
     // Long past the line's own time: it still stands, and no skip is taken.
     f.step_to(30000, 100);
@@ -207,8 +207,8 @@ TEST_F(Dialog, a_pause_button_pause_holds_the_line_and_refuses_every_skip) {
 
     // The second press ends the player's pause only; the line then stands its full 4100 ms again.
     game::switch_pause(g);
-    EXPECT_FALSE(g.button_pause);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.button_pause);
+    EXPECT_FALSE(g.clock.game_running);
     const double resumed = f.last_stamp();
     f.step_to(resumed + 4000);
     EXPECT_EQ(caption(), first);
@@ -220,24 +220,24 @@ TEST_F(Dialog, a_pause_button_pause_holds_the_line_and_refuses_every_skip) {
 
 TEST_F(Dialog, an_unknown_name_changes_nothing_and_a_shown_storyline_stays_empty_until_skipped) {
     game::show_storyline(g, "no_such_storyline");
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_FALSE(game::is_storyscreen_open(g));
     EXPECT_EQ(skip_buttons(g), 0);
 
     game::show_storyline(g, "mission14"); // one line
-    while (!g.game_running && f.last_stamp() < 20000) frame();
-    ASSERT_TRUE(g.game_running);
+    while (!g.clock.game_running && f.last_stamp() < 20000) frame();
+    ASSERT_TRUE(g.clock.game_running);
 
     // Again, without a reset: no line comes, the game stays paused under the empty bands.
     f.step(20000);
     game::show_storyline(g, "mission14");
     f.step_to(30000, 100);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_EQ(caption(), "");
     EXPECT_NEAR(s.picture_backdrop->alpha(), 0.7, 1e-9);
     game::skip_whole_storyline(g);
     frame();
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
 
     // A reset makes it showable again.
     game::reset_storylines(g);
@@ -265,20 +265,21 @@ TEST_F(Dialog, two_waves_with_dialogs_spawning_in_one_frame_show_the_second_to_i
     game::reset_level(g, 5);
     frame();
     EXPECT_TRUE(level.waves[1].spawned);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_EQ(skip_buttons(g), 1);
     EXPECT_EQ(s.current_storyline, "mission12_b");
     // The first dialog's line stands; the second dialog's lines follow it, the game paused throughout.
     EXPECT_EQ(caption(), story("mission14")[0].text);
     const auto& b = story("mission12_b");
     until_caption(b[0].text);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     until_caption(b[1].text);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(game::is_storyscreen_open(g));
-    while (!g.game_running && f.last_stamp() < 60000) frame();
+    while (!g.clock.game_running && f.last_stamp() < 60000) frame();
     EXPECT_LT(f.last_stamp(), 60000);
-    EXPECT_TRUE(g.game_running) << g.storyscreens.current_storyline.value_or("none") << " " << caption();
+    EXPECT_TRUE(g.clock.game_running)
+        << g.storyscreens.current_storyline.value_or("none") << " " << caption();
     EXPECT_TRUE(b[1].shown);
     EXPECT_FALSE(game::is_storyscreen_open(g));
 }

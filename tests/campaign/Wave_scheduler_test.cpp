@@ -27,13 +27,13 @@ struct Scheduler : ::testing::Test {
         g.levels.clear();
         game::add_level_with_song_and_background(g, "Test", "Sphere", "starfield1", 10);
         g.current_level = 1;
-        g.game_time = 1000;
+        g.clock.game_time = 1000;
         game::reset_level(g, 1);
         game::init_objectives(g);
     }
     game::Wave& wave(int n) { return g.levels[0].waves[static_cast<std::size_t>(n - 1)]; }
     void at(double t) {
-        g.game_time = t;
+        g.clock.game_time = t;
         game::levels_update(g);
     }
     std::vector<bool> spawned() {

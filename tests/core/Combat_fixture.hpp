@@ -23,10 +23,10 @@ struct Combat : ::testing::Test {
         // The tests call the game's steps themselves; frames move timers and tweens only.
         g().pf.on_frame({});
         g().rng.seed(11);
-        g().game_running = true;
-        g().TIME_FACTOR = 1;
+        g().clock.game_running = true;
+        g().clock.TIME_FACTOR = 1;
         fixture.step(1000);
-        g().game_time = 1000;
+        g().clock.game_time = 1000;
     }
 
     // An enemy of that type standing at (x, y) with this hit radius and life; it never dodges.
@@ -42,7 +42,7 @@ struct Combat : ::testing::Test {
     // Real time and game time move on together to this stamp.
     void advance_to(double stamp) {
         fixture.step(stamp);
-        g().game_time = stamp;
+        g().clock.game_time = stamp;
     }
 };
 

@@ -82,14 +82,14 @@ TEST_F(EnemyDamage, SurvivorFlashesTheShieldOfItsLifeShare) {
         game::Enemy& e = enemy_at(c.key, 600, 300, 20, 100);
         const std::size_t index = g().enemies.size() - 1;
         EXPECT_FALSE(game::enemy_take_damage(g(), index, 100 - c.life_left));
-        advance_to(g().game_time + e.shield_fadespeed);
+        advance_to(g().clock.game_time + e.shield_fadespeed);
         const game::Enemy& after = g().enemies[index];
         const std::shared_ptr<platform::Image> shields[] = {after.shield_high_image, after.shield_mid_image,
                                                             after.shield_low_image};
         for (int s = 0; s < 3; ++s)
             EXPECT_NEAR(shields[s]->alpha(), s == c.shield ? after.shield_alpha * c.factor : 0, 1e-9);
         // Then all fade out after 100 ms.
-        advance_to(g().game_time + 100 + after.shield_fadespeed);
+        advance_to(g().clock.game_time + 100 + after.shield_fadespeed);
         for (const auto& s : shields) EXPECT_DOUBLE_EQ(s->alpha(), 0);
     }
 }
@@ -153,7 +153,7 @@ struct MobSplit : Combat {
     void kill_all_and_land() {
         for (std::size_t i = g().enemies.size(); i-- > 0;)
             if (i < g().enemies.size()) game::enemy_take_damage(g(), i, 1e9);
-        advance_to(g().game_time + 700);
+        advance_to(g().clock.game_time + 700);
     }
 };
 
@@ -168,7 +168,7 @@ TEST_F(MobSplit, GenerationZeroOfThreeEndsAsEightPayingMobs) {
         EXPECT_TRUE(g().enemies.empty());
         EXPECT_FALSE(game::all_enemies_are_dead(g())); // the halves are in flight
         EXPECT_EQ(g().mobtransitions.size(), expected);
-        advance_to(g().game_time + 700);
+        advance_to(g().clock.game_time + 700);
         ASSERT_EQ(g().enemies.size(), expected);
         EXPECT_TRUE(g().mobtransitions.empty());
         for (const game::Enemy& child : g().enemies) {
@@ -196,7 +196,7 @@ TEST_F(MobSplit, HalvesFlyToOppositeSidesAndLandScaledByTheParentsLevel) {
     mob.level = 5;
     const double base_money = game::find_enemy_type("angrymob")->money;
     game::enemy_take_damage(g(), 0, 1e9);
-    advance_to(g().game_time + 700);
+    advance_to(g().clock.game_time + 700);
     ASSERT_EQ(g().enemies.size(), 2u);
     const game::Enemy& a = g().enemies[0];
     const game::Enemy& b = g().enemies[1];
@@ -221,7 +221,7 @@ TEST_F(MobSplit, ClearingTheFieldDuringASplitLeavesNothingAndPaysNothing) {
     ASSERT_EQ(g().mobtransitions.size(), 2u);
     game::remove_all_enemies(g());
     EXPECT_TRUE(game::all_enemies_are_dead(g()));
-    advance_to(g().game_time + 2000);
+    advance_to(g().clock.game_time + 2000);
     EXPECT_TRUE(g().enemies.empty());
     EXPECT_TRUE(g().mobtransitions.empty());
     EXPECT_DOUBLE_EQ(g().ship.money, money);
@@ -241,7 +241,7 @@ TEST_F(MobSplit, HalvesInFlightNeverShareAnId) {
     std::set<int> ids;
     for (const game::MobTransition& m : g().mobtransitions) ids.insert(m.id);
     EXPECT_EQ(ids.size(), 4u);
-    advance_to(g().game_time + 700);
+    advance_to(g().clock.game_time + 700);
     EXPECT_EQ(g().enemies.size(), 4u); // every half became a mob
     EXPECT_TRUE(g().mobtransitions.empty());
 }

@@ -45,7 +45,7 @@ struct Field : ::testing::Test {
         g().ship.life = g().ship.maxlife = 5000;
         t = t0;
         fx->step(t);
-        g().game_time = t;
+        g().clock.game_time = t;
     }
     static double at(double ms) { return t0 + ms; }
     game::Game& g() { return fx->g(); }
@@ -109,7 +109,7 @@ TEST_F(Field, FirstShotAtOnceThenByCooldown) {
         EXPECT_EQ(p.direction, 180);
         EXPECT_DOUBLE_EQ(p.damage, enemy().damage);
         // Every frame up to the one in which the cooldown has passed, then that frame.
-        while (g().game_time + 30 - at(30) < c.cooldown) frame();
+        while (g().clock.game_time + 30 - at(30) < c.cooldown) frame();
         EXPECT_EQ(shots(), 1u);
         frame();
         EXPECT_EQ(shots(), 2u);

@@ -317,7 +317,7 @@ TEST_F(Effects, BattleshipSeriesKeepEachItsOwnCentre) {
             auto node = lib().node("emitter" + std::to_string(known + 1));
             ASSERT_TRUE(node);
             seen.push_back({
-                g().current_time, {node->x(), node->y()}
+                g().clock.current_time, {node->x(), node->y()}
             });
         }
     };
@@ -372,7 +372,7 @@ struct EmpRing : Effects {
         lib().create_emitter(probe, 512, 384);
         lib().attach(probe, "EMP", 8, 10);
         lib().start(probe, true);
-        stamp = std::max(stamp, g().current_time) + 0.001;
+        stamp = std::max(stamp, g().clock.current_time) + 0.001;
         lib().update(stamp);
         auto ps = lib().node(probe)->particles();
         lib().delete_emitter(probe);

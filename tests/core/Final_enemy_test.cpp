@@ -47,7 +47,7 @@ struct Boss : ::testing::Test {
         g().ship.money = 0;
         t = t0;
         fx->step(t);
-        g().game_time = t;
+        g().clock.game_time = t;
     }
     game::Game& g() { return fx->g(); }
     static double at(double ms) { return t0 + ms; }
@@ -409,8 +409,8 @@ TEST_F(Boss, ADestroyedBossFiresNothingAndItsBallsTakeNothing) {
     ASSERT_TRUE(run_until_launch(9000));
     // In the next frame barrel 2 comes due, and a second ball as well.
     st().barrel = 2;
-    boss().reload_time = g().game_time - 590;
-    st().special_last_shot = g().game_time - 7990;
+    boss().reload_time = g().clock.game_time - 590;
+    st().special_last_shot = g().clock.game_time - 7990;
     const std::size_t missiles = g().enemy_projectiles.size();
     // The ball one step short of its tower.
     const platform::Vec2 p = game::get_slot_position(g(), 1);
@@ -484,8 +484,8 @@ TEST(BossSnapshot, MidSalvoWithBallsInFlight) {
     // A salvo starts at once; the picture is taken as its third missile leaves.
     game::Enemy& firing = g.enemies.at(0);
     firing.boss->barrel = 1;
-    firing.reload_time = g.game_time - firing.cooldown;
-    const double salvo_from = g.game_time;
+    firing.reload_time = g.clock.game_time - firing.cooldown;
+    const double salvo_from = g.clock.game_time;
     while (firing.boss->barrel != 1 || firing.reload_time <= salvo_from) {
         stamp += 33;
         f.step(stamp);

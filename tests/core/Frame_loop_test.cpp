@@ -104,8 +104,8 @@ struct Spine : ::testing::Test {
     game::Game& g() { return game->g(); }
     // One running frame whose time_delta is exactly ms.
     void frame_of(double ms) {
-        g().game_time = 0;
-        g().total_pause_time = 0;
+        g().clock.game_time = 0;
+        g().clock.total_pause_time = 0;
         game::advance_clocks(g(), ms);
     }
 };
@@ -137,10 +137,10 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
 
     // The clocks advance, then the level-end step starts level 1 and its card pauses the game.
     game->step(16);
-    EXPECT_DOUBLE_EQ(g().game_time, 16);
-    EXPECT_DOUBLE_EQ(g().time_delta, 16);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, 16);
+    EXPECT_DOUBLE_EQ(g().clock.time_delta, 16);
     EXPECT_EQ(g().current_level, 1);
-    EXPECT_FALSE(g().game_running);
+    EXPECT_FALSE(g().clock.game_running);
     ASSERT_TRUE(g().title_card.titlelayergroup);
     EXPECT_EQ(g().title_card.titlelayergroup->parent(), g().layers.toplayergroup.get());
     EXPECT_EQ(g().title_card.title->text(), "Level 1: Getting started");
@@ -151,9 +151,9 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
 
     // Paused frames move real time only.
     game->step(48);
-    EXPECT_DOUBLE_EQ(g().current_time, 48);
-    EXPECT_DOUBLE_EQ(g().game_time, 16);
-    EXPECT_EQ(g().interpolation_values.size(), 1u);
+    EXPECT_DOUBLE_EQ(g().clock.current_time, 48);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, 16);
+    EXPECT_EQ(g().clock.interpolation_values.size(), 1u);
 
     // The card goes after 2780 ms and the game runs on from where it stood, one frame later.
     while (g().title_card.titlelayergroup && game->last_stamp() < 4000) game->step(game->last_stamp() + 16);
@@ -162,10 +162,10 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     EXPECT_GE(game->last_stamp(), 16 + 2780);
     EXPECT_LE(game->last_stamp(), 16 + 2780 + 32);
     // That running frame spawns the first wave, whose welcome dialog pauses the game again.
-    EXPECT_FALSE(g().game_running);
+    EXPECT_FALSE(g().clock.game_running);
     EXPECT_TRUE(game::is_storyscreen_open(g()));
-    EXPECT_DOUBLE_EQ(g().game_time, 32);
-    EXPECT_DOUBLE_EQ(g().time_delta, 16);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, 32);
+    EXPECT_DOUBLE_EQ(g().clock.time_delta, 16);
     EXPECT_EQ(g().current_level, 1);
 }
 
@@ -191,22 +191,22 @@ TEST_F(Spine, ApplicationEventsSwitchTheIdleTimerAndMemoryWarningsCount) {
 
     g().pf.post_memory_warning();
     game->step(64);
-    EXPECT_EQ(g().memwarnings, 1);
+    EXPECT_EQ(g().clock.memwarnings, 1);
 }
 
 TEST_F(Spine, TimeFactorIsTheMeanOfTheValuesPresent) {
     frame_of(30);
     frame_of(30);
     frame_of(60);
-    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, 40.0 / 30);
-    EXPECT_DOUBLE_EQ(g().fps, 25);
+    EXPECT_DOUBLE_EQ(g().clock.TIME_FACTOR, 40.0 / 30);
+    EXPECT_DOUBLE_EQ(g().clock.fps, 25);
     for (int i = 0; i < 10; ++i) frame_of(15);
-    EXPECT_EQ(g().interpolation_values.size(), 7u);
-    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, 0.5);
+    EXPECT_EQ(g().clock.interpolation_values.size(), 7u);
+    EXPECT_DOUBLE_EQ(g().clock.TIME_FACTOR, 0.5);
     // Frames of 0 ms: no division by zero, TIME_FACTOR 0.
     for (int i = 0; i < 7; ++i) frame_of(0);
-    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, 0);
-    EXPECT_DOUBLE_EQ(g().fps, 0);
+    EXPECT_DOUBLE_EQ(g().clock.TIME_FACTOR, 0);
+    EXPECT_DOUBLE_EQ(g().clock.fps, 0);
 }
 
 TEST_F(Spine, GuardResetsParticlesOnlyOnTheFramesItNames) {
@@ -220,7 +220,7 @@ TEST_F(Spine, GuardResetsParticlesOnlyOnTheFramesItNames) {
         if (resets() != before) reset_frames.push_back(frame);
     }
     EXPECT_EQ(reset_frames, (std::vector<int>{5, 10}));
-    EXPECT_EQ(g().critical_counter, 2);
+    EXPECT_EQ(g().clock.critical_counter, 2);
 
     // One frame of 140 ms among the newest four keeps the effects.
     const int before = resets();
@@ -287,22 +287,22 @@ TEST(FrameLoop, PausedFramesStillUpdateTheParticles) {
 TEST_F(Spine, PausedFramesAdvanceOnlyRealTime) {
     game->start();
     game->step_to(160, 16);
-    const double gt = g().game_time;
-    const double delta = g().time_delta;
-    const double factor = g().TIME_FACTOR;
-    const int counter = g().critical_counter;
+    const double gt = g().clock.game_time;
+    const double delta = g().clock.time_delta;
+    const double factor = g().clock.TIME_FACTOR;
+    const int counter = g().clock.critical_counter;
     game::pause(g());
     game->step_to(5000, 16);
-    EXPECT_DOUBLE_EQ(g().current_time, game->last_stamp());
-    EXPECT_DOUBLE_EQ(g().game_time, gt);
-    EXPECT_DOUBLE_EQ(g().time_delta, delta);
-    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, factor);
-    EXPECT_EQ(g().critical_counter, counter);
+    EXPECT_DOUBLE_EQ(g().clock.current_time, game->last_stamp());
+    EXPECT_DOUBLE_EQ(g().clock.game_time, gt);
+    EXPECT_DOUBLE_EQ(g().clock.time_delta, delta);
+    EXPECT_DOUBLE_EQ(g().clock.TIME_FACTOR, factor);
+    EXPECT_EQ(g().clock.critical_counter, counter);
     // The unpause between two frames books the paused span: the next running frame lasts one frame.
     game::unpause(g());
     game->step(game->last_stamp() + 16);
-    EXPECT_DOUBLE_EQ(g().time_delta, 16);
-    EXPECT_DOUBLE_EQ(g().game_time, gt + 16);
+    EXPECT_DOUBLE_EQ(g().clock.time_delta, 16);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, gt + 16);
 }
 
 // A process held without a suspend event: the gap is paused time, so the battle does not leap.
@@ -317,28 +317,28 @@ TEST(Clocks, AStallOfMoreThanASecondIsBookedAsPausedTime) {
     game::add_enemy(g(), 900, 300, "scout");
     ASSERT_EQ(g().enemies.size(), 1u);
     game->step_to(320, 16);
-    const double gt = g().game_time;
-    const double factor = g().TIME_FACTOR;
+    const double gt = g().clock.game_time;
+    const double factor = g().clock.TIME_FACTOR;
     const double x = g().enemies[0].image->x();
     const double life = g().ship.life;
 
     game->step(320 + 60000);
-    EXPECT_DOUBLE_EQ(g().game_time, gt);
-    EXPECT_DOUBLE_EQ(g().TIME_FACTOR, factor);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, gt);
+    EXPECT_DOUBLE_EQ(g().clock.TIME_FACTOR, factor);
     EXPECT_DOUBLE_EQ(g().enemies[0].image->x(), x);
     game->step(320 + 60000 + 16);
-    EXPECT_DOUBLE_EQ(g().time_delta, 16);
-    EXPECT_DOUBLE_EQ(g().game_time, gt + 16);
-    EXPECT_NEAR(g().TIME_FACTOR, 16.0 / 30, 1e-12);
+    EXPECT_DOUBLE_EQ(g().clock.time_delta, 16);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, gt + 16);
+    EXPECT_NEAR(g().clock.TIME_FACTOR, 16.0 / 30, 1e-12);
     // One frame's step, not a minute's.
     EXPECT_LT(std::abs(g().enemies[0].image->x() - x), 5);
     EXPECT_GE(g().ship.life, life);
 
     // Gaps up to the limit keep the rules as written.
-    const double before = g().game_time;
+    const double before = g().clock.game_time;
     game->step(game->last_stamp() + 1000);
-    EXPECT_DOUBLE_EQ(g().time_delta, 1000);
-    EXPECT_DOUBLE_EQ(g().game_time, before + 1000);
+    EXPECT_DOUBLE_EQ(g().clock.time_delta, 1000);
+    EXPECT_DOUBLE_EQ(g().clock.game_time, before + 1000);
 }
 
 TEST_F(Spine, SetBackgroundKeepsOneImageJustAboveTheSockets) {
@@ -381,13 +381,13 @@ TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
     EXPECT_EQ(battlefield(), (std::vector<std::string>{"Touch on background x: 512 y: 384",
                                                        "Touch on background x: 512 y: 384",
                                                        "Tap on background x: 512 y: 384"}));
-    g().button_pause = true;
+    g().clock.button_pause = true;
     game->press(512, 384);
     game->step(32);
     EXPECT_EQ(battlefield().size(), 3u);
 
     g().TRACKING = false;
-    g().button_pause = false;
+    g().clock.button_pause = false;
     game->press(520, 390);
     game->step(48);
     EXPECT_EQ(battlefield().size(), 3u);
@@ -406,13 +406,13 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
     EXPECT_EQ(f->current_level, 1);   // the frame at 0 started it
     for (int i = 1; i <= 300; ++i) f.step(16.0 * i);
-    EXPECT_DOUBLE_EQ(f->current_time, 4800);
+    EXPECT_DOUBLE_EQ(f->clock.current_time, 4800);
     // Level 1's card held the game for its 2780 ms; game time counts only the rest.
-    EXPECT_NEAR(f->total_pause_time, 2780, 16);
-    EXPECT_DOUBLE_EQ(f->game_time, 4800 - f->total_pause_time);
-    EXPECT_NEAR(f->TIME_FACTOR, 16.0 / 30, 1e-12);
+    EXPECT_NEAR(f->clock.total_pause_time, 2780, 16);
+    EXPECT_DOUBLE_EQ(f->clock.game_time, 4800 - f->clock.total_pause_time);
+    EXPECT_NEAR(f->clock.TIME_FACTOR, 16.0 / 30, 1e-12);
     // The frame at 0 and every running frame after the card, each 16 ms of game time.
-    EXPECT_EQ(f->critical_counter, 1 + static_cast<int>(f->game_time / 16));
+    EXPECT_EQ(f->clock.critical_counter, 1 + static_cast<int>(f->clock.game_time / 16));
     EXPECT_FALSE(f->particles->exists("emitter1"));
     EXPECT_FALSE(f->particles->exists("emitter2"));
     // The level's first wave comes as soon as the card is gone.

@@ -142,7 +142,7 @@ TEST_F(Chains, ExpiringChainLeavesEveryOtherShotMovedExactlyOnce) {
     listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, 300, 720, 0)); // newer
     const double old_x = g().projectiles[0].x(), new_x = g().projectiles[4].x();
 
-    g().game_time = 1000 + 1000 + 1; // past creation_time + duration
+    g().clock.game_time = 1000 + 1000 + 1; // past creation_time + duration
     game::projectiles_move(g());
     ASSERT_EQ(g().projectiles.size(), 2u);
     EXPECT_DOUBLE_EQ(g().projectiles[0].x(), old_x + 50);

@@ -281,7 +281,7 @@ TEST(Ship, ADeadShipEndsTheFrameBeforeTheClocksAdvance) {
     game::Game& g = f.g();
     g.ship.life = 0;
     f.step(100);
-    EXPECT_DOUBLE_EQ(g.game_time, 0);
+    EXPECT_DOUBLE_EQ(g.clock.game_time, 0);
     EXPECT_DOUBLE_EQ(g.ship.life, 0); // no regeneration on a death frame either
 }
 

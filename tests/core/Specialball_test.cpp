@@ -26,9 +26,9 @@ TEST_F(Specialballs, RepairIsChosenByTheLifeAtCreation) {
         game::create_specialball(g(), 600, 300);
         // Repaired meanwhile: the ball keeps what it chose.
         g().ship.life = 1000;
-        const double start = g().game_time;
+        const double start = g().clock.game_time;
         for (double t = start + 16; !g().Specialballs.empty() && t < start + 20000; t += 16) {
-            g().game_time = t;
+            g().clock.game_time = t;
             game::specialballs_update(g());
         }
         ASSERT_TRUE(g().Specialballs.empty());
@@ -42,10 +42,10 @@ TEST_F(Specialballs, HoversFiveSecondsOfGameTimeThenAccelerates) {
     EXPECT_DOUBLE_EQ(b.image->alpha(), 0);
     advance_to(1500);
     EXPECT_DOUBLE_EQ(b.image->alpha(), 1);
-    g().game_time = 6000; // exactly the hover's end: still hovering
+    g().clock.game_time = 6000; // exactly the hover's end: still hovering
     game::specialballs_update(g());
     EXPECT_DOUBLE_EQ(b.image->x(), 700);
-    g().game_time = 7000; // one second of flight: sqrt(1000 * 0.02) units this frame
+    g().clock.game_time = 7000; // one second of flight: sqrt(1000 * 0.02) units this frame
     game::specialballs_update(g());
     const double moved = std::hypot(b.image->x() - 700, b.image->y() - 100);
     EXPECT_NEAR(moved, std::sqrt(20.0), 1e-9);
@@ -60,7 +60,7 @@ TEST_F(Specialballs, TapSendsItOffAtOnceWithSpeedRisingFromZero) {
     const game::Specialball& b = g().Specialballs[0];
     EXPECT_DOUBLE_EQ(b.freezetime, 0);
     EXPECT_DOUBLE_EQ(b.load_time, 2000);
-    g().game_time = 2500;
+    g().clock.game_time = 2500;
     game::specialballs_update(g());
     EXPECT_NEAR(b.move_speed, std::sqrt(500 * 0.02), 1e-9);
     EXPECT_LT(b.image->x(), 700);
@@ -85,7 +85,7 @@ TEST_F(Specialballs, PassesBeneathTheShipForItsLast100Units) {
     const double tx = g().ship.image->x() + 132, ty = g().ship.image->y() - 59;
     game::create_specialball(g(), tx + 90, ty);
     EXPECT_EQ(g().Specialballs[0].image->parent(), g().layers.midlayergroup.get());
-    g().game_time = 6000 + 100; // first flying frame: a step of 1.4 units
+    g().clock.game_time = 6000 + 100; // first flying frame: a step of 1.4 units
     game::specialballs_update(g());
     ASSERT_EQ(g().Specialballs.size(), 1u);
     EXPECT_EQ(g().Specialballs[0].image->parent(), g().layers.backgroundgroup.get());

@@ -282,7 +282,7 @@ TEST(Tower, CountsCostsAndReloadReset) {
     EXPECT_FALSE(game::get_total_tower_cost(g, 4));
     EXPECT_EQ(game::count_tower_upgrades(g, 4), 0);
 
-    g.game_time = 12345;
+    g.clock.game_time = 12345;
     game::reset_tower_reload(g);
     EXPECT_DOUBLE_EQ(g.towers.at(1).reload_time, 12345);
     EXPECT_DOUBLE_EQ(g.towers.at(2).reload_time, 1e17);

@@ -104,7 +104,7 @@ TEST_F(Sounds, AMissingFileIsReportedAndNotKept) {
 
 TEST_F(Sounds, WatchdogRestartsStoppedMusicAndHoldsItsVolume) {
     g().sound_volume_music = 0.29;
-    g().game_time = 1234;
+    g().clock.game_time = 1234;
     game::set_background_music(g(), "song");
     EXPECT_EQ(g().act_song, "song");
     EXPECT_EQ(g().bgmusic_starttime, 1234);

@@ -204,7 +204,7 @@ TEST(BuildRing, MoneyArrivingReopensTheRingOnceButNotOnLevelOne) {
         MenuGame m(level);
         m->ship.money = 60;
         open_ring(m);
-        EXPECT_EQ(m->game_running, level != 1);
+        EXPECT_EQ(m->clock.game_running, level != 1);
         const auto first = m->buildmenu.imagegroup;
         m->ship.money = 120;
         m.frame();
@@ -224,14 +224,14 @@ TEST(BuildRing, OnLevelOneTheRingPausesUntilItCloses) {
     MenuGame m(1);
     m->ship.money = 500;
     open_ring(m);
-    EXPECT_FALSE(m->game_running);
+    EXPECT_FALSE(m->clock.game_running);
     // No second ring while paused.
     const auto other = m.slot(7);
     m.send(TouchPhase::began, other.x, other.y);
     EXPECT_EQ(m->active_slot_id, slot);
     m.send_tap(700, 600); // above the technology bar
     EXPECT_FALSE(m->buildmenu.imagegroup);
-    EXPECT_TRUE(m->game_running);
+    EXPECT_TRUE(m->clock.game_running);
 }
 
 // Marks the waves before this one spawned, so its condition is the current objective.
@@ -381,7 +381,7 @@ TEST(RingPanels, TheInGameButtonsKeepTheirPressesOverBothPanels) {
                 EXPECT_EQ(m.plays("moep"), 0) << what;
                 switch (button) {
                 case Button::pause:
-                    EXPECT_FALSE(g.game_running) << what;
+                    EXPECT_FALSE(g.clock.game_running) << what;
                     break;
                 case Button::sound:
                     EXPECT_TRUE(g.muted) << what;

@@ -30,7 +30,7 @@ TEST_F(HudTest, the_numbers_show_level_whole_life_and_money_with_the_credit) {
     f.step(100);
     game::next_level(g); // a new game: level 1 and its card
     f.step_to(3000);     // the card is gone
-    ASSERT_TRUE(g.game_running);
+    ASSERT_TRUE(g.clock.game_running);
     g.ship.money = 99.6;
     g.objective_money = 25;
     g.ship.life = 4321.9;

@@ -21,40 +21,40 @@ TEST(PauseBookkeeping, PausesDoNotNestAndTheFirstStampCounts) {
     MenuGame m;
     game::Game& g = m.game();
     m.frame_at(1000);
-    const double game_time_at_pause = g.game_time;
-    const double booked = g.total_pause_time;
+    const double game_time_at_pause = g.clock.game_time;
+    const double booked = g.clock.total_pause_time;
     game::pause(g);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     m.frame_at(1500);
     game::pause(g); // changes nothing: the span still counts from the first pause
-    EXPECT_DOUBLE_EQ(g.game_pause_current_time, 1000);
+    EXPECT_DOUBLE_EQ(g.clock.game_pause_current_time, 1000);
     m.frame_at(4000);
-    EXPECT_DOUBLE_EQ(g.game_time, game_time_at_pause); // stands still while paused
+    EXPECT_DOUBLE_EQ(g.clock.game_time, game_time_at_pause); // stands still while paused
     game::unpause(g);
-    EXPECT_TRUE(g.game_running);
-    EXPECT_DOUBLE_EQ(g.total_pause_time, booked + 3000);
+    EXPECT_TRUE(g.clock.game_running);
+    EXPECT_DOUBLE_EQ(g.clock.total_pause_time, booked + 3000);
     // The clock goes on from where it stopped, as the frame loop's formula gives it.
-    EXPECT_DOUBLE_EQ(g.game_time, 4000 - g.total_pause_time);
-    EXPECT_DOUBLE_EQ(g.game_time, game_time_at_pause);
+    EXPECT_DOUBLE_EQ(g.clock.game_time, 4000 - g.clock.total_pause_time);
+    EXPECT_DOUBLE_EQ(g.clock.game_time, game_time_at_pause);
     m.frame_at(4016);
-    EXPECT_DOUBLE_EQ(g.time_delta, 16);
+    EXPECT_DOUBLE_EQ(g.clock.time_delta, 16);
 }
 
 TEST(PauseBookkeeping, UnpauseIsRefusedWhileTheLoadMenuIsOpenAndTheMenuTimeCountsAsPaused) {
     MenuGame m;
     game::Game& g = m.game();
     m.frame_at(1000);
-    const double booked = g.total_pause_time;
+    const double booked = g.clock.total_pause_time;
     game::pause(g);
     g.loadmenu.is_open = true;
     m.frame_at(9000);
     game::unpause(g);
-    EXPECT_FALSE(g.game_running);
-    EXPECT_DOUBLE_EQ(g.total_pause_time, booked);
+    EXPECT_FALSE(g.clock.game_running);
+    EXPECT_DOUBLE_EQ(g.clock.total_pause_time, booked);
     // The new-game start runs with the same bookkeeping while the menu is still open.
     game::resume_game(g);
-    EXPECT_TRUE(g.game_running);
-    EXPECT_DOUBLE_EQ(g.total_pause_time, booked + 8000);
+    EXPECT_TRUE(g.clock.game_running);
+    EXPECT_DOUBLE_EQ(g.clock.total_pause_time, booked + 8000);
     EXPECT_FALSE(g.particles->frozen());
 }
 
@@ -65,14 +65,14 @@ TEST(PauseButton, DuringTheTitleCardResumesAtOnce) {
     game::Game& g = m.game();
     game::next_level(g); // level 1 starts with its title card
     ASSERT_TRUE(g.title_card.titlelayergroup);
-    ASSERT_FALSE(g.game_running);
+    ASSERT_FALSE(g.clock.game_running);
     m.press_at(W - 25, 25);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_FALSE(g.pause_overlay.pause_text);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
     m.step_to(m.last_stamp() + 3500);
     EXPECT_FALSE(g.title_card.titlelayergroup);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
 }
 
 // A minimised game must not play on: a suspend or resume during another pause holds the game
@@ -90,8 +90,8 @@ TEST(PauseOverlay, AnApplicationPauseOutlastsEveryOtherPauseUntilThePlayerResume
             if (other == Other::title_card) game::next_level(g);
             if (other == Other::help_overlay) game::show_info_screen(g);
             if (other == Other::ring_on_level_1) game::open_build_menu(g, 6, std::nullopt);
-            ASSERT_FALSE(g.game_running) << what;
-            const double game_time = g.game_time;
+            ASSERT_FALSE(g.clock.game_running) << what;
+            const double game_time = g.clock.game_time;
             if (events != Events::resume) m.headless().app_event(platform::AppEvent::suspend);
             m.frame();
             if (events != Events::suspend) m.headless().app_event(platform::AppEvent::resume);
@@ -102,19 +102,19 @@ TEST(PauseOverlay, AnApplicationPauseOutlastsEveryOtherPauseUntilThePlayerResume
             m.step_to(m.last_stamp() + 5000);
             EXPECT_FALSE(g.title_card.titlelayergroup) << what;
             EXPECT_FALSE(g.gamemenu.info_screen) << what;
-            EXPECT_FALSE(g.game_running) << what;
-            EXPECT_DOUBLE_EQ(g.game_time, game_time) << what;
+            EXPECT_FALSE(g.clock.game_running) << what;
+            EXPECT_DOUBLE_EQ(g.clock.game_time, game_time) << what;
             if (events != Events::suspend) {
                 EXPECT_TRUE(g.pause_overlay.pause_text) << what;
                 EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/play.png") << what;
             }
             // The player's press resumes it.
             m.press_at(W - 25, 25);
-            EXPECT_TRUE(g.game_running) << what;
+            EXPECT_TRUE(g.clock.game_running) << what;
             EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png") << what;
             m.step_to(m.last_stamp() + 1100);
             EXPECT_FALSE(g.pause_overlay.pause_text) << what;
-            EXPECT_GT(g.game_time, game_time) << what;
+            EXPECT_GT(g.clock.game_time, game_time) << what;
         }
 }
 
@@ -124,7 +124,7 @@ TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
     const double x = W - 25, y = 25;
     ASSERT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
     m.press_at(x, y);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(g.particles->frozen());
     ASSERT_TRUE(g.pause_overlay.pause_text);
     EXPECT_EQ(g.pause_overlay.pause_text->text(), "Paused");
@@ -135,7 +135,7 @@ TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
     EXPECT_DOUBLE_EQ(g.pause_overlay.pause_menu->alpha(), 1);
 
     m.press_at(x, y);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_FALSE(m.any_channel_paused());
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
     // It fades out, then is gone.
@@ -155,7 +155,7 @@ TEST(PauseOverlay, TapOnPausedDuringTheFadeOutPausesAgainWithAFreshOverlay) {
     auto fading = g.pause_overlay.pause_menu;
     ASSERT_TRUE(fading);
     m.send_tap(W / 2, H / 2);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     ASSERT_TRUE(g.pause_overlay.pause_menu);
     EXPECT_NE(g.pause_overlay.pause_menu, fading);
     EXPECT_FALSE(fading->alive());
@@ -194,7 +194,7 @@ TEST(PauseOverlay, FxAndMusicSlidersSetTheVolumes) {
     m.send(TouchPhase::began, 160 + 2 * 42, 210);
     m.send(TouchPhase::ended, 160 + 2 * 42, 210);
     EXPECT_DOUBLE_EQ(g.sound_volume_music, 0.42);
-    EXPECT_FALSE(g.game_running); // the controls do not end the pause
+    EXPECT_FALSE(g.clock.game_running); // the controls do not end the pause
 }
 
 TEST(PauseOverlay, EffectsSliderSwitchesAnimationsOnlyAcrossTwentyStrictly) {
@@ -250,7 +250,7 @@ TEST(PauseOverlay, TouchesAndTapsPassThroughToTheBattlefield) {
     // A tap on the dark part reaches the battlefield, whose close functions shut the ring.
     m.send_tap(W / 2, 600); // above the technology bar
     EXPECT_FALSE(g.buildmenu.imagegroup);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
 }
 
 TEST(SoundButton, MutesAndUnmutesAndLetsItsTapThrough) {
@@ -272,13 +272,13 @@ TEST(HelpOverlay, InfoButtonPausesAndATapOnTheOverlayResumes) {
     MenuGame m;
     game::Game& g = m.game();
     m.press_at(W - 113, 25);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     ASSERT_TRUE(g.gamemenu.info_screen);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.info_screen), "images/overlay.png");
     EXPECT_EQ(g.gamemenu.info_screen->parent(), g.layers.menulayergroup.get());
     m.press_at(500, 400);
     EXPECT_FALSE(g.gamemenu.info_screen);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_FALSE(game::remove_info_screen(g));
 }
 
@@ -307,7 +307,7 @@ TEST(PauseAudio, NoWayOutOfAPauseButtonPauseLeavesChannelsPaused) {
             game::back_to_main_menu(g);
         }
         m.frame();
-        EXPECT_TRUE(g.game_running);
+        EXPECT_TRUE(g.clock.game_running);
         EXPECT_FALSE(m.any_channel_paused()) << help_overlay;
     }
 }
@@ -328,7 +328,7 @@ TEST(PauseAudio, ASaleLeavesThePlayersPauseAlone) {
     m.frame_at(m.last_stamp() + 800);
     m.send(TouchPhase::ended, s.x + at.x, s.y + at.y);
     EXPECT_DOUBLE_EQ(g.ship.money, 1000 - 100 + 80);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(g.gamemenu.channels_paused);
 }
 
@@ -337,11 +337,11 @@ TEST(BackToMainMenu, EndsThePauseClosesTheMenusAndFadesTheOverlay) {
     game::Game& g = m.game();
     game::switch_pause(g);
     m.frame_at(m.last_stamp() + 1100);
-    const double booked = g.total_pause_time;
+    const double booked = g.clock.total_pause_time;
     // The button's box: 10 above the text, which starts 90 below the centre.
     m.send_tap(W / 2, H / 2 + 95);
-    EXPECT_TRUE(g.game_running);
-    EXPECT_GT(g.total_pause_time, booked);
+    EXPECT_TRUE(g.clock.game_running);
+    EXPECT_GT(g.clock.total_pause_time, booked);
     m.frame_at(m.last_stamp() + 1100);
     EXPECT_FALSE(g.pause_overlay.pause_text);
 }

@@ -448,11 +448,11 @@ TEST(UpgradeRing, OnLevelOneTheRingPausesAndAnUpgradeResumes) {
     MenuGame m(1);
     build(m, game::TowerType::cannon, 25);
     open_ring(m);
-    EXPECT_FALSE(m->game_running);
+    EXPECT_FALSE(m->clock.game_running);
     const auto r = path_row_point(3);
     m.send(TouchPhase::began, r.x, r.y);
     EXPECT_EQ(m->towers.at(slot).ability3, 1);
-    EXPECT_TRUE(m->game_running);
+    EXPECT_TRUE(m->clock.game_running);
 }
 
 // Paths at steps 5, 2 and 0: the marks a player counts, each entry taking the touch where it is

@@ -43,7 +43,7 @@ TEST(Battle, AMinuteOfMixedTowersAgainstMixedEnemies) {
     game::Game& g = fixture.g();
     fixture.start();
     g.rng.seed(2024);
-    g.game_running = true;
+    g.clock.game_running = true;
     g.ship.money = 100000;
     const Upgraded towers[] = {
         {game::TowerType::cannon,  {3, 2, 3}},
@@ -90,7 +90,7 @@ TEST(Battle, AMinuteOfMixedTowersAgainstMixedEnemies) {
 
     // Every frame: the clocks and the battlefield's steps in their order (no campaign, no menus).
     g.pf.on_frame([&](double stamp) {
-        g.current_time = stamp;
+        g.clock.current_time = stamp;
         game::particles_update(g);
         game::advance_clocks(g, stamp);
         if (stamp < 50000 && stamp >= next_spawn) {

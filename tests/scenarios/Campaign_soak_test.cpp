@@ -60,7 +60,7 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
     std::vector<double> length(22, 0);
     std::vector<bool> carded(22, false);
     int level = g.current_level;
-    double level_start = g.game_time;
+    double level_start = g.clock.game_time;
     carded[1] = static_cast<bool>(g.title_card.titlelayergroup);
     double stamp = f.last_stamp();
     int frame = 0;
@@ -77,9 +77,9 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
             ASSERT_EQ(g.current_level, level + 1);
             for (const game::Wave& w : g.levels[static_cast<std::size_t>(level - 1)].waves)
                 ASSERT_TRUE(w.spawned) << "level " << level;
-            length[static_cast<std::size_t>(level)] = g.game_time - level_start;
+            length[static_cast<std::size_t>(level)] = g.clock.game_time - level_start;
             level = g.current_level;
-            level_start = g.game_time;
+            level_start = g.clock.game_time;
             if (level <= 21)
                 carded[static_cast<std::size_t>(level)] = static_cast<bool>(g.title_card.titlelayergroup);
         }
@@ -89,14 +89,14 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
         for (const game::Enemy& e : g.enemies) field_life += e.current_life;
         if (field_life < last_field_life || g.enemies.size() != last_field_count ||
             level_start > last_progress)
-            last_progress = g.game_time;
+            last_progress = g.clock.game_time;
         last_field_life = field_life;
         last_field_count = g.enemies.size();
         const game::Level* now = game::level_record(g, g.current_level);
         if (now) {
             double schedule = 0;
             for (const game::Wave& w : now->waves) schedule += w.delay;
-            ASSERT_LT(g.game_time - std::max(level_start + schedule, last_progress), 900000)
+            ASSERT_LT(g.clock.game_time - std::max(level_start + schedule, last_progress), 900000)
                 << "level " << g.current_level << " stalled with " << g.enemies.size() << " enemies, first "
                 << game::etype_name(g.enemies.front().etype) << " at " << g.enemies.front().image->x() << ","
                 << g.enemies.front().image->y() << " civilian " << g.enemies.front().civilian.value_or(false)

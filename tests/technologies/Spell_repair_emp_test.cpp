@@ -20,11 +20,11 @@ using game::SpellId;
 struct Tech : combat_testing::Combat {
     // Frames of game time every 20 ms up to stamp, running the technologies as the loop does.
     void run_to(double stamp) {
-        for (double t = g().game_time + 20; t <= stamp; t += 20) {
+        for (double t = g().clock.game_time + 20; t <= stamp; t += 20) {
             advance_to(t);
             game::spells_update(g());
         }
-        if (g().game_time < stamp) {
+        if (g().clock.game_time < stamp) {
             advance_to(stamp);
             game::spells_update(g());
         }
@@ -121,15 +121,15 @@ TEST_F(Tech, EveryEnemyTakesTheEmpOnceEvenWhenItCannotBeStunned) {
 TEST_F(Tech, TheEmpLowersTheEffectsBudgetForItsLifeOnEveryWayItEnds) {
     for (bool cut_short : {false, true}) {
         g().particle_performance = 0.8;
-        const double start = g().game_time;
+        const double start = g().clock.game_time;
         game::set_emp_spell(g());
         EXPECT_NEAR(game::effective_budget(g()), 0.32, 1e-12);
         EXPECT_DOUBLE_EQ(g().particle_performance, 0.8); // the player's setting, as saved
         if (cut_short) {
-            run_to(g().game_time + 100);
+            run_to(g().clock.game_time + 100);
             game::remove_all_spells(g());
         } else {
-            run_to(g().game_time + 3100);
+            run_to(g().clock.game_time + 3100);
         }
         EXPECT_FALSE(g().active_spell_effect.emp);
         EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.8) << cut_short;
@@ -147,7 +147,7 @@ TEST_F(Tech, AWaveLoweringOrASliderMoveDuringAnEmpKeepsThePlayersBudget) {
     g().particle_performance = 0.8;
     game::set_emp_spell(g());
     game::set_particle_low(g());
-    run_to(g().game_time + 3100);
+    run_to(g().clock.game_time + 3100);
     game::set_particle_back(g());
     EXPECT_DOUBLE_EQ(g().particle_performance, 0.8);
     EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.8);
@@ -156,7 +156,7 @@ TEST_F(Tech, AWaveLoweringOrASliderMoveDuringAnEmpKeepsThePlayersBudget) {
     g().spelleffects[SpellId::emp].reset();
     game::set_emp_spell(g());
     g().particle_performance = 0.5;
-    run_to(g().game_time + 3100);
+    run_to(g().clock.game_time + 3100);
     EXPECT_DOUBLE_EQ(g().particle_performance, 0.5);
     EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.5);
 }

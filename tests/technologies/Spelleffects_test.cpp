@@ -109,9 +109,9 @@ TEST_F(Registry, APurchaseFulfilsBuySpell) {
 }
 
 TEST_F(Registry, ActivationWhilePausedOrUnboughtIsNotConsumedAndStartsNothing) {
-    g().game_running = false;
+    g().clock.game_running = false;
     EXPECT_FALSE(game::activate_spell(g(), SpellId::emp));
-    g().game_running = true;
+    g().clock.game_running = true;
     // Unbought: refused, but the factors are recomputed on the way.
     tech_tower(1);
     g().tech.spell_effectstrength = 1;
@@ -141,7 +141,7 @@ TEST_F(Registry, ACoolingTechnologyAnswersMoepUntilExactlyReloadPlusCooldown) {
 TEST_F(Registry, ActivationFulfilsActivateSpellAlsoWhenRefusedForCooling) {
     ASSERT_FALSE(game::objective_fullfilled(g(), "activate_spell"));
     g().spells_bought[SpellId::emp].bought = true;
-    g().spelleffects[SpellId::emp] = game::SpellClock{g().game_time, 60000};
+    g().spelleffects[SpellId::emp] = game::SpellClock{g().clock.game_time, 60000};
     EXPECT_TRUE(game::activate_spell(g(), SpellId::emp));
     EXPECT_TRUE(game::objective_fullfilled(g(), "activate_spell"));
 }
@@ -259,7 +259,7 @@ TEST_F(Registry, ATimerOfAnEndedStartFindsNoRecordEvenWhenANewOneRuns) {
 
 TEST_F(Registry, ABattlefieldTapIsIgnoredWhilePaused) {
     g().tech.aim_ion = true;
-    g().game_running = false;
+    g().clock.game_running = false;
     game::set_spell(g(), 500, 300);
     EXPECT_FALSE(game::spell_record(g(), SpellId::ioncannon));
 }
@@ -274,7 +274,7 @@ TEST_F(Registry, ASavedClockKeepsTheCoolingTimeLeftAndBadOnesStayReady) {
     advance_to(90000);
     ASSERT_TRUE(game::restore_spell_clock(g(), SpellId::emp, *saved));
     EXPECT_DOUBLE_EQ(g().spelleffects[SpellId::emp]->reload_time + g().spelleffects[SpellId::emp]->cooldown -
-                         g().game_time,
+                         g().clock.game_time,
                      57142.857142857 - 20000);
 
     struct Bad {

@@ -119,7 +119,7 @@ TEST(SpellBar, AnOverlayTapRefusesCoolingShortFundsOpenAndBoughtInThatOrder) {
 
     // Cooling: moep at 0.7, even with the money.
     b->spells_bought[SpellId::repair].bought = true;
-    b->spelleffects[SpellId::repair] = game::SpellClock{b->game_time, 60000};
+    b->spelleffects[SpellId::repair] = game::SpellClock{b->clock.game_time, 60000};
     b.tap_button(SpellId::repair);
     EXPECT_NEAR(b.last_volume("moep"), 0.7 * b->sound_volume_effects, 1e-9);
     EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::repair]);
@@ -196,10 +196,10 @@ TEST(SpellBar, ARunningTechnologyShowsItsActiveLookThenComesBackGreyAndTheMaskRu
     auto& clock = *b->spelleffects[SpellId::repair];
     EXPECT_NEAR(clock.cooldown, 60000, 1e-9);
     const double h = b->spellmenu.image[SpellId::repair]->height();
-    clock.reload_time = b->game_time + 16 - clock.cooldown / 2;
+    clock.reload_time = b->clock.game_time + 16 - clock.cooldown / 2;
     b.frame();
     EXPECT_NEAR(b->spellmenu.image_grey[SpellId::repair]->mask_offset().y, -h / 2, 1e-6);
-    clock.reload_time = b->game_time + 16 - clock.cooldown;
+    clock.reload_time = b->clock.game_time + 16 - clock.cooldown;
     b.frame();
     EXPECT_FALSE(b->spellmenu.image_grey[SpellId::repair]);
     EXPECT_EQ(b.plays("reload_done"), 2);
@@ -248,7 +248,7 @@ TEST(SpellBar, Pictures) {
         // Bought as the crash state buys it: its price label goes with the purchase.
         b->spells_bought[SpellId::repair].bought = true;
         game::remove_price_label(b.g(), SpellId::repair);
-        b->spelleffects[SpellId::repair] = game::SpellClock{b->game_time - 20000, 60000};
+        b->spelleffects[SpellId::repair] = game::SpellClock{b->clock.game_time - 20000, 60000};
         game::set_spell_grey(b.g(), SpellId::repair);
         b.frame();
         ASSERT_TRUE(b->spellmenu.image_grey[SpellId::repair]);
