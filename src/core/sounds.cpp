@@ -78,6 +78,13 @@ std::optional<int> play_sound(Game& g, std::string_view name, SoundOptions optio
     return channel;
 }
 
+void stop_sound(Game& g, int channel, std::string_view name) {
+    if (channel < first_effect_channel || channel > sound_channel_count) return;
+    if (g.channels_used_by[channel] != name) return;
+    g.audio->stop(channel);
+    g.channels_used_by[channel] = "";
+}
+
 void set_background_music(Game& g, std::string_view song) {
     if (g.MUSIC_DEBUG) return;
     g.act_song = std::string(song);

@@ -67,6 +67,9 @@ struct SoundOptions {
 void sounds_load(Game& g);
 // The channel used, or none when nothing played.
 std::optional<int> play_sound(Game& g, std::string_view name, SoundOptions options = {});
+// Stops a looping effect on the channel play_sound gave it, unless the channel has since gone to
+// another sound (the loop ended by a mute, the channel taken again).
+void stop_sound(Game& g, int channel, std::string_view name);
 void sounds_preload(Game& g);
 void set_background_music(Game& g, std::string_view song);
 void sound_update(Game& g);

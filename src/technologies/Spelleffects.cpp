@@ -74,7 +74,7 @@ const SpellRecord* spell_record(const Game& g, SpellId id) {
     case SpellId::emp:
         return a.emp ? &*a.emp : nullptr;
     case SpellId::ioncannon:
-        return nullptr; // the ion cannon's record (ion cannon)
+        return a.ioncannon ? &*a.ioncannon : nullptr;
     case SpellId::icbm:
         return nullptr; // the ICBM's record (ICBM)
     case SpellId::minefield:
@@ -102,7 +102,8 @@ void clear_spell_record(Game& g, SpellId id) {
         a.emp.reset();
         break;
     case SpellId::ioncannon:
-        break; // the ion cannon's record (ion cannon)
+        a.ioncannon.reset();
+        break;
     case SpellId::icbm:
         break; // the ICBM's record (ICBM)
     case SpellId::minefield:
@@ -217,7 +218,7 @@ void set_spell(Game& g, double x, double y) {
     if (!g.clock.game_running) return;
     // The ion cannon is served first; one tap can fire it and place a mine.
     if (g.tech.aim_ion && spell_ready(g, SpellId::ioncannon)) {
-        // set_ion_spell(g, x, y) (ion cannon)
+        set_ion_spell(g, x, y);
     }
     if (g.tech.cast_mines && spell_ready(g, SpellId::minefield)) {
         // set_mine(g, x, y) (minefield)
@@ -228,17 +229,13 @@ void set_spell(Game& g, double x, double y) {
 
 void spells_move(Game& g, double x, double y) {
     // No pause test: the drag point moves during a pause and the beam follows once the game runs.
-    // While the ion cannon's record exists:
-    // ion_spell_set_pos(g, x, y) (ion cannon)
-    (void)g;
-    (void)x;
-    (void)y;
+    if (g.active_spell_effect.ioncannon) ion_spell_set_pos(g, x, y);
 }
 
 void spells_update(Game& g) {
     // Fixed order; each update may end (and clear) its own record, so each runs only when its
     // record exists at that moment: if (g.active_spell_effect.X) X_spell_update(g).
-    // ion_spell_update(g) (ion cannon)
+    if (g.active_spell_effect.ioncannon) ion_spell_update(g);
     if (g.active_spell_effect.emp) emp_spell_update(g);
     if (g.active_spell_effect.repair) repair_spell_update(g);
     // battleship_spell_update(g) (battleship)
@@ -281,7 +278,11 @@ void remove_all_spells(Game& g) {
     }
     // The ion cannon and the ICBM, each when its record exists, as the two above: set_spell_time,
     // deactivate_spell, then their end.
-    // remove_ion_spell(g) (ion cannon)
+    if (g.active_spell_effect.ioncannon) {
+        set_spell_time(g, SpellId::ioncannon);
+        // deactivate_spell(g, SpellId::ioncannon) (technology bar)
+        remove_ion_spell(g);
+    }
     // remove_icbm_spell(g) (ICBM)
     // The minefield and the fleet start their cooldown and grey their button in their own end.
     // remove_mine_spell(g) (minefield)

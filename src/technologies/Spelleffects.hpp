@@ -23,6 +23,7 @@
 #pragma once
 
 #include "technologies/Spell_emp.hpp"
+#include "technologies/Spell_ioncannon.hpp"
 #include "technologies/Spell_record.hpp"
 #include "technologies/Spell_repair.hpp"
 
@@ -99,7 +100,7 @@ bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved);
 struct ActiveSpellEffect {
     std::optional<RepairSpell> repair;
     std::optional<EmpSpell> emp;
-    // ioncannon: std::optional<IonSpell> (ion cannon)
+    std::optional<IonSpell> ioncannon;
     // icbm: std::optional<IcbmSpell> (ICBM)
     // minefield: std::optional<MineSpell> (minefield)
     // fleet: std::optional<FleetSpell> (fleet)

@@ -1,0 +1,88 @@
+// The technologies played through the registry on running frames of a quiet level: the button
+// tap, battlefield taps and drags, the fixed per-frame dispatch, and a reset in the middle of each
+// technology, after which nothing of the old run acts on a new one.
+#include "Tech_fixture.hpp"
+#include "core/Enemy.hpp"
+#include "core/Projectile.hpp"
+#include "technologies/Spelleffects.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::SpellId;
+using platform::TouchPhase;
+
+struct Scenario : ::testing::Test {
+    testing_support::GameFixture fixture{quiet_level()};
+    game::Game& g() { return fixture.g(); }
+
+    static testing_support::GameOptions quiet_level() {
+        testing_support::GameOptions o;
+        o.level = 3;
+        o.quiet = true;
+        return o;
+    }
+    void SetUp() override {
+        fixture.start();
+        g().rng.seed(5);
+        frames(2000);
+        ASSERT_TRUE(g().clock.game_running);
+        for (SpellId id : game::spell_order) g().spells_bought[id].bought = true;
+    }
+    // Frames every 30 ms for ms of real time.
+    void frames(double ms) { fixture.step_to(fixture.last_stamp() + ms, 30); }
+    void tap_at(double x, double y) {
+        fixture.tap(x, y);
+        frames(30);
+    }
+    void drag_to(double x, double y) {
+        fixture.touch(TouchPhase::moved, x, y);
+        frames(30);
+    }
+};
+
+TEST_F(Scenario, IonCannonAimedByATapFollowsTheDrag) {
+    ASSERT_TRUE(game::activate_spell(g(), SpellId::ioncannon));
+    EXPECT_TRUE(g().tech.aim_ion);
+    EXPECT_FALSE(g().active_spell_effect.ioncannon);
+    tap_at(700, 300);
+    ASSERT_TRUE(g().active_spell_effect.ioncannon);
+    EXPECT_FALSE(g().tech.aim_ion);
+    EXPECT_DOUBLE_EQ(g().active_spell_effect.ioncannon->x, 700);
+    fixture.touch(TouchPhase::began, 700, 300);
+    drag_to(760, 340);
+    frames(3500);
+    const auto& ion = *g().active_spell_effect.ioncannon;
+    ASSERT_TRUE(ion.active);
+    EXPECT_DOUBLE_EQ(ion.movepos_x, 760);
+    EXPECT_DOUBLE_EQ(ion.x, 760); // 72 px take about 13 frames after the landing
+    EXPECT_DOUBLE_EQ(ion.y, 340);
+    // A second tap while it burns does nothing: the aim mode is over.
+    tap_at(900, 500);
+    EXPECT_DOUBLE_EQ(g().active_spell_effect.ioncannon->x, 760);
+}
+
+TEST_F(Scenario, AResetMidIonCannonLeavesNothingThatActsOnTheNextOne) {
+    game::activate_spell(g(), SpellId::ioncannon);
+    tap_at(700, 300);
+    frames(2100); // the drop has begun
+    ASSERT_TRUE(g().active_spell_effect.ioncannon->casted);
+    game::reset_spells(g());
+    EXPECT_FALSE(g().active_spell_effect.ioncannon);
+    EXPECT_FALSE(g().tech.aim_ion);
+    // Cooling from the reset on; a new game's purchase and the clock made ready again.
+    EXPECT_TRUE(game::spell_cooling(g(), SpellId::ioncannon));
+    g().spells_bought[SpellId::ioncannon].bought = true;
+    g().spelleffects[SpellId::ioncannon].reset();
+    game::activate_spell(g(), SpellId::ioncannon);
+    tap_at(600, 400);
+    frames(1000); // the old drop would have landed by now
+    ASSERT_TRUE(g().active_spell_effect.ioncannon);
+    EXPECT_FALSE(g().active_spell_effect.ioncannon->active);
+    EXPECT_TRUE(g().active_spell_effect.ioncannon->aimimage);
+    frames(2000);
+    EXPECT_TRUE(g().active_spell_effect.ioncannon->active);
+}
+
+} // namespace
