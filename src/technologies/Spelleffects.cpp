@@ -76,7 +76,7 @@ const SpellRecord* spell_record(const Game& g, SpellId id) {
     case SpellId::ioncannon:
         return a.ioncannon ? &*a.ioncannon : nullptr;
     case SpellId::icbm:
-        return nullptr; // the ICBM's record (ICBM)
+        return a.icbm ? &*a.icbm : nullptr;
     case SpellId::minefield:
         return nullptr; // the minefield's record (minefield)
     case SpellId::fleet:
@@ -105,7 +105,8 @@ void clear_spell_record(Game& g, SpellId id) {
         a.ioncannon.reset();
         break;
     case SpellId::icbm:
-        break; // the ICBM's record (ICBM)
+        a.icbm.reset();
+        break;
     case SpellId::minefield:
         break; // the minefield's record (minefield)
     case SpellId::fleet:
@@ -200,7 +201,7 @@ bool activate_spell(Game& g, SpellId id) {
             break;
         case SpellId::icbm:
             set_spell_active(g, id);
-            // set_icbm_spell(g) (ICBM)
+            set_icbm_spell(g);
             break;
         }
     }
@@ -241,7 +242,7 @@ void spells_update(Game& g) {
     // battleship_spell_update(g) (battleship)
     // fleet_spell_update(g) (fleet)
     // mine_spell_update(g) (minefield)
-    // icbm_spell_update(g) (ICBM)
+    if (g.active_spell_effect.icbm) icbm_spell_update(g);
 }
 
 void calc_spelltower_factors(Game& g) {
@@ -283,7 +284,11 @@ void remove_all_spells(Game& g) {
         // deactivate_spell(g, SpellId::ioncannon) (technology bar)
         remove_ion_spell(g);
     }
-    // remove_icbm_spell(g) (ICBM)
+    if (g.active_spell_effect.icbm) {
+        set_spell_time(g, SpellId::icbm);
+        // deactivate_spell(g, SpellId::icbm) (technology bar)
+        remove_icbm_spell(g);
+    }
     // The minefield and the fleet start their cooldown and grey their button in their own end.
     // remove_mine_spell(g) (minefield)
     // remove_fleet_spell(g) (fleet)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "technologies/Spell_emp.hpp"
+#include "technologies/Spell_icbm.hpp"
 #include "technologies/Spell_ioncannon.hpp"
 #include "technologies/Spell_record.hpp"
 #include "technologies/Spell_repair.hpp"
@@ -101,7 +102,7 @@ struct ActiveSpellEffect {
     std::optional<RepairSpell> repair;
     std::optional<EmpSpell> emp;
     std::optional<IonSpell> ioncannon;
-    // icbm: std::optional<IcbmSpell> (ICBM)
+    std::optional<IcbmSpell> icbm;
     // minefield: std::optional<MineSpell> (minefield)
     // fleet: std::optional<FleetSpell> (fleet)
     // battleship: std::optional<BattleshipSpell> (battleship)

@@ -85,4 +85,25 @@ TEST_F(Scenario, AResetMidIonCannonLeavesNothingThatActsOnTheNextOne) {
     EXPECT_TRUE(g().active_spell_effect.ioncannon->active);
 }
 
+TEST_F(Scenario, IcbmRunsFromTheButtonToItsLastImpactAndAResetRemovesItsRockets) {
+    ASSERT_TRUE(game::activate_spell(g(), SpellId::icbm));
+    ASSERT_TRUE(g().active_spell_effect.icbm);
+    frames(1000);
+    const int launched = g().active_spell_effect.icbm->rocket_count;
+    EXPECT_EQ(launched, 3); // the first at once, then one every 370 ms
+    game::reset_spells(g());
+    EXPECT_FALSE(g().active_spell_effect.icbm);
+    EXPECT_TRUE(game::spell_cooling(g(), SpellId::icbm));
+    g().spells_bought[SpellId::icbm].bought = true;
+    g().spelleffects[SpellId::icbm].reset();
+    game::activate_spell(g(), SpellId::icbm);
+    frames(30);
+    EXPECT_EQ(g().active_spell_effect.icbm->rocket_count, 1);
+    EXPECT_EQ(g().active_spell_effect.icbm->rockets.size(), 1u);
+    frames(20000);
+    EXPECT_FALSE(g().active_spell_effect.icbm);
+    ASSERT_TRUE(g().spelleffects[SpellId::icbm]);
+    EXPECT_DOUBLE_EQ(g().spelleffects[SpellId::icbm]->cooldown, 75000);
+}
+
 } // namespace
