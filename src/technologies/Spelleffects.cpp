@@ -78,7 +78,7 @@ const SpellRecord* spell_record(const Game& g, SpellId id) {
     case SpellId::icbm:
         return a.icbm ? &*a.icbm : nullptr;
     case SpellId::minefield:
-        return nullptr; // the minefield's record (minefield)
+        return a.minefield ? &*a.minefield : nullptr;
     case SpellId::fleet:
         return nullptr; // the fleet's record (fleet)
     case SpellId::battleship:
@@ -108,7 +108,8 @@ void clear_spell_record(Game& g, SpellId id) {
         a.icbm.reset();
         break;
     case SpellId::minefield:
-        break; // the minefield's record (minefield)
+        a.minefield.reset();
+        break;
     case SpellId::fleet:
         break; // the fleet's record (fleet)
     case SpellId::battleship:
@@ -197,7 +198,7 @@ bool activate_spell(Game& g, SpellId id) {
             g.tech.cast_mines = true;
             set_spell_active(g, id);
             // The minefield's record is made now, at the button tap: the mine count is fixed here.
-            // set_mine_spell(g) (minefield)
+            set_mine_spell(g);
             break;
         case SpellId::icbm:
             set_spell_active(g, id);
@@ -222,10 +223,8 @@ void set_spell(Game& g, double x, double y) {
         set_ion_spell(g, x, y);
     }
     if (g.tech.cast_mines && spell_ready(g, SpellId::minefield)) {
-        // set_mine(g, x, y) (minefield)
+        set_mine(g, x, y);
     }
-    (void)x;
-    (void)y;
 }
 
 void spells_move(Game& g, double x, double y) {
@@ -241,7 +240,7 @@ void spells_update(Game& g) {
     if (g.active_spell_effect.repair) repair_spell_update(g);
     // battleship_spell_update(g) (battleship)
     // fleet_spell_update(g) (fleet)
-    // mine_spell_update(g) (minefield)
+    if (g.active_spell_effect.minefield) mine_spell_update(g);
     if (g.active_spell_effect.icbm) icbm_spell_update(g);
 }
 
@@ -290,7 +289,7 @@ void remove_all_spells(Game& g) {
         remove_icbm_spell(g);
     }
     // The minefield and the fleet start their cooldown and grey their button in their own end.
-    // remove_mine_spell(g) (minefield)
+    remove_mine_spell(g);
     // remove_fleet_spell(g) (fleet)
     // The battleship: fast_remove_tower for 97, 98 and 99 first (its turrets), then its end.
     // remove_battleship_spell(g) (battleship)

@@ -25,6 +25,7 @@
 #include "technologies/Spell_emp.hpp"
 #include "technologies/Spell_icbm.hpp"
 #include "technologies/Spell_ioncannon.hpp"
+#include "technologies/Spell_mines.hpp"
 #include "technologies/Spell_record.hpp"
 #include "technologies/Spell_repair.hpp"
 
@@ -103,7 +104,7 @@ struct ActiveSpellEffect {
     std::optional<EmpSpell> emp;
     std::optional<IonSpell> ioncannon;
     std::optional<IcbmSpell> icbm;
-    // minefield: std::optional<MineSpell> (minefield)
+    std::optional<MineSpell> minefield;
     // fleet: std::optional<FleetSpell> (fleet)
     // battleship: std::optional<BattleshipSpell> (battleship)
 };

@@ -106,4 +106,36 @@ TEST_F(Scenario, IcbmRunsFromTheButtonToItsLastImpactAndAResetRemovesItsRockets)
     EXPECT_DOUBLE_EQ(g().spelleffects[SpellId::icbm]->cooldown, 75000);
 }
 
+TEST_F(Scenario, MinesArePlacedByBattlefieldTapsAndAResetLeavesNone) {
+    ASSERT_TRUE(game::activate_spell(g(), SpellId::minefield));
+    EXPECT_TRUE(g().tech.cast_mines);
+    ASSERT_TRUE(g().active_spell_effect.minefield);
+    tap_at(300, 400); // too near the ship
+    tap_at(500, 400);
+    tap_at(600, 400);
+    EXPECT_EQ(g().active_spell_effect.minefield->mines.size(), 2u);
+    game::reset_spells(g());
+    EXPECT_FALSE(g().active_spell_effect.minefield);
+    EXPECT_TRUE(g().projectiles.empty());
+    g().spells_bought[SpellId::minefield].bought = true;
+    g().spelleffects[SpellId::minefield].reset();
+    game::activate_spell(g(), SpellId::minefield);
+    for (int k = 0; k < 6; ++k) tap_at(500 + 60 * k, 300);
+    EXPECT_FALSE(g().active_spell_effect.minefield);
+    EXPECT_EQ(g().projectiles.size(), 6u);
+    EXPECT_TRUE(game::spell_cooling(g(), SpellId::minefield));
+    frames(2000); // armed mines lie still until an enemy comes
+    EXPECT_EQ(g().projectiles.size(), 6u);
+}
+
+TEST_F(Scenario, OneTapFiresTheIonCannonAndPlacesAMine) {
+    game::activate_spell(g(), SpellId::ioncannon);
+    game::activate_spell(g(), SpellId::minefield);
+    tap_at(650, 350);
+    ASSERT_TRUE(g().active_spell_effect.ioncannon);
+    EXPECT_DOUBLE_EQ(g().active_spell_effect.ioncannon->x, 650);
+    ASSERT_TRUE(g().active_spell_effect.minefield);
+    EXPECT_EQ(g().active_spell_effect.minefield->mines.size(), 1u);
+}
+
 } // namespace
