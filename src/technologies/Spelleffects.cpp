@@ -80,7 +80,7 @@ const SpellRecord* spell_record(const Game& g, SpellId id) {
     case SpellId::minefield:
         return a.minefield ? &*a.minefield : nullptr;
     case SpellId::fleet:
-        return nullptr; // the fleet's record (fleet)
+        return a.fleet ? &*a.fleet : nullptr;
     case SpellId::battleship:
         return nullptr; // the battleship's record (battleship)
     }
@@ -111,7 +111,8 @@ void clear_spell_record(Game& g, SpellId id) {
         a.minefield.reset();
         break;
     case SpellId::fleet:
-        break; // the fleet's record (fleet)
+        a.fleet.reset();
+        break;
     case SpellId::battleship:
         break; // the battleship's record (battleship)
     }
@@ -191,7 +192,7 @@ bool activate_spell(Game& g, SpellId id) {
             break;
         case SpellId::fleet:
             set_spell_active(g, id);
-            // set_fleet_spell(g) (fleet)
+            set_fleet_spell(g);
             break;
         case SpellId::minefield:
             set_infotext(g, mines_aim_text);
@@ -239,7 +240,7 @@ void spells_update(Game& g) {
     if (g.active_spell_effect.emp) emp_spell_update(g);
     if (g.active_spell_effect.repair) repair_spell_update(g);
     // battleship_spell_update(g) (battleship)
-    // fleet_spell_update(g) (fleet)
+    if (g.active_spell_effect.fleet) fleet_spell_update(g);
     if (g.active_spell_effect.minefield) mine_spell_update(g);
     if (g.active_spell_effect.icbm) icbm_spell_update(g);
 }
@@ -290,7 +291,7 @@ void remove_all_spells(Game& g) {
     }
     // The minefield and the fleet start their cooldown and grey their button in their own end.
     remove_mine_spell(g);
-    // remove_fleet_spell(g) (fleet)
+    remove_fleet_spell(g);
     // The battleship: fast_remove_tower for 97, 98 and 99 first (its turrets), then its end.
     // remove_battleship_spell(g) (battleship)
 

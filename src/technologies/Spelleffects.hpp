@@ -23,6 +23,7 @@
 #pragma once
 
 #include "technologies/Spell_emp.hpp"
+#include "technologies/Spell_fleet.hpp"
 #include "technologies/Spell_icbm.hpp"
 #include "technologies/Spell_ioncannon.hpp"
 #include "technologies/Spell_mines.hpp"
@@ -105,7 +106,7 @@ struct ActiveSpellEffect {
     std::optional<IonSpell> ioncannon;
     std::optional<IcbmSpell> icbm;
     std::optional<MineSpell> minefield;
-    // fleet: std::optional<FleetSpell> (fleet)
+    std::optional<FleetSpell> fleet;
     // battleship: std::optional<BattleshipSpell> (battleship)
 };
 

@@ -138,4 +138,31 @@ TEST_F(Scenario, OneTapFiresTheIonCannonAndPlacesAMine) {
     EXPECT_EQ(g().active_spell_effect.minefield->mines.size(), 1u);
 }
 
+TEST_F(Scenario, AResetMidFleetTakesEveryFighterAndHumAndTheNextFleetStartsAfresh) {
+    game::add_enemy(g(), 800, 300, "tank");
+    g().enemies.back().life = g().enemies.back().current_life = 1e9;
+    ASSERT_TRUE(game::activate_spell(g(), SpellId::fleet));
+    frames(6000);
+    ASSERT_TRUE(g().active_spell_effect.fleet);
+    EXPECT_EQ(g().active_spell_effect.fleet->ships.size(), 12u);
+    int attacking = 0;
+    for (const auto& s : g().active_spell_effect.fleet->ships)
+        attacking += s.mode == game::FleetShipMode::attack;
+    EXPECT_GT(attacking, 0);
+    const std::size_t layer = g().layers.enemylayergroup->num_children();
+    game::reset_spells(g());
+    EXPECT_FALSE(g().active_spell_effect.fleet);
+    EXPECT_LT(g().layers.enemylayergroup->num_children(), layer);
+    EXPECT_TRUE(game::spell_cooling(g(), SpellId::fleet));
+    EXPECT_TRUE(g().spells_bought[SpellId::fleet].bought); // never un-bought
+    for (int ch = 3; ch <= 32; ++ch)
+        EXPECT_NE(g().channels_used_by[static_cast<std::size_t>(ch)], "spell_fleet_attack");
+    g().spelleffects[SpellId::fleet].reset();
+    game::activate_spell(g(), SpellId::fleet);
+    frames(30);
+    ASSERT_TRUE(g().active_spell_effect.fleet);
+    ASSERT_EQ(g().active_spell_effect.fleet->ships.size(), 1u);
+    EXPECT_EQ(g().active_spell_effect.fleet->ships[0].bay_nr, 1);
+}
+
 } // namespace
