@@ -11,6 +11,7 @@
 #include "core/helpers.hpp"
 #include "core/sounds.hpp"
 #include "platform/Device.hpp"
+#include "technologies/Spell_battleship.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -139,9 +140,9 @@ bool enemy_projectile_check_ship_collision(Game& g, std::size_t index) {
     if (index >= g.enemy_projectiles.size()) return false;
     const Projectile& s = g.enemy_projectiles[index];
     const double x = s.x(), y = s.y();
-    // A battleship on duty (mode "move") whose circle of radius 200 meets the shot takes its damage
-    // and removes it, before the shield test.
-    // battleship_take_damage(g) (battleship technology)
+    // A battleship on duty stands between the enemies and the ship: what meets it never reaches
+    // the shield.
+    if (battleship_meets_shot(g, x, y, s.radius)) return battleship_take_damage(g, index);
     if (collision(x, y, s.radius, g.ship.shield_x, g.ship.shield_y, g.ship.radius)) {
         show_impact(g, x, y);
         enemy_collide(g, index);

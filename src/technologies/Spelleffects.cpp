@@ -5,6 +5,7 @@
 #include "campaign/Objectives.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
+#include "core/Tower_fire.hpp"
 #include "core/sounds.hpp"
 
 #include <cmath>
@@ -82,7 +83,7 @@ const SpellRecord* spell_record(const Game& g, SpellId id) {
     case SpellId::fleet:
         return a.fleet ? &*a.fleet : nullptr;
     case SpellId::battleship:
-        return nullptr; // the battleship's record (battleship)
+        return a.battleship ? &*a.battleship : nullptr;
     }
     return nullptr;
 }
@@ -114,7 +115,8 @@ void clear_spell_record(Game& g, SpellId id) {
         a.fleet.reset();
         break;
     case SpellId::battleship:
-        break; // the battleship's record (battleship)
+        a.battleship.reset();
+        break;
     }
 }
 
@@ -188,7 +190,7 @@ bool activate_spell(Game& g, SpellId id) {
             break;
         case SpellId::battleship:
             set_spell_active(g, id);
-            // set_battleship_spell(g) (battleship)
+            set_battleship_spell(g);
             break;
         case SpellId::fleet:
             set_spell_active(g, id);
@@ -239,7 +241,7 @@ void spells_update(Game& g) {
     if (g.active_spell_effect.ioncannon) ion_spell_update(g);
     if (g.active_spell_effect.emp) emp_spell_update(g);
     if (g.active_spell_effect.repair) repair_spell_update(g);
-    // battleship_spell_update(g) (battleship)
+    if (g.active_spell_effect.battleship) battleship_spell_update(g);
     if (g.active_spell_effect.fleet) fleet_spell_update(g);
     if (g.active_spell_effect.minefield) mine_spell_update(g);
     if (g.active_spell_effect.icbm) icbm_spell_update(g);
@@ -293,7 +295,10 @@ void remove_all_spells(Game& g) {
     remove_mine_spell(g);
     remove_fleet_spell(g);
     // The battleship: fast_remove_tower for 97, 98 and 99 first (its turrets), then its end.
-    // remove_battleship_spell(g) (battleship)
+    if (g.active_spell_effect.battleship) {
+        for (int slot = turret_slot_min; slot <= turret_slot_max; ++slot) fast_remove_tower(g, slot);
+        remove_battleship_spell(g);
+    }
 
     // Left set, an aim mode would fire a technology the reset has just un-bought on the next tap.
     g.tech.aim_ion = false;

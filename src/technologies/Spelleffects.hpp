@@ -22,6 +22,7 @@
 //                 look the record up with live_spell_record.
 #pragma once
 
+#include "technologies/Spell_battleship.hpp"
 #include "technologies/Spell_emp.hpp"
 #include "technologies/Spell_fleet.hpp"
 #include "technologies/Spell_icbm.hpp"
@@ -107,7 +108,7 @@ struct ActiveSpellEffect {
     std::optional<IcbmSpell> icbm;
     std::optional<MineSpell> minefield;
     std::optional<FleetSpell> fleet;
-    // battleship: std::optional<BattleshipSpell> (battleship)
+    std::optional<BattleshipSpell> battleship;
 };
 
 // The registry's loose state: the tech-tower factors, the aim flags and the start counter.

@@ -165,4 +165,24 @@ TEST_F(Scenario, AResetMidFleetTakesEveryFighterAndHumAndTheNextFleetStartsAfres
     EXPECT_EQ(g().active_spell_effect.fleet->ships[0].bay_nr, 1);
 }
 
+TEST_F(Scenario, AResetMidBattleshipTakesItsTurretsAndItsPendingDrones) {
+    ASSERT_TRUE(game::activate_spell(g(), SpellId::battleship));
+    ASSERT_TRUE(g().active_spell_effect.battleship);
+    frames(30); // the first wave's five timers are set
+    EXPECT_EQ(g().towers.count(97), 1u);
+    game::reset_spells(g());
+    EXPECT_FALSE(g().active_spell_effect.battleship);
+    for (int slot = 97; slot <= 99; ++slot) EXPECT_EQ(g().towers.count(slot), 0u);
+    EXPECT_TRUE(game::spell_cooling(g(), SpellId::battleship));
+    EXPECT_TRUE(g().spells_bought[SpellId::battleship].bought);
+    g().spelleffects[SpellId::battleship].reset();
+    game::activate_spell(g(), SpellId::battleship);
+    g().active_spell_effect.battleship->bay_reload_time = 1e12; // no wave of its own
+    frames(1500);
+    std::size_t drones = 0;
+    for (const auto& p : g().projectiles) drones += p.ptype == game::ProjectileKind::qualle;
+    EXPECT_EQ(drones, 0u);
+    EXPECT_EQ(g().towers.count(97), 1u);
+}
+
 } // namespace
