@@ -21,6 +21,7 @@ struct Tech : combat_testing::Combat {
         while (t < stamp) {
             const double next = std::min(stamp, t + frame_ms);
             fixture.step(next);
+            g().clock.current_time = next;
             g().clock.time_delta = next - t;
             g().clock.game_time = next;
             g().clock.TIME_FACTOR = 1;
