@@ -11,6 +11,7 @@
 #include "core/sounds.hpp"
 #include "platform/Image.hpp"
 #include "technologies/Spelleffects.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <cmath>
 
@@ -220,7 +221,7 @@ void remove_battleship_spell(Game& g) {
     auto& found = g.active_spell_effect.battleship;
     if (!found) return;
     set_spell_time(g, SpellId::battleship);
-    // deactivate_spell(g, SpellId::battleship) (technology bar)
+    deactivate_spell(g, SpellId::battleship);
     BattleshipSpell& r = *found;
     r.active = false;
     for (const auto& image : {r.shadow, r.image, r.shield_high_image, r.shield_mid_image, r.shield_low_image})
@@ -233,8 +234,12 @@ void remove_battleship_spell(Game& g) {
     if (owned.storybought.value_or(false)) {
         owned.bought = owned.buffbought.value_or(owned.bought);
         owned.storybought = false;
-        // close_all_confirm_menus(g) (technology Buy pop-ups)
-        // create_spell_button(g, SpellId::battleship) (technology bar)
+        close_all_confirm_menus(g);
+        Spellmenu& m = g.spellmenu;
+        if (m.image_grey[SpellId::battleship]) g.pf.remove(m.image_grey[SpellId::battleship]);
+        m.image_grey[SpellId::battleship].reset();
+        remove_price_label(g, SpellId::battleship);
+        create_spell_button(g, static_cast<int>(spell_index(SpellId::battleship)) + 1);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/Particles.hpp"
 #include "platform/Sprite.hpp"
 #include "technologies/Spelleffects.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -273,7 +274,7 @@ void remove_fleet_spell(Game& g) {
     auto& found = g.active_spell_effect.fleet;
     if (!found) return;
     set_spell_time(g, SpellId::fleet);
-    // deactivate_spell(g, SpellId::fleet) (technology bar)
+    deactivate_spell(g, SpellId::fleet);
     FleetSpell& r = *found;
     r.active = false;
     for (FleetShip& s : r.ships) {

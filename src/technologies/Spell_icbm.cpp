@@ -11,6 +11,7 @@
 #include "core/sounds.hpp"
 #include "platform/Sprite.hpp"
 #include "technologies/Spelleffects.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -147,7 +148,7 @@ void icbm_spell_update(Game& g) {
     if (r.rockets.empty() && r.active) {
         r.active = false;
         set_spell_time(g, SpellId::icbm);
-        // deactivate_spell(g, SpellId::icbm) (technology bar)
+        deactivate_spell(g, SpellId::icbm);
         remove_icbm_spell(g);
     }
 }

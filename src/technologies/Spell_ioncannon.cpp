@@ -12,6 +12,8 @@
 #include "platform/Particles.hpp"
 #include "platform/Sprite.hpp"
 #include "technologies/Spelleffects.hpp"
+#include "technologies/Spellmenu.hpp"
+#include "technologies/Spelltext.hpp"
 
 #include <cmath>
 
@@ -109,7 +111,7 @@ void fade_out(Game& g, IonSpell& r) {
                   }));
     // The cooldown runs from the start of the fade, not its end.
     set_spell_time(g, SpellId::ioncannon);
-    // deactivate_spell(g, SpellId::ioncannon) (technology bar)
+    deactivate_spell(g, SpellId::ioncannon);
 }
 
 } // namespace
@@ -124,7 +126,7 @@ IonSpell get_ion_spell(const Game& g) {
 }
 
 void set_ion_spell(Game& g, double x, double y) {
-    // delete_infotext(g) (instruction banner)
+    delete_infotext(g);
     g.tech.aim_ion = false;
     remove_ion_spell(g); // a beam still fading gives way to the new one
     IonSpell& r = g.active_spell_effect.ioncannon.emplace(get_ion_spell(g));

@@ -10,6 +10,8 @@
 #include "platform/Sprite.hpp"
 #include "platform/Text.hpp"
 #include "technologies/Spelleffects.hpp"
+#include "technologies/Spellmenu.hpp"
+#include "technologies/Spelltext.hpp"
 
 #include <cmath>
 #include <string>
@@ -88,7 +90,7 @@ void mine_spell_update(Game& g) {
 void start_mine_spell(Game& g) {
     auto& found = g.active_spell_effect.minefield;
     if (!found) return;
-    // delete_infotext(g) (instruction banner)
+    delete_infotext(g);
     for (const MineMarker& m : found->mines) {
         Projectile p = make_projectile(g, ProjectileKind::mine, m.group->x(), m.group->y(), 0);
         p.image->set_rotation(0);
@@ -102,7 +104,7 @@ void remove_mine_spell(Game& g) {
     auto& found = g.active_spell_effect.minefield;
     if (!found) return;
     set_spell_time(g, SpellId::minefield);
-    // deactivate_spell(g, SpellId::minefield) (technology bar)
+    deactivate_spell(g, SpellId::minefield);
     for (MineMarker& m : found->mines) {
         if (m.image) {
             m.image->remove();

@@ -283,12 +283,12 @@ void remove_all_spells(Game& g) {
     // deactivate_spell, then their end.
     if (g.active_spell_effect.ioncannon) {
         set_spell_time(g, SpellId::ioncannon);
-        // deactivate_spell(g, SpellId::ioncannon) (technology bar)
+        deactivate_spell(g, SpellId::ioncannon);
         remove_ion_spell(g);
     }
     if (g.active_spell_effect.icbm) {
         set_spell_time(g, SpellId::icbm);
-        // deactivate_spell(g, SpellId::icbm) (technology bar)
+        deactivate_spell(g, SpellId::icbm);
         remove_icbm_spell(g);
     }
     // The minefield and the fleet start their cooldown and grey their button in their own end.

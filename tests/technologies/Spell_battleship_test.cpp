@@ -181,8 +181,8 @@ TEST_F(Battleship, DepartsAfterItsDurationAndCoolsWhenGone) {
     run_to(10030, update);
     EXPECT_EQ(ship().mode, game::BattleshipMode::move_out);
     for (int slot = 97; slot <= 99; ++slot) EXPECT_EQ(g().towers.count(slot), 0u);
-    EXPECT_FALSE(g().spelleffects[game::SpellId::battleship]); // cooling only once gone
-    real_to(11100);                                            // the last wave's timers are done
+    EXPECT_FALSE(game::spell_cooling(g(), game::SpellId::battleship)); // cooling only once gone
+    real_to(11100);                                                    // the last wave's timers are done
     const std::size_t d = drones();
     run_to(11500, update); // no new waves on the way out
     real_to(11600);
@@ -232,6 +232,9 @@ TEST_F(Battleship, TheLoanEndsWithTheFlight) {
     game::remove_battleship_spell(g());
     EXPECT_TRUE(owned.bought);
     EXPECT_EQ(owned.storybought, false);
+    // The button was built again: ready at once after the loaned flight.
+    EXPECT_FALSE(game::spell_cooling(g(), game::SpellId::battleship));
+    EXPECT_FALSE(g().spellmenu.image_grey[game::SpellId::battleship]);
     // A second flight is no loan: ownership stays as it is.
     owned.bought = false;
     game::set_battleship_spell(g());

@@ -54,7 +54,7 @@ TEST_F(Ion, TimelineFromTheAimingTapToTheCooldown) {
 
     run_to(15000, update);
     EXPECT_TRUE(ion().active); // duration 14000 from the tap: the fade begins after 15000
-    EXPECT_FALSE(g().spelleffects[game::SpellId::ioncannon]);
+    EXPECT_FALSE(game::spell_cooling(g(), game::SpellId::ioncannon));
     run_to(15030, update);
     EXPECT_FALSE(ion().active);
     ASSERT_TRUE(g().spelleffects[game::SpellId::ioncannon]);

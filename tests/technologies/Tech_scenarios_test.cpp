@@ -71,10 +71,8 @@ TEST_F(Scenario, AResetMidIonCannonLeavesNothingThatActsOnTheNextOne) {
     game::reset_spells(g());
     EXPECT_FALSE(g().active_spell_effect.ioncannon);
     EXPECT_FALSE(g().tech.aim_ion);
-    // Cooling from the reset on; a new game's purchase and the clock made ready again.
-    EXPECT_TRUE(game::spell_cooling(g(), SpellId::ioncannon));
+    EXPECT_FALSE(game::spell_cooling(g(), SpellId::ioncannon)); // the rebuilt bar made every clock ready
     g().spells_bought[SpellId::ioncannon].bought = true;
-    g().spelleffects[SpellId::ioncannon].reset();
     game::activate_spell(g(), SpellId::ioncannon);
     tap_at(600, 400);
     frames(1000); // the old drop would have landed by now
@@ -93,9 +91,8 @@ TEST_F(Scenario, IcbmRunsFromTheButtonToItsLastImpactAndAResetRemovesItsRockets)
     EXPECT_EQ(launched, 3); // the first at once, then one every 370 ms
     game::reset_spells(g());
     EXPECT_FALSE(g().active_spell_effect.icbm);
-    EXPECT_TRUE(game::spell_cooling(g(), SpellId::icbm));
+    EXPECT_FALSE(game::spell_cooling(g(), SpellId::icbm)); // the rebuilt bar made every clock ready
     g().spells_bought[SpellId::icbm].bought = true;
-    g().spelleffects[SpellId::icbm].reset();
     game::activate_spell(g(), SpellId::icbm);
     frames(30);
     EXPECT_EQ(g().active_spell_effect.icbm->rocket_count, 1);
@@ -118,7 +115,6 @@ TEST_F(Scenario, MinesArePlacedByBattlefieldTapsAndAResetLeavesNone) {
     EXPECT_FALSE(g().active_spell_effect.minefield);
     EXPECT_TRUE(g().projectiles.empty());
     g().spells_bought[SpellId::minefield].bought = true;
-    g().spelleffects[SpellId::minefield].reset();
     game::activate_spell(g(), SpellId::minefield);
     for (int k = 0; k < 6; ++k) tap_at(500 + 60 * k, 300);
     EXPECT_FALSE(g().active_spell_effect.minefield);
@@ -153,11 +149,10 @@ TEST_F(Scenario, AResetMidFleetTakesEveryFighterAndHumAndTheNextFleetStartsAfres
     game::reset_spells(g());
     EXPECT_FALSE(g().active_spell_effect.fleet);
     EXPECT_LT(g().layers.enemylayergroup->num_children(), layer);
-    EXPECT_TRUE(game::spell_cooling(g(), SpellId::fleet));
-    EXPECT_TRUE(g().spells_bought[SpellId::fleet].bought); // never un-bought
+    EXPECT_FALSE(game::spell_cooling(g(), SpellId::fleet)); // the rebuilt bar made every clock ready
+    EXPECT_TRUE(g().spells_bought[SpellId::fleet].bought);  // never un-bought
     for (int ch = 3; ch <= 32; ++ch)
         EXPECT_NE(g().channels_used_by[static_cast<std::size_t>(ch)], "spell_fleet_attack");
-    g().spelleffects[SpellId::fleet].reset();
     game::activate_spell(g(), SpellId::fleet);
     frames(30);
     ASSERT_TRUE(g().active_spell_effect.fleet);
@@ -173,9 +168,8 @@ TEST_F(Scenario, AResetMidBattleshipTakesItsTurretsAndItsPendingDrones) {
     game::reset_spells(g());
     EXPECT_FALSE(g().active_spell_effect.battleship);
     for (int slot = 97; slot <= 99; ++slot) EXPECT_EQ(g().towers.count(slot), 0u);
-    EXPECT_TRUE(game::spell_cooling(g(), SpellId::battleship));
+    EXPECT_FALSE(game::spell_cooling(g(), SpellId::battleship)); // the rebuilt bar made every clock ready
     EXPECT_TRUE(g().spells_bought[SpellId::battleship].bought);
-    g().spelleffects[SpellId::battleship].reset();
     game::activate_spell(g(), SpellId::battleship);
     g().active_spell_effect.battleship->bay_reload_time = 1e12; // no wave of its own
     frames(1500);
