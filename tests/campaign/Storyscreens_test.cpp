@@ -192,7 +192,11 @@ TEST_F(Dialog, a_pause_button_pause_holds_the_line_and_refuses_every_skip) {
     ASSERT_TRUE(s.storyscreen_active);
     const std::string first = caption();
 
-    game::switch_pause(g); // the pause button, over the dialog
+    // The pause button itself, pressed over the dialog.
+    const auto button = g.gamemenu.pause_button;
+    ASSERT_TRUE(button);
+    f.press(button->x(), button->y());
+    frame();
     EXPECT_TRUE(g.clock.button_pause);
     EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(g.pause_overlay.pause_text);
@@ -206,7 +210,8 @@ TEST_F(Dialog, a_pause_button_pause_holds_the_line_and_refuses_every_skip) {
     EXPECT_TRUE(game::is_storyscreen_open(g));
 
     // The second press ends the player's pause only; the line then stands its full 4100 ms again.
-    game::switch_pause(g);
+    f.press(g.gamemenu.pause_button->x(), g.gamemenu.pause_button->y());
+    frame();
     EXPECT_FALSE(g.clock.button_pause);
     EXPECT_FALSE(g.clock.game_running);
     const double resumed = f.last_stamp();
