@@ -4,6 +4,7 @@
 #include "technologies/Spellmenu.hpp"
 
 #include "../menus/Menu_fixture.hpp"
+#include "core/Particle_types.hpp"
 #include "platform/Console.hpp"
 #include "platform/Image.hpp"
 #include "platform/Text.hpp"
@@ -237,6 +238,31 @@ TEST(SpellBar, TheParkedBarSlidesInAndARebuildStandsOnScreen) {
     game::spell_menu_set_outside_screen(b.g());
     game::reset_spells(b.g());
     EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->disp_height - 40);
+}
+
+TEST(SpellBar, AResetDuringARunningEmpGivesEveryButtonBackReadyAndUnbought) {
+    Bar b;
+    b->spells_bought[SpellId::emp].bought = true;
+    b->particle_performance = 0.8;
+    b.frame();
+    b.tap_button(SpellId::emp);
+    ASSERT_TRUE(b->active_spell_effect.emp);
+    ASSERT_EQ(menu_testing::image_file(b->spellmenu.image[SpellId::emp]), "images/spell_emp_active.png");
+    b.frames_for(500);
+    game::reset_spells(b.g());
+    EXPECT_FALSE(b->active_spell_effect.emp);
+    EXPECT_DOUBLE_EQ(game::effective_budget(b.g()), 0.8);
+    for (SpellId id : game::spell_order) {
+        EXPECT_EQ(menu_testing::image_file(b->spellmenu.image[id]),
+                  "images/spell_" + std::string(game::spell_name(id)) + ".png");
+        EXPECT_TRUE(game::spell_ready(b.g(), id)) << game::spell_name(id);
+    }
+    EXPECT_FALSE(b->spells_bought[SpellId::emp].bought);
+    EXPECT_TRUE(b->spellmenu.cost_text[SpellId::emp]);
+    // Nothing of the ended EMP acts on later frames.
+    b.frames_for(3000);
+    EXPECT_FALSE(b->active_spell_effect.emp);
+    EXPECT_TRUE(game::spell_ready(b.g(), SpellId::emp));
 }
 
 // Pictures for a person to look at: the bar with the repair cooling, the EMP's Buy pop-up, and the
