@@ -9,7 +9,9 @@
 #include "core/Game.hpp"
 #include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
+#include "menus/Final_screen.hpp"
 #include "platform/Console.hpp"
+#include "saves/Savegame.hpp"
 
 #include <cmath>
 
@@ -140,7 +142,7 @@ bool next_level(Game& g) {
                 platform::console("Level " + std::to_string(g.current_level) + " of " + std::to_string(last) +
                                   ": the campaign is over");
             g.campaign_over_logged = true;
-            // show_final_screen(g) (final screen)
+            show_final_screen(g);
             return true;
         }
         if (!all_enemies_are_dead(g)) return false;
@@ -153,9 +155,9 @@ bool next_level(Game& g) {
     g.current_level_starttime = g.clock.game_time;
     g.campaign_over_logged = false;
     if (g.current_level <= last) {
-        // Before the repair below, so both files hold the life the previous level ended with:
-        // save_level(g) (level files)
-        // save_level(g, g.current_level) (level files)
+        // Before the repair below, so both files hold the life the previous level ended with.
+        save_level(g);
+        save_level(g, g.current_level);
     }
     init_objectives(g);
     enemies_left_update(g);
@@ -166,18 +168,22 @@ bool next_level(Game& g) {
     remove_all_projectiles_except_mines(g);
     particles_reset(g);
     repair_ship(g, g.ship.maxlife);
-    set_background(g, level->background);
-    if (!level->background.empty()) {
+    set_level_scene(g, *level);
+    return true;
+}
+
+void set_level_scene(Game& g, const Level& level) {
+    set_background(g, level.background);
+    if (!level.background.empty()) {
         // Space has no ground for traces, burn marks or shadows.
-        const bool space = level->background == "starfield" || level->background == "starfield1";
+        const bool space = level.background == "starfield" || level.background == "starfield1";
         set_ship_ground_marks(g, !space);
         if (space)
             set_enemy_shadows_invisible(g);
         else
             set_enemy_shadows_visible(g);
     }
-    if (!level->song.empty()) set_background_music(g, level->song);
-    return true;
+    if (!level.song.empty()) set_background_music(g, level.song);
 }
 
 std::vector<std::string> print_money_per_level(const Game& g) {

@@ -81,6 +81,9 @@ bool run_wave_callback(Game& g, std::string_view name);
 // The level-end test and the level change: false while paused or while enemies or waves remain;
 // true when it started the next level or opened the final screen.
 bool next_level(Game& g);
+// A level's look and sound as a level start gives them: background, ground marks and enemy
+// shadows to match it, and its song.
+void set_level_scene(Game& g, const Level& level);
 
 // This module's wave callbacks.
 void set_level_money_less(Game& g); // kill money x 0.7 on the current level

@@ -119,11 +119,11 @@ Game::~Game() {
 void system_events(Game& g, platform::AppEvent event) {
     switch (event) {
     case platform::AppEvent::start:
-        // load_sound_settings(g) (settings file)
+        load_sound_settings(g);
         initialize(g);
         g.pf.on_frame([&g](double stamp) { main_loop(g, stamp); });
         reset_spells(g);
-        // open_load_menu("start") (load menu)
+        open_load_menu(g, LoadMenuMode::start);
         g.pf.set_idle_timer(false);
         break;
     case platform::AppEvent::suspend:
@@ -212,7 +212,7 @@ void main_loop(Game& g, double stamp) {
     const double gap = stamp - g.clock.current_time;
     g.clock.current_time = stamp;
     storylines_update(g);
-    // level_chooser_update(g) (level chooser)
+    level_chooser_update(g);
     particles_update(g);
     if (!g.clock.game_running) return;
     // A process held without a suspend (a sleeping laptop, a debugger) would hand the whole gap to

@@ -36,6 +36,8 @@
 #include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
 #include "menus/Menu_load.hpp"
+#include "menus/Level_chooser.hpp"
+#include "menus/Final_screen.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Upgrademenu.hpp"
 // menus:         #include "menus/Infobox.hpp"
@@ -43,7 +45,7 @@
 #include "technologies/Spelleffects.hpp"
 #include "technologies/Spellmenu.hpp"
 #include "technologies/Spelltext.hpp"
-// saves:         #include "saves/Savegame.hpp"
+#include "saves/Savegame.hpp"
 // clang-format on
 
 #include <deque>
@@ -174,6 +176,8 @@ struct Game {
     GameMenu gamemenu;          // the in-game buttons and the help overlay
     PauseOverlay pause_overlay; // at most one; set while shown
     Loadmenu loadmenu;
+    LevelChooser level_chooser; // rebuilt at every opening of the load menu
+    FinalScreen final_screen;
     int active_slot_id = 0; // the tower slot of the open ring menu, 0 when none
     Buildmenu buildmenu;
     Upgrademenu upgrademenu;
@@ -185,7 +189,6 @@ struct Game {
     TechState tech;                        // the tech-tower factors and the aim flags
     Spellmenu spellmenu;                   // the technology bar
     Spelltext spelltext;                   // the instruction banner
-    // saves:         settings-file state
     // clang-format on
 };
 

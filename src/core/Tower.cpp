@@ -106,19 +106,37 @@ std::optional<TowerScalar> get_tower_field(const Tower& t, std::string_view name
     return found;
 }
 
-bool set_tower_field(Tower& t, std::string_view name, const TowerScalar& value) {
+std::string tower_field_refusal(const Tower& t, std::string_view name, const TowerScalar& value) {
     bool known = false;
     std::string why;
-    visit_tower_fields(t, [&](std::string_view n, auto& field) {
+    visit_tower_fields(t, [&](std::string_view n, const auto& field) {
         if (known || n != name) return;
         using T = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, TowerScalar>) {
-            return; // an extra: set below
-        } else {
+        if constexpr (!std::is_same_v<T, TowerScalar>) {
             known = true;
             constexpr bool number = std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>>;
             why = refusal(name, value, number);
-            if (!why.empty()) return;
+        }
+    });
+    if (!known) {
+        if (const double* number = std::get_if<double>(&value); number && !std::isfinite(*number))
+            return "is not a finite number";
+    }
+    return why;
+}
+
+bool set_tower_field(Tower& t, std::string_view name, const TowerScalar& value) {
+    if (std::string why = tower_field_refusal(t, name, value); !why.empty()) {
+        platform::console("Tower field " + std::string(name) + " refused: the value " + why);
+        return false;
+    }
+    bool known = false;
+    visit_tower_fields(t, [&](std::string_view n, auto& field) {
+        if (known || n != name) return;
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (!std::is_same_v<T, TowerScalar>) {
+            known = true;
+            constexpr bool number = std::is_same_v<T, double> || std::is_same_v<T, std::optional<double>>;
             if constexpr (number)
                 field = std::get<double>(value);
             else if constexpr (std::is_same_v<T, TowerType>)
@@ -127,18 +145,7 @@ bool set_tower_field(Tower& t, std::string_view name, const TowerScalar& value) 
                 field = std::get<std::string>(value);
         }
     });
-    if (!why.empty()) {
-        platform::console("Tower field " + std::string(name) + " refused: the value " + why);
-        return false;
-    }
-    if (!known) {
-        if (const double* number = std::get_if<double>(&value); number && !std::isfinite(*number)) {
-            platform::console("Tower field " + std::string(name) +
-                              " refused: the value is not a finite number");
-            return false;
-        }
-        t.extras.insert_or_assign(std::string(name), value);
-    }
+    if (!known) t.extras.insert_or_assign(std::string(name), value);
     return true;
 }
 

@@ -147,6 +147,8 @@ std::optional<TowerScalar> get_tower_field(const Tower& t, std::string_view name
 // number that is not finite, an upgrade step that is not a whole number 0 to 5, or a ttype
 // other than the five.
 bool set_tower_field(Tower& t, std::string_view name, const TowerScalar& value);
+// Why set_tower_field would refuse the value, or empty when it would take it; prints nothing.
+std::string tower_field_refusal(const Tower& t, std::string_view name, const TowerScalar& value);
 // The tower no longer has the field (a saved value that reads back as none). False for the
 // fields every tower must have.
 bool unset_tower_field(Tower& t, std::string_view name);

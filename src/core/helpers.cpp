@@ -69,8 +69,7 @@ bool will_projectile_hit(double px, double py, double pdir, double pspeed, doubl
 }
 
 void game_over(Game& g) {
-    (void)g;
-    // open_load_menu(g, "game_over", g.current_level) (load menu)
+    open_load_menu(g, LoadMenuMode::game_over, g.current_level);
 }
 
 platform::TweenOptions

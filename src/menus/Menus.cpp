@@ -303,12 +303,12 @@ void cancel_pause_transitions(Game& g) {
 
 void set_fx_volume(Game& g, int v) {
     g.sound_volume_effects = v / 100.0;
-    // save_sound_settings(g) (settings file)
+    save_sound_settings(g);
 }
 
 void set_music_volume(Game& g, int v) {
     g.sound_volume_music = std::floor(v) / 100.0;
-    // save_sound_settings(g) (settings file)
+    save_sound_settings(g);
 }
 
 void set_effects_budget(Game& g, int v) {
@@ -327,12 +327,12 @@ void set_effects_budget(Game& g, int v) {
         g.pf.remove(o.onOffSwitch);
         make_animation_switch(g);
     }
-    // save_sound_settings(g) (settings file)
+    save_sound_settings(g);
 }
 
 void set_animations(Game& g, bool on) {
     g.animation_enabled = on;
-    // save_sound_settings(g) (settings file)
+    save_sound_settings(g);
 }
 
 void nuke(Game& g) {
@@ -453,7 +453,7 @@ bool back_to_main_menu(Game& g) {
     g.storyscreens.last_storyscreen = false;
     remove_storyscreen(g);
     remove_storyline(g);
-    // open_load_menu("start", current_level) (load menu)
+    open_load_menu(g, LoadMenuMode::start, g.current_level);
     return true;
 }
 

@@ -262,6 +262,7 @@ namespace {
 
 TEST(WaveCallbacks, robot_villain_and_strong_mob_change_the_enemies_on_the_field) {
     GameFixture f;
+    f.start();
     game::Game& g = f.g();
     game::robot_attackable(g); // an empty field: nothing to do
     game::add_enemy(g, 1200, 200, "angrymob");

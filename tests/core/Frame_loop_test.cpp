@@ -404,7 +404,16 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     EXPECT_GE(f->layers.background->width(), 1024);
     EXPECT_EQ(f->layers.mainframe->num_children(), 8u);
     EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
-    EXPECT_EQ(f->current_level, 1);   // the frame at 0 started it
+    // The start opens the load menu, paused, before level 1.
+    EXPECT_TRUE(f->loadmenu.is_open);
+    EXPECT_FALSE(f->game_running);
+    EXPECT_EQ(f->current_level, 0);
+    EXPECT_EQ(f->act_song, "ZediVavazud");
+    // Leaving it at once, as the fixture does: the next frame starts level 1.
+    game::close_load_menu(f.g());
+    game::resume_game(f.g());
+    f.step(0);
+    EXPECT_EQ(f->current_level, 1);
     for (int i = 1; i <= 300; ++i) f.step(16.0 * i);
     EXPECT_DOUBLE_EQ(f->clock.current_time, 4800);
     // Level 1's card held the game for its 2780 ms; game time counts only the rest.

@@ -35,7 +35,7 @@ TEST(Ship, PartsStandInTheirGroupsInOrderOnATablet) {
     EXPECT_DOUBLE_EQ(s.life, 5000);
     EXPECT_DOUBLE_EQ(s.maxlife, 5000);
     EXPECT_DOUBLE_EQ(s.money, 250);
-    EXPECT_TRUE(s.alarm_played);
+    EXPECT_FALSE(s.alarm_played); // the load menu's full repair at start arms the alarm
 
     ASSERT_TRUE(s.backgroup && s.frontgroup);
     ASSERT_EQ(s.backgroup->parent(), f->layers.alittlehighergroup.get());
@@ -117,7 +117,9 @@ TEST(Ship, AlarmSoundsOnceBelowTheLineAndOnlyAHitAboveTheRearmLineArmsIt) {
     f.start();
     game::Game& g = f.g();
 
-    // Unarmed at load: a first hit that falls straight below the line stays silent.
+    // Unarmed at load (the start's load menu armed it: put back): a first hit that falls straight
+    // below the line stays silent.
+    g.ship.alarm_played = true;
     g.ship.life = 2000;
     game::ship_take_damage(g, 1000);
     EXPECT_EQ(alarm_plays(g), 0);
@@ -281,8 +283,10 @@ TEST(Ship, ADeadShipEndsTheFrameBeforeTheClocksAdvance) {
     game::Game& g = f.g();
     g.ship.life = 0;
     f.step(100);
-    EXPECT_DOUBLE_EQ(g.clock.game_time, 0);
-    EXPECT_DOUBLE_EQ(g.ship.life, 0); // no regeneration on a death frame either
+    EXPECT_DOUBLE_EQ(g.game_time, 0);
+    // No regeneration on a death frame either: the life is the start life the load menu gives.
+    EXPECT_TRUE(g.loadmenu.is_open);
+    EXPECT_DOUBLE_EQ(g.ship.life, g.start_values.life);
 }
 
 } // namespace

@@ -307,7 +307,8 @@ TEST(PauseAudio, NoWayOutOfAPauseButtonPauseLeavesChannelsPaused) {
             game::back_to_main_menu(g);
         }
         m.frame();
-        EXPECT_TRUE(g.clock.game_running);
+        // The way back to the main menu ends the pause, then the load menu pauses anew.
+        EXPECT_EQ(g.game_running, help_overlay);
         EXPECT_FALSE(m.any_channel_paused()) << help_overlay;
     }
 }
@@ -340,8 +341,12 @@ TEST(BackToMainMenu, EndsThePauseClosesTheMenusAndFadesTheOverlay) {
     const double booked = g.clock.total_pause_time;
     // The button's box: 10 above the text, which starts 90 below the centre.
     m.send_tap(W / 2, H / 2 + 95);
-    EXPECT_TRUE(g.clock.game_running);
-    EXPECT_GT(g.clock.total_pause_time, booked);
+    // The pause so far is booked, then the load menu pauses the game again, on the level played.
+    EXPECT_GT(g.total_pause_time, booked);
+    EXPECT_FALSE(g.game_running);
+    EXPECT_TRUE(g.loadmenu.is_open);
+    EXPECT_EQ(g.current_level, 0);
+    ASSERT_EQ(g.level_chooser.level_chosen, 1); // level 2 was never saved here: the drum holds level 1
     m.frame_at(m.last_stamp() + 1100);
     EXPECT_FALSE(g.pause_overlay.pause_text);
 }

@@ -57,12 +57,20 @@ GameFixture::~GameFixture() {
 
 void GameFixture::start() {
     platform_->start();
-    if (options_.level <= 0) return;
     game::Game& g = *game_;
+    if (options_.load_menu) return;
+    game::close_load_menu(g);
+    game::resume_game(g);
+    if (options_.level <= 0) return;
     g.current_level = options_.level;
     game::reset_level(g, options_.level);
     game::Level* level = game::level_record(g, options_.level);
     if (options_.quiet && level && !level->waves.empty()) level->waves.front().delay = 3600 * 1000;
+}
+
+void GameFixture::start_if_not_started() {
+    // initialize fills mainframe with the layers: without them no start event has come yet.
+    if (game_->mainframe->num_children() == 0) start();
 }
 
 } // namespace testing_support

@@ -41,6 +41,10 @@ struct GameOptions {
     // With a level: its first wave is put off by an hour, so no enemy comes (every later wave
     // waits for it) and the field is the test's own.
     bool quiet = false;
+    // The start event opens the load menu, as the executable does. False: start() closes it again
+    // and sets the game running, so the first running frame starts level 1 (or plays on the
+    // options' level) as tests of the battlefield want.
+    bool load_menu = false;
 };
 
 class GameFixture {
@@ -57,12 +61,20 @@ class GameFixture {
     const std::string& documents_dir() const { return documents_.path(); }
 
     // Delivers the application-start event now (as the executable does on its first frame), then
-    // puts the game on the options' level.
+    // (unless the options keep the load menu) leaves the load menu and puts the game on the
+    // options' level.
     void start();
-    // One frame at this stamp (ms).
-    void step(double stamp) { platform_.step(stamp); }
+    // One frame at this stamp (ms). A first frame before any start event starts the game as
+    // start() does.
+    void step(double stamp) {
+        start_if_not_started();
+        platform_.step(stamp);
+    }
     // Frames every frame_ms from the last stamp up to and including stamp.
-    void step_to(double stamp, double frame_ms = 16) { platform_.step_to(stamp, frame_ms); }
+    void step_to(double stamp, double frame_ms = 16) {
+        start_if_not_started();
+        platform_.step_to(stamp, frame_ms);
+    }
     double last_stamp() const { return platform_.last_stamp(); }
 
     // Posted now, delivered in the next frame.
@@ -76,6 +88,7 @@ class GameFixture {
     bool snapshot(const std::string& name) { return platform_.snapshot(name); }
 
   private:
+    void start_if_not_started();
     GameOptions options_;
     TempDir documents_;
     HeadlessPlatform platform_;

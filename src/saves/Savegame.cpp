@@ -1,0 +1,410 @@
+// The save files over the typed text: the sound settings, writing a level's start state, reading it
+// back into a checked staging copy, applying that copy, and deleting the level files.
+#include "saves/Savegame.hpp"
+
+#include "campaign/Levels.hpp"
+#include "core/Game.hpp"
+#include "core/Tower_Data.hpp"
+#include "platform/Console.hpp"
+#include "platform/Files.hpp"
+#include "saves/Typed_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace game {
+
+namespace {
+
+// An editor's trailing line break would otherwise spoil the last value ("b+true\n").
+std::string_view trim_end(std::string_view text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                             text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+const std::string* key_text(const TypedItem& item) {
+    return std::get_if<std::string>(&item.key);
+}
+
+std::string bad_item(const TypedItem& item, std::string_view why) {
+    return "the item \"" + item.text + "\" " + std::string(why);
+}
+
+// A slot head: the plain whole number 1 to 8 as the writer puts it.
+std::optional<int> slot_head(std::string_view text) {
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    const int slot = std::stoi(std::string(text));
+    if (slot < 1 || slot > max_towers) return std::nullopt;
+    return slot;
+}
+
+std::optional<TowerScalar> as_tower_scalar(const TypedValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return TowerScalar(*s);
+    if (const auto* d = std::get_if<double>(&v)) return TowerScalar(*d);
+    if (const auto* b = std::get_if<bool>(&v)) return TowerScalar(*b);
+    return std::nullopt;
+}
+
+TypedValue as_typed(const TowerScalar& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    return std::get<bool>(v);
+}
+
+// The fields a file may give a tower of that type: those its build record has, the image point a
+// rebuilt tower keeps, and the multiplier a laser gains when it first fires.
+std::set<std::string, std::less<>> tower_file_fields(const Tower& built) {
+    std::set<std::string, std::less<>> names;
+    for (const auto& [name, value] : saved_tower_fields(built)) names.insert(name);
+    names.insert("image_x");
+    names.insert("image_y");
+    if (built.ttype == "laser") names.insert("dmg_multiply");
+    return names;
+}
+
+std::size_t level_file_heads(std::string_view section) {
+    if (section == "tower") return 2;
+    if (section == "spells_bought" || section == "spelleffects") return 1;
+    return 0;
+}
+
+// Reads one tower chunk into the staging copy; the reason when it is refused.
+std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower& out) {
+    if (chunk.heads.size() < 2) return "a tower chunk lacks its type or slot";
+    std::optional<Tower> built = make_tower(g, chunk.heads[0]);
+    if (!built) return "the tower type \"" + chunk.heads[0] + "\" is unknown";
+    std::optional<int> slot = slot_head(chunk.heads[1]);
+    if (!slot) return "the tower slot \"" + chunk.heads[1] + "\" is not 1 to 8";
+    out.slot = *slot;
+    out.ttype = chunk.heads[0];
+    const auto allowed = tower_file_fields(*built);
+    for (const TypedItem& item : chunk.items) {
+        const std::string* key = key_text(item);
+        if (!key) return bad_item(item, "has no text key");
+        if (!allowed.count(*key)) return bad_item(item, "names no field of a " + out.ttype);
+        std::optional<TowerScalar> value = as_tower_scalar(item.value);
+        if (!value) {
+            // Written as 1e+19 and 1e+17, these two read back as none: such a tower has neither.
+            if (out.ttype == "spelltower" && (*key == "cooldown" || *key == "reload_time")) {
+                out.dropped.push_back(*key);
+                continue;
+            }
+            return bad_item(item, "has no value");
+        }
+        if (std::string why = tower_field_refusal(*built, *key, *value); !why.empty())
+            return bad_item(item, why);
+        if (*key == "ttype" && std::get<std::string>(*value) != out.ttype)
+            return bad_item(item, "changes the tower's type");
+        if (*key == "cost" && std::get<double>(*value) < 0) return bad_item(item, "is a negative price");
+        out.fields.emplace_back(*key, *value);
+    }
+    return {};
+}
+
+std::optional<double> number_value(const TypedItem& item) {
+    if (const auto* d = std::get_if<double>(&item.value)) return *d;
+    return std::nullopt;
+}
+
+platform::Files files_of(const Game& g) {
+    return platform::Files(g.pf);
+}
+
+// The text of a save file, or none when missing (silently) or far too large (with the reason).
+std::optional<std::string> read_save_file(const Game& g, std::string_view name, std::string& error) {
+    platform::Files files = files_of(g);
+    std::optional<std::string> text = files.read(name);
+    if (!text) return std::nullopt;
+    if (text->size() > save_file_limit) {
+        error = "the file is " + std::to_string(text->size()) + " bytes, more than a save file holds";
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+// ---- the sound-settings file
+
+SettingsRead read_sound_settings(std::string_view text, const SoundSettings& from) {
+    SettingsRead r;
+    if (text.size() > save_file_limit) {
+        r.error = "the file is larger than a settings file";
+        return r;
+    }
+    SoundSettings s = from;
+    for (const TypedSection& section : read_typed_text(trim_end(text), {})) {
+        if (section.name != "sound") continue;
+        for (const TypedChunk& chunk : section.chunks) {
+            for (const TypedItem& item : chunk.items) {
+                const std::string* key = key_text(item);
+                if (!key) continue;
+                double* number = *key == "sound_volume_effects"   ? &s.sound_volume_effects
+                                 : *key == "sound_volume_music"   ? &s.sound_volume_music
+                                 : *key == "particle_performance" ? &s.particle_performance
+                                                                  : nullptr;
+                if (number) {
+                    std::optional<double> v = number_value(item);
+                    if (!v) {
+                        r.error = bad_item(item, "is not a number");
+                        return r;
+                    }
+                    *number = std::clamp(*v, 0.0, 1.0);
+                } else if (*key == "animation_enabled") {
+                    const bool* b = std::get_if<bool>(&item.value);
+                    if (!b) {
+                        r.error = bad_item(item, "is not true or false");
+                        return r;
+                    }
+                    s.animation_enabled = *b;
+                }
+            }
+        }
+    }
+    r.settings = s;
+    return r;
+}
+
+std::string sound_settings_text(const SoundSettings& s) {
+    return "settings|main#|sound#" + typed_item("sound_volume_effects", s.sound_volume_effects) + "#" +
+           typed_item("sound_volume_music", s.sound_volume_music) + "#" +
+           typed_item("particle_performance", s.particle_performance) + "#" +
+           typed_item("animation_enabled", s.animation_enabled);
+}
+
+SoundSettings current_sound_settings(const Game& g) {
+    SoundSettings s;
+    s.sound_volume_effects = g.sound_volume_effects;
+    s.sound_volume_music = g.sound_volume_music;
+    s.particle_performance = g.particle_performance;
+    s.animation_enabled = g.animation_enabled;
+    return s;
+}
+
+void load_sound_settings(Game& g) {
+    std::string error;
+    std::optional<std::string> text = read_save_file(g, sound_settings_file, error);
+    SettingsRead r;
+    if (text) r = read_sound_settings(*text, current_sound_settings(g));
+    if (!error.empty() || (text && !r.settings)) {
+        platform::console(std::string(sound_settings_file) + ": " + (error.empty() ? r.error : error) +
+                          "; the default settings are used");
+        return;
+    }
+    if (!r.settings) return; // no file: the defaults stand
+    g.sound_volume_effects = r.settings->sound_volume_effects;
+    g.sound_volume_music = r.settings->sound_volume_music;
+    g.particle_performance = r.settings->particle_performance;
+    g.animation_enabled = r.settings->animation_enabled;
+}
+
+bool save_sound_settings(Game& g) {
+    platform::Files files = files_of(g);
+    return files.write(sound_settings_file, sound_settings_text(current_sound_settings(g)));
+}
+
+// ---- level files
+
+std::string level_file_name(const Game& g, int level) {
+    return "slot" + std::to_string(g.player.saveslot) + "Level" + std::to_string(level) + ".txt";
+}
+
+std::string resume_file_name(const Game& g) {
+    return "slot" + std::to_string(g.player.saveslot) + ".txt";
+}
+
+std::string level_file_text(const Game& g) {
+    std::string out = "level|main#|tower";
+    for (const auto& [slot, tower] : g.towers) {
+        // The battleship's turrets stand on 97 to 99 and are never saved.
+        if (slot < 1 || slot > max_towers) continue;
+        out += "#" + tower.ttype + "," + std::to_string(slot) + ",";
+        for (const auto& [name, value] : saved_tower_fields(tower)) {
+            if (const double* d = std::get_if<double>(&value); d && !std::isfinite(*d)) {
+                platform::console("Tower field " + name + " on slot " + std::to_string(slot) +
+                                  " is not a finite number; it is not saved");
+                continue;
+            }
+            out += typed_item(name, as_typed(value));
+        }
+        platform::Vec2 at = get_slot_position(g, slot);
+        if (tower.image) at = {tower.image->x(), tower.image->y()};
+        out += typed_item("image_x", std::ceil(at.x));
+        out += typed_item("image_y", std::ceil(at.y));
+    }
+    out += "|ship#" + typed_item("money", g.ship.money) + typed_item("life", g.ship.life);
+    out += "|levels#" + typed_item("current_level", static_cast<double>(g.current_level));
+    out += "|player#";
+    out += "|spells_bought";
+    // one chunk per technology of spells_bought (technologies)
+    out += "|spelleffects";
+    // one chunk per technology of spelleffects (technologies)
+    return out;
+}
+
+LevelRead read_level_file(const Game& g, std::string_view text) {
+    LevelRead r;
+    if (text.size() > save_file_limit) {
+        r.error = "the file is larger than a level file";
+        return r;
+    }
+    LevelSave save;
+    std::optional<double> money, life;
+    std::optional<int> level;
+    std::map<int, std::string> types_by_slot;
+    for (const TypedSection& section : read_typed_text(trim_end(text), level_file_heads)) {
+        if (section.name == "tower") {
+            for (const TypedChunk& chunk : section.chunks) {
+                SavedTower t;
+                if (std::string why = read_tower_chunk(g, chunk, t); !why.empty()) {
+                    r.error = why;
+                    return r;
+                }
+                types_by_slot[t.slot] = t.ttype;
+                save.towers.push_back(std::move(t));
+            }
+        } else if (section.name == "ship") {
+            for (const TypedChunk& chunk : section.chunks) {
+                for (const TypedItem& item : chunk.items) {
+                    const std::string* key = key_text(item);
+                    std::optional<double> v = number_value(item);
+                    if (!key || (*key != "money" && *key != "life")) {
+                        r.error = bad_item(item, "names nothing the ship keeps");
+                        return r;
+                    }
+                    if (!v) {
+                        r.error = bad_item(item, "is not a number");
+                        return r;
+                    }
+                    if (*key == "money") {
+                        if (std::fabs(*v) >= saved_money_limit) {
+                            r.error = bad_item(item, "is more money than play can reach");
+                            return r;
+                        }
+                        money = *v;
+                    } else {
+                        if (*v < 0 || *v > g.ship.maxlife) {
+                            r.error = bad_item(item, "is not a life the ship can have");
+                            return r;
+                        }
+                        life = *v;
+                    }
+                }
+            }
+        } else if (section.name == "levels") {
+            for (const TypedChunk& chunk : section.chunks) {
+                for (const TypedItem& item : chunk.items) {
+                    const std::string* key = key_text(item);
+                    std::optional<double> v = number_value(item);
+                    if (!key || *key != "current_level") {
+                        r.error = bad_item(item, "names nothing the levels keep");
+                        return r;
+                    }
+                    if (!v || std::floor(*v) != *v || *v < 1 || *v > level_count(g)) {
+                        r.error = bad_item(item, "is not a level of the campaign");
+                        return r;
+                    }
+                    level = static_cast<int>(*v);
+                }
+            }
+        }
+        // spells_bought and spelleffects chunks (technologies)
+        // "main", "player" and sections of other names are passed over.
+    }
+    if (!money || !life) {
+        r.error = "the ship's money or life is missing";
+        return r;
+    }
+    if (!level) {
+        r.error = "the level number is missing";
+        return r;
+    }
+    const auto tech = std::count_if(types_by_slot.begin(), types_by_slot.end(),
+                                    [](const auto& e) { return e.second == "spelltower"; });
+    if (tech > max_spell_towers) {
+        r.error = "more than " + std::to_string(max_spell_towers) + " tech towers stand";
+        return r;
+    }
+    save.money = *money;
+    save.life = *life;
+    save.current_level = *level;
+    r.save = std::move(save);
+    return r;
+}
+
+bool save_level(Game& g, std::optional<int> level) {
+    if (g.current_level > level_count(g)) return false;
+    const std::string name = level ? level_file_name(g, *level) : resume_file_name(g);
+    platform::Files files = files_of(g);
+    return files.write(name, level_file_text(g));
+}
+
+bool level_file_exists(const Game& g, int level) {
+    return files_of(g).exists(level_file_name(g, level));
+}
+
+bool level_file_valid(const Game& g, int level) {
+    const std::string name = level_file_name(g, level);
+    std::string error;
+    std::optional<std::string> text = read_save_file(g, name, error);
+    if (text) {
+        LevelRead r = read_level_file(g, *text);
+        if (r.save) return true;
+        error = r.error;
+    }
+    if (!error.empty()) platform::console(name + ": " + error + "; the level is not offered");
+    return false;
+}
+
+bool load_level(Game& g, int level) {
+    g.current_level_starttime = g.game_time;
+    const std::string name = level_file_name(g, level);
+    std::string error;
+    std::optional<std::string> text = read_save_file(g, name, error);
+    if (!text && error.empty()) {
+        platform::console("File not found");
+        return false;
+    }
+    LevelRead r;
+    if (text) {
+        r = read_level_file(g, *text);
+        error = r.error;
+    }
+    if (!r.save) {
+        platform::console(name + ": " + error + "; the level is not loaded");
+        return false;
+    }
+
+    const LevelSave& save = *r.save;
+    g.ship.money = load_tower_budget;
+    for (const SavedTower& saved : save.towers) {
+        if (!set_tower(g, saved.slot, saved.ttype)) {
+            platform::console("nicht genuegend geld gehabt");
+            continue;
+        }
+        Tower& t = g.towers.at(saved.slot);
+        for (const auto& [field, value] : saved.fields) set_tower_field(t, field, value);
+        for (const std::string& field : saved.dropped) unset_tower_field(t, field);
+    }
+    g.ship.money = save.money;
+    g.ship.life = save.life;
+    g.current_level = save.current_level;
+    reset_level(g, g.current_level);
+    // the saved spells_bought and spelleffects entries (technologies)
+    return true;
+}
+
+int delete_level_files(Game& g) {
+    platform::Files files = files_of(g);
+    int deleted = 0;
+    for (int i = 1; files.remove(level_file_name(g, i)); ++i) ++deleted;
+    return deleted;
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+// The save files: the sound-settings file, the level files with the resume file, and their
+// readers. Every reader parses into a staging copy and checks it whole before the game changes;
+// every writer replaces its file atomically, so a failed write keeps the old file.
+#pragma once
+
+#include "core/Tower.hpp"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+struct Game;
+
+inline constexpr std::string_view sound_settings_file = "sound_settings.txt";
+// Real files stay below 10 KiB; anything far larger is not one of ours.
+inline constexpr std::size_t save_file_limit = 64 * 1024;
+// The budget a level load builds the saved towers from before "ship" sets the saved money.
+inline constexpr double load_tower_budget = 100000;
+// Money that play can reach stays far below this; a larger number is a damaged file.
+inline constexpr double saved_money_limit = 1e13;
+
+// ---- the sound-settings file
+
+struct SoundSettings {
+    double sound_volume_effects = 0.7;
+    double sound_volume_music = 1;
+    double particle_performance = 0.8;
+    bool animation_enabled = true;
+};
+
+struct SettingsRead {
+    std::optional<SoundSettings> settings; // none when the text is refused
+    std::string error;                     // the first bad item
+};
+
+// The four settings the text gives, starting from `from` (a setting the text leaves out keeps its
+// value). Keys other than the four are ignored; a known key with a value of the wrong type or
+// none refuses the whole text; numbers are held to 0..1.
+SettingsRead read_sound_settings(std::string_view text, const SoundSettings& from);
+std::string sound_settings_text(const SoundSettings& s);
+SoundSettings current_sound_settings(const Game& g);
+// At start, before anything is built: a missing file keeps the defaults without a word, a refused
+// one keeps them with one console line.
+void load_sound_settings(Game& g);
+// After every change of a pause-overlay control; false (old file kept) when the write fails.
+bool save_sound_settings(Game& g);
+
+// ---- level files
+
+std::string level_file_name(const Game& g, int level); // "slot1Level5.txt"
+std::string resume_file_name(const Game& g);           // "slot1.txt"
+
+// One tower chunk as a level file holds it, checked against the tower type's fields.
+struct SavedTower {
+    int slot = 0;
+    std::string ttype;
+    std::vector<std::pair<std::string, TowerScalar>> fields; // in file order; the last one wins
+    std::vector<std::string> dropped; // fields whose saved value reads back as none
+};
+
+struct LevelSave {
+    std::vector<SavedTower> towers;
+    double money = 0;
+    double life = 0;
+    int current_level = 0;
+    // spells_bought and spelleffects entries (technologies)
+};
+
+struct LevelRead {
+    std::optional<LevelSave> save; // none when the text is refused
+    std::string error;             // the first bad item
+};
+
+// The file's content as the game would write it now.
+std::string level_file_text(const Game& g);
+// Parses and checks a level file's text. Only the game's own towers, slots 1 to 8, known fields per
+// tower type, whole steps 0 to 5, finite numbers, a level of the campaign, the ship's money and
+// life pass; any other item refuses the whole text.
+LevelRead read_level_file(const Game& g, std::string_view text);
+
+// With a level the level file of that level, without one the resume file; false when refused
+// (past the last level) or when the write failed, the old file then kept.
+bool save_level(Game& g, std::optional<int> level = std::nullopt);
+bool level_file_exists(const Game& g, int level);
+// The level file exists and reads as a valid level file (one console line when it does not).
+bool level_file_valid(const Game& g, int level);
+// Rebuilds the start state of the level from its file; false, with the game left as it was but
+// the level start time, when the file is missing or refused.
+bool load_level(Game& g, int level);
+// Deletes the level files from level 1 up, stopping at the first that is not there; the resume
+// file stays. Answers how many went.
+int delete_level_files(Game& g);
+
+} // namespace game
