@@ -110,8 +110,8 @@ bool final_screen_replay(Game& g) {
     repair_ship(g, 0);
     remove_all_towers(g);
     g.ship.money = g.start_values.crashmoney;
-    // reset_spells(), then money += the price of "repair" and buy_spell("repair"), its price label removed (technologies)
-    // Level 4 starts afresh: its waves come again from now on, rather than the level-end test
+    // reset_spells(), then money += the price of "repair" and buy_spell("repair"), its price label removed
+    // (technologies) Level 4 starts afresh: its waves come again from now on, rather than the level-end test
     // finding them spawned from the first run and moving on at once.
     reset_level(g, replay_level);
     fade_away(g);

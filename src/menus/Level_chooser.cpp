@@ -161,7 +161,7 @@ bool level_chooser_touch(Game& g, const platform::TouchEvent& event) {
         } else {
             c.level_chosen = get_closest_level(g);
         }
-        c.last_time = g.current_time;
+        c.last_time = now;
         c.start_y = 0;
         c.swipe = false;
         g.pf.release_focus(event.id);

@@ -18,7 +18,7 @@ namespace game {
 struct Game;
 
 struct LevelChooser {
-    std::shared_ptr<platform::Group> image;                    // in the Resume button group
+    std::shared_ptr<platform::Group> image;                      // in the Resume button group
     std::map<int, std::shared_ptr<platform::Group>> level_slots; // by level, 1 to n; y = offset from centre
     bool swipe = false;
     std::deque<double> buff_y, buff_times; // the last four drag samples, newest first

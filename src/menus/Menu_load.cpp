@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr double star_span = 1536;     // a drifting copy runs from -1535 to here
+constexpr double star_span = 1536; // a drifting copy runs from -1535 to here
 constexpr double star_restart = -1535;
 constexpr double star_first_ms = 160000;
 constexpr double star_lap_ms = 320000;
@@ -170,7 +170,8 @@ std::shared_ptr<platform::Group> overlay(Game& g, double alpha) {
     return group;
 }
 
-NewButton overlay_button(Game& g, std::string_view text, double y, const std::shared_ptr<platform::Group>& parent) {
+NewButton overlay_button(Game& g, std::string_view text, double y,
+                         const std::shared_ptr<platform::Group>& parent) {
     NewButton b = newButton(g, text, false, 45, 10, 6);
     b.setBgColor({0, 0, 0, 0.5});
     b.setFrame({1, 1, 1, 230.0 / 255}, 2);

@@ -30,7 +30,7 @@ enum class LoadMenuMode { start, game_over };
 enum class ChooserMode { restart, fresh }; // resume a saved level, or a new game
 
 struct Loadmenu {
-    bool is_open = false; // set at the very end of opening, cleared when it closes
+    bool is_open = false;                   // set at the very end of opening, cleared when it closes
     std::shared_ptr<platform::Group> image; // root, centred on the view, in menulayergroup
     std::shared_ptr<platform::Group> backgroup, frontgroup, image_bg;
     std::shared_ptr<platform::Group> loadbutton, newbutton;

@@ -20,8 +20,8 @@ namespace {
 
 // An editor's trailing line break would otherwise spoil the last value ("b+true\n").
 std::string_view trim_end(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
-                             text.back() == '\t'))
+    while (!text.empty() &&
+           (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
 }

@@ -60,7 +60,7 @@ struct SavedTower {
     int slot = 0;
     std::string ttype;
     std::vector<std::pair<std::string, TowerScalar>> fields; // in file order; the last one wins
-    std::vector<std::string> dropped; // fields whose saved value reads back as none
+    std::vector<std::string> dropped;                        // fields whose saved value reads back as none
 };
 
 struct LevelSave {

@@ -1,0 +1,396 @@
+// The save files: the typed text reader against its rules, the settings file, level files written
+// at level starts and read back field by field, hostile files, and a write that fails half-way.
+#include "saves/Savegame.hpp"
+
+#include "core/Game.hpp"
+#include "platform/Files.hpp"
+#include "saves/Typed_text.hpp"
+#include "support/Game_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using testing_support::GameFixture;
+using testing_support::GameOptions;
+
+// Console lines written while fn runs.
+template <class F> std::vector<std::string> console_lines(F fn) {
+    testing::internal::CaptureStderr();
+    fn();
+    std::string out = testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < out.size()) {
+        std::size_t at = out.find('\n', from);
+        if (at == std::string::npos) at = out.size();
+        if (at > from) lines.push_back(out.substr(from, at - from));
+        from = at + 1;
+    }
+    return lines;
+}
+
+TEST(TypedText, NumbersAreReadStrictly) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"5000", 5000},     {"0.7", 0.7},       {"-12.5", -12.5},    {"57142.857142857", 57142.857142857},
+        {"1e-05", 1e-05},   {".5", 0.5},        {"3.", 3},           {"-0", 0},
+        {"1e", {}},         {"1e-", {}},        {"inf", {}},         {"nan", {}},
+        {"-inf", {}},       {"0x10", {}},       {" 5", {}},          {"5 ", {}},
+        {"1e999", {}},      {"", {}},           {"-", {}},           {".", {}},
+        {"1.2.3", {}},      {"12abc", {}},      {"+5", {}},          {"1E3", 1000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::parse_number(c.text), c.value) << c.text;
+}
+
+TEST(TypedText, ReaderCutsAtEverySeparatorAndDropsEmptyPieces) {
+    auto first_value = [](std::string_view text) {
+        auto sections = game::read_typed_text(text, {});
+        if (sections.empty() || sections[0].chunks.empty() || sections[0].chunks[0].items.empty())
+            return game::TypedValue{};
+        return sections[0].chunks[0].items[0].value;
+    };
+    EXPECT_EQ(first_value("k|s#s+a=z+-12.5,"), game::TypedValue(-12.5));
+    EXPECT_EQ(first_value("k|s#s+a=z+1e+19,"), game::TypedValue{}); // reads "1e"
+    EXPECT_EQ(first_value("k|s#s+a=s+,"), game::TypedValue{});       // an empty text is none
+    EXPECT_EQ(first_value("k|s#s+a=s+b=c,"), game::TypedValue(std::string("b")));
+    EXPECT_EQ(first_value("k|s#s+a=b+yes,"), game::TypedValue{});
+    EXPECT_EQ(first_value("k|s#s+a=q+1,"), game::TypedValue{});
+    EXPECT_EQ(first_value("k||s##s+a=z+1,,"), game::TypedValue(1.0)); // "||", "##", ",," change nothing
+    // A file that begins with "|" loses its first real section: the first piece is the kind.
+    auto sections = game::read_typed_text("|main#|sound#s+a=z+1,", {});
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].name, "sound");
+    // Heads are taken as plain texts.
+    sections = game::read_typed_text("level|tower#cannon,2,s+range=z+3,#repair,", [](std::string_view) {
+        return std::size_t{2};
+    });
+    ASSERT_EQ(sections[0].chunks.size(), 2u);
+    EXPECT_EQ(sections[0].chunks[0].heads, (std::vector<std::string>{"cannon", "2"}));
+    EXPECT_EQ(sections[0].chunks[1].heads, (std::vector<std::string>{"repair"}));
+    EXPECT_TRUE(sections[0].chunks[1].items.empty());
+}
+
+TEST(SoundSettings, DefaultsFileIsExactAndFirstWrittenByAControl) {
+    GameFixture f;
+    f.start();
+    game::Game& g = f.g();
+    platform::Files files(g.pf);
+    EXPECT_FALSE(files.exists("sound_settings.txt")); // a first start writes nothing
+    game::set_fx_volume(g, 70);
+    EXPECT_EQ(files.read("sound_settings.txt"),
+              "settings|main#|sound#s+sound_volume_effects=z+0.7,#s+sound_volume_music=z+1,#s+particle_"
+              "performance=z+0.8,#s+animation_enabled=b+true,");
+    // Every control rewrites all four; 0 reads back as 0, not as the default.
+    game::set_music_volume(g, 0);
+    game::set_effects_budget(g, 19); // also turns animations off
+    GameFixture next;
+    platform::Files(next.g().pf).write("sound_settings.txt", *files.read("sound_settings.txt"));
+    next.start();
+    EXPECT_DOUBLE_EQ(next->sound_volume_effects, 0.7);
+    EXPECT_DOUBLE_EQ(next->sound_volume_music, 0);
+    EXPECT_DOUBLE_EQ(next->particle_performance, 0.19);
+    EXPECT_FALSE(next->animation_enabled);
+}
+
+TEST(SoundSettings, ItemsInAnyOrderLoadAndOutOfRangeNumbersAreHeldToOneAndZero) {
+    game::SoundSettings from;
+    auto r = game::read_sound_settings("settings|main#|other#s+sound_volume_music=z+0.1,|sound#s+animation_"
+                                       "enabled=b+false,s+particle_performance=z+50,#s+sound_volume_music=z+-"
+                                       "3,s+mystery=z+2,#\n",
+                                       from);
+    ASSERT_TRUE(r.settings);
+    EXPECT_DOUBLE_EQ(r.settings->particle_performance, 1);
+    EXPECT_DOUBLE_EQ(r.settings->sound_volume_music, 0);
+    EXPECT_DOUBLE_EQ(r.settings->sound_volume_effects, 0.7);
+    EXPECT_FALSE(r.settings->animation_enabled);
+}
+
+TEST(SoundSettings, DamagedFilesKeepTheDefaultsWithOneLine) {
+    const char* bad[] = {
+        "settings|main#|sound#s+sound_volume_effects=z+nan,",
+        "settings|main#|sound#s+sound_volume_effects=z+1e999,",
+        "settings|main#|sound#s+sound_volume_music=s+loud,",
+        "settings|main#|sound#s+animation_enabled=b+maybe,",
+        "settings|main#|sound#s+particle_performance=z+1e+19,",
+        "settings|main#|sound#s+sound_volume_effects,",
+    };
+    for (const char* text : bad) {
+        GameFixture f;
+        game::Game& g = f.g();
+        const double budget = g.particle_performance;
+        ASSERT_TRUE(platform::Files(g.pf).write("sound_settings.txt", text));
+        auto lines = console_lines([&] { game::load_sound_settings(g); });
+        EXPECT_EQ(lines.size(), 1u) << text;
+        EXPECT_DOUBLE_EQ(g.sound_volume_effects, 0.7) << text;
+        EXPECT_DOUBLE_EQ(g.sound_volume_music, 1) << text;
+        EXPECT_DOUBLE_EQ(g.particle_performance, budget) << text;
+        EXPECT_TRUE(g.animation_enabled) << text;
+    }
+}
+
+// A started game on a level, with its waves held off: a field of the test's own.
+struct LevelGame : GameFixture {
+    explicit LevelGame(int level) : GameFixture(options(level)) { start(); }
+    static GameOptions options(int level) {
+        GameOptions o;
+        o.level = level;
+        o.quiet = true;
+        return o;
+    }
+    std::optional<std::string> file(const std::string& name) { return platform::Files(g().pf).read(name); }
+    bool write(const std::string& name, const std::string& text) {
+        return platform::Files(g().pf).write(name, text);
+    }
+};
+
+// Every tower type at mixed steps on the level, money and life as a level end leaves them.
+void build_mixed_towers(game::Game& g) {
+    g.ship.money = 100000;
+    struct Build {
+        int slot;
+        const char* ttype;
+        double a1, a2, a3;
+    };
+    const Build builds[] = {
+        {1, "cannon", 2, 0, 5},   {2, "laser", 1, 3, 0},   {4, "missile", 0, 4, 1},
+        {5, "tesla", 5, 5, 2},    {7, "spelltower", 1, 0, 3}, {8, "cannon", 0, 0, 0},
+    };
+    for (const Build& b : builds) {
+        ASSERT_TRUE(game::set_tower(g, b.slot, b.ttype));
+        game::Tower& t = g.towers.at(b.slot);
+        ASSERT_TRUE(game::set_tower_field(t, "ability1", b.a1));
+        ASSERT_TRUE(game::set_tower_field(t, "ability2", b.a2));
+        ASSERT_TRUE(game::set_tower_field(t, "ability3", b.a3));
+        ASSERT_TRUE(game::set_tower_field(t, "killcounter", 3.0 * b.slot));
+        ASSERT_TRUE(game::set_tower_field(t, "reload_time", 81234.5));
+        ASSERT_TRUE(game::set_tower_field(t, "direction", -12.25 * b.slot));
+    }
+    g.ship.money = 1873.25;
+    g.ship.life = 3456.5;
+}
+
+TEST(LevelFiles, SavedLevelsLoadBackToTheSameRecordsFieldByField) {
+    for (int level : {1, 5, 14}) {
+        LevelGame a(level);
+        game::Game& g = a.g();
+        build_mixed_towers(g);
+        ASSERT_TRUE(game::save_level(g, level));
+        const std::string text = *a.file("slot1Level" + std::to_string(level) + ".txt");
+
+        LevelGame b(1);
+        game::Game& h = b.g();
+        ASSERT_TRUE(b.write("slot1Level" + std::to_string(level) + ".txt", text));
+        ASSERT_TRUE(game::load_level(h, level)) << level;
+        EXPECT_EQ(h.current_level, level);
+        EXPECT_DOUBLE_EQ(h.ship.money, 1873.25);
+        EXPECT_DOUBLE_EQ(h.ship.life, 3456.5);
+        ASSERT_EQ(h.towers.size(), g.towers.size());
+        for (const auto& [slot, saved] : g.towers) {
+            ASSERT_EQ(h.towers.count(slot), 1u) << slot;
+            const game::Tower& loaded = h.towers.at(slot);
+            auto want = game::saved_tower_fields(saved);
+            auto got = game::saved_tower_fields(loaded);
+            for (const auto& [name, value] : want) {
+                // The tech tower's never-fire cooldown is written as 1e+19 and reads back as none.
+                if (saved.ttype == "spelltower" && name == "cooldown") {
+                    EXPECT_FALSE(game::get_tower_field(loaded, name)) << level;
+                    continue;
+                }
+                EXPECT_EQ(game::get_tower_field(loaded, name), value) << level << " " << slot << " " << name;
+            }
+            // The image point becomes two plain fields; the picture stays on its slot.
+            EXPECT_EQ(game::get_tower_field(loaded, "image_x"),
+                      game::TowerScalar(std::ceil(saved.image->x())));
+            EXPECT_EQ(loaded.image->x(), saved.image->x());
+            EXPECT_EQ(got.size(), want.size() + 2 - (saved.ttype == "spelltower" ? 1 : 0)) << slot;
+        }
+        // A second generation keeps the two image items twice, and still loads the same.
+        ASSERT_TRUE(game::save_level(h, level));
+        LevelGame c(1);
+        ASSERT_TRUE(c.write("slot1Level" + std::to_string(level) + ".txt",
+                            *b.file("slot1Level" + std::to_string(level) + ".txt")));
+        ASSERT_TRUE(game::load_level(c.g(), level));
+        // (A file without the tech tower's cooldown rebuilds it with the build value again.)
+        for (auto [slot, t] : h.towers) {
+            game::Tower again = c.g().towers.at(slot);
+            if (t.ttype == "spelltower") game::unset_tower_field(again, "cooldown");
+            EXPECT_EQ(game::saved_tower_fields(again), game::saved_tower_fields(t)) << slot;
+        }
+    }
+}
+
+TEST(LevelFiles, LevelStartWritesBothFilesAndNothingAfterTheLastLevel) {
+    GameFixture f;
+    f.start();
+    game::Game& g = f.g();
+    f.step(16); // the first running frame starts level 1
+    ASSERT_EQ(g.current_level, 1);
+    platform::Files files(g.pf);
+    const auto level1 = files.read("slot1Level1.txt");
+    ASSERT_TRUE(level1);
+    EXPECT_EQ(files.read("slot1.txt"), level1);
+    // No tower: the section is its name alone. Money and life as the level began.
+    EXPECT_NE(level1->find("level|main#|tower|ship#s+money=z+250,s+life=z+5000,|levels#s+current_level=z+1,|"
+                           "player#|spells_bought"),
+              std::string::npos)
+        << *level1;
+
+    // The battleship's turrets are never written.
+    g.towers[98] = *game::make_tower(g, "laser");
+    EXPECT_EQ(game::level_file_text(g).find("laser"), std::string::npos);
+
+    g.current_level = game::level_count(g) + 1;
+    ASSERT_TRUE(files.remove("slot1.txt"));
+    EXPECT_FALSE(game::save_level(g));
+    EXPECT_FALSE(game::save_level(g, g.current_level));
+    EXPECT_FALSE(files.exists("slot1.txt"));
+    EXPECT_FALSE(files.exists("slot1Level22.txt"));
+}
+
+// A game with towers and money on level 6, which must come through every refused load unchanged.
+struct Bystander : LevelGame {
+    Bystander() : LevelGame(6) {
+        game::Game& gm = g();
+        gm.ship.money = 100000;
+        game::set_tower(gm, 2, "tesla");
+        gm.ship.money = 777;
+    }
+    std::string state() {
+        const game::Game& gm = g();
+        std::string s = std::to_string(gm.current_level) + "/" + std::to_string(gm.ship.money) + "/" +
+                        std::to_string(gm.ship.life) + "/" + std::to_string(gm.current_level_starttime);
+        for (const auto& [slot, t] : gm.towers) s += "/" + std::to_string(slot) + t.ttype;
+        return s;
+    }
+};
+
+const std::string good_level =
+    "level|main#|tower#cannon,2,s+ttype=s+cannon,s+ability1=z+1,s+reload_time=z+81234.5,s+killcounter=z+17,s+"
+    "cost=z+100,s+image_x=z+67,s+image_y=z+325,|ship#s+money=z+250,s+life=z+5000,|levels#s+current_level=z+"
+    "3,|player#|spells_bought|spelleffects";
+
+TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
+    auto with = [](const std::string& from, const std::string& to) {
+        std::string t = good_level;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"kind only", "level|"},
+        {"flipped separator", with("|levels#", "#levels#")},
+        {"unknown tower key", with("s+cost=", "s+image=")},
+        {"field of another type", with("s+cost=", "s+pierce=")},
+        {"unknown ship key", with("s+life=", "s+maxlife=")},
+        {"step of 7", with("s+ability1=z+1", "s+ability1=z+7")},
+        {"step of -1", with("s+ability1=z+1", "s+ability1=z+-1")},
+        {"step of 2.5", with("s+ability1=z+1", "s+ability1=z+2.5")},
+        {"slot 0", with("cannon,2,", "cannon,0,")},
+        {"slot 99", with("cannon,2,", "cannon,99,")},
+        {"slot 2.0", with("cannon,2,", "cannon,2.0,")},
+        {"tower type", with("cannon,2,", "focused_laser,2,")},
+        {"type changed by its item", with("s+ttype=s+cannon", "s+ttype=s+laser")},
+        {"level 0", with("current_level=z+3", "current_level=z+0")},
+        {"level 40", with("current_level=z+3", "current_level=z+40")},
+        {"level 2.5", with("current_level=z+3", "current_level=z+2.5")},
+        {"money 1e999", with("money=z+250", "money=z+1e999")},
+        {"money nan", with("money=z+250", "money=z+nan")},
+        {"money +19", with("money=z+250", "money=z+1e+19")},
+        {"money as text", with("money=z+250", "money=s+abc")},
+        {"money far too much", with("money=z+250", "money=z+1e14")},
+        {"life above the most", with("life=z+5000", "life=z+5001")},
+        {"negative price", with("cost=z+100", "cost=z+-100")},
+        {"no life", with("s+life=z+5000,", "")},
+        {"no level", with("s+current_level=z+3,", "")},
+        {"four tech towers", "level|main#|tower#spelltower,1,#spelltower,2,#spelltower,3,#spelltower,4,|ship#s+"
+                             "money=z+1,s+life=z+1,|levels#s+current_level=z+2,"},
+        {"10 MB", good_level + std::string(10 * 1024 * 1024, ',')},
+    };
+    for (const auto& [what, text] : cases) {
+        Bystander b;
+        game::Game& g = b.g();
+        ASSERT_TRUE(b.write("slot1Level3.txt", text)) << what;
+        const std::string before = b.state();
+        EXPECT_FALSE(game::level_file_valid(g, 3)) << what;
+        bool loaded = true;
+        auto lines = console_lines([&] { loaded = game::load_level(g, 3); });
+        EXPECT_FALSE(loaded) << what;
+        EXPECT_EQ(lines.size(), 1u) << what;
+        if (!lines.empty()) EXPECT_NE(lines[0].find("slot1Level3.txt"), std::string::npos) << what;
+        EXPECT_EQ(b.state(), before) << what;
+    }
+    // The same base loads, so each case above fails for its own item.
+    Bystander b;
+    ASSERT_TRUE(b.write("slot1Level3.txt", good_level));
+    EXPECT_TRUE(game::load_level(b.g(), 3));
+    EXPECT_EQ(b.g().towers.at(2).ttype, "cannon");
+    EXPECT_DOUBLE_EQ(b.g().towers.at(2).killcounter, 17);
+}
+
+TEST(LevelFiles, AFileCutAtAnyByteNeverCrashesAndLoadsOnlyWhenWhole) {
+    LevelGame a(9);
+    build_mixed_towers(a.g());
+    ASSERT_TRUE(game::save_level(a.g(), 9));
+    const std::string text = *a.file("slot1Level9.txt");
+    Bystander b;
+    game::Game& g = b.g();
+    for (std::size_t cut = 0; cut < text.size(); ++cut) {
+        const std::string part = text.substr(0, cut);
+        const game::LevelRead r = game::read_level_file(g, part);
+        if (!r.save) {
+            EXPECT_FALSE(r.error.empty()) << cut;
+            continue;
+        }
+        // What a cut file may still give is a whole ship and level: the towers it keeps are whole
+        // chunks' worth of the saved fields.
+        EXPECT_EQ(r.save->current_level, 9) << cut;
+    }
+    // Cut inside the ship's money: the ship and level sections are gone, so it is refused.
+    const std::size_t in_money = text.find("s+money=") + 10;
+    EXPECT_FALSE(game::read_level_file(g, text.substr(0, in_money)).save);
+}
+
+TEST(LevelFiles, AWriteThatFailsHalfWayKeepsThePreviousFileLoadable) {
+    LevelGame a(5);
+    game::Game& g = a.g();
+    ASSERT_TRUE(game::save_level(g, 5));
+    const std::string before = *a.file("slot1Level5.txt");
+    build_mixed_towers(g); // a longer file now
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = game::save_level(g, 5);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(a.file("slot1Level5.txt"), before);
+    EXPECT_EQ(platform::Files(g.pf).list(), (std::vector<std::string>{"slot1Level5.txt"}));
+    LevelGame b(1);
+    ASSERT_TRUE(b.write("slot1Level5.txt", before));
+    EXPECT_TRUE(game::load_level(b.g(), 5));
+}
+
+TEST(LevelFiles, ChooserOffersTheUnbrokenRunOfValidFiles) {
+    LevelGame a(1);
+    game::Game& g = a.g();
+    for (int i = 1; i <= 6; ++i) {
+        g.current_level = i;
+        ASSERT_TRUE(game::save_level(g, i));
+    }
+    ASSERT_TRUE(a.write("slot1Level4.txt", "level|main#|tower#cannon,9,"));
+    game::open_load_menu(g, game::LoadMenuMode::start);
+    EXPECT_EQ(g.level_chooser.level_slots.size(), 3u);
+    EXPECT_EQ(game::delete_level_files(g), 6);
+}
+
+} // namespace
