@@ -7,9 +7,9 @@
 #include "campaign/Title.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
+#include "menus/Final_screen.hpp"
 #include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
-#include "menus/Final_screen.hpp"
 #include "platform/Console.hpp"
 #include "saves/Savegame.hpp"
 

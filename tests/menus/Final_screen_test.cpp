@@ -1,9 +1,9 @@
 // The final screen: reached past the last level, shown once, and its two ways on.
 #include "menus/Final_screen.hpp"
 
+#include "campaign/Wave_scheduler.hpp"
 #include "core/Enemy_damage.hpp"
 #include "core/Game.hpp"
-#include "campaign/Wave_scheduler.hpp"
 #include "menus/Menu_fixture.hpp"
 #include "saves/Savegame.hpp"
 

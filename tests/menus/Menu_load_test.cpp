@@ -81,7 +81,8 @@ TEST(LoadMenu, StartOpensPausedOnTheMenuSongWithTheStartTitle) {
     // No files: the drum offers level 1 only.
     EXPECT_EQ(g.level_chooser.level_slots.size(), 1u);
     // The title stands 40 below the view's top.
-    EXPECT_NEAR(g.loadmenu.title_image->local_to_content(0, g.loadmenu.title_image->local_bounds()->y).y, 40, 1e-9);
+    EXPECT_NEAR(g.loadmenu.title_image->local_to_content(0, g.loadmenu.title_image->local_bounds()->y).y, 40,
+                1e-9);
     // The New game glows start 800 ms after the Resume glows.
     EXPECT_TRUE(g.pf.tween_active(g.loadmenu.glow_tweens[0]));
     EXPECT_FALSE(g.loadmenu.glow_tweens[5]);

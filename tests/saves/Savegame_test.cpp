@@ -34,19 +34,14 @@ template <class F> std::vector<std::string> console_lines(F fn) {
 }
 
 TEST(TypedText, NumbersAreReadStrictly) {
-    struct Case {
-        const char* text;
-        std::optional<double> value;
+    const std::pair<const char*, double> numbers[] = {
+        {"5000", 5000}, {"0.7", 0.7}, {"-12.5", -12.5}, {"57142.857142857", 57142.857142857},
+        {"1e-05", 1e-05}, {".5", 0.5}, {"3.", 3}, {"-0", 0}, {"1E3", 1000},
     };
-    const Case cases[] = {
-        {"5000", 5000},     {"0.7", 0.7},       {"-12.5", -12.5},    {"57142.857142857", 57142.857142857},
-        {"1e-05", 1e-05},   {".5", 0.5},        {"3.", 3},           {"-0", 0},
-        {"1e", {}},         {"1e-", {}},        {"inf", {}},         {"nan", {}},
-        {"-inf", {}},       {"0x10", {}},       {" 5", {}},          {"5 ", {}},
-        {"1e999", {}},      {"", {}},           {"-", {}},           {".", {}},
-        {"1.2.3", {}},      {"12abc", {}},      {"+5", {}},          {"1E3", 1000},
-    };
-    for (const Case& c : cases) EXPECT_EQ(game::parse_number(c.text), c.value) << c.text;
+    for (const auto& [text, value] : numbers) EXPECT_EQ(game::parse_number(text), value) << text;
+    for (const char* text : {"1e", "1e-", "inf", "nan", "-inf", "0x10", " 5", "5 ", "1e999", "", "-", ".",
+                             "1.2.3", "12abc", "+5", "1e+19"})
+        EXPECT_FALSE(game::parse_number(text)) << text;
 }
 
 TEST(TypedText, ReaderCutsAtEverySeparatorAndDropsEmptyPieces) {
