@@ -35,8 +35,15 @@ template <class F> std::vector<std::string> console_lines(F fn) {
 
 TEST(TypedText, NumbersAreReadStrictly) {
     const std::pair<const char*, double> numbers[] = {
-        {"5000", 5000}, {"0.7", 0.7}, {"-12.5", -12.5}, {"57142.857142857", 57142.857142857},
-        {"1e-05", 1e-05}, {".5", 0.5}, {"3.", 3}, {"-0", 0}, {"1E3", 1000},
+        {"5000",            5000           },
+        {"0.7",             0.7            },
+        {"-12.5",           -12.5          },
+        {"57142.857142857", 57142.857142857},
+        {"1e-05",           1e-05          },
+        {".5",              0.5            },
+        {"3.",              3              },
+        {"-0",              0              },
+        {"1E3",             1000           },
     };
     for (const auto& [text, value] : numbers) EXPECT_EQ(game::parse_number(text), value) << text;
     for (const char* text : {"1e", "1e-", "inf", "nan", "-inf", "0x10", " 5", "5 ", "1e999", "", "-", ".",
@@ -53,7 +60,7 @@ TEST(TypedText, ReaderCutsAtEverySeparatorAndDropsEmptyPieces) {
     };
     EXPECT_EQ(first_value("k|s#s+a=z+-12.5,"), game::TypedValue(-12.5));
     EXPECT_EQ(first_value("k|s#s+a=z+1e+19,"), game::TypedValue{}); // reads "1e"
-    EXPECT_EQ(first_value("k|s#s+a=s+,"), game::TypedValue{});       // an empty text is none
+    EXPECT_EQ(first_value("k|s#s+a=s+,"), game::TypedValue{});      // an empty text is none
     EXPECT_EQ(first_value("k|s#s+a=s+b=c,"), game::TypedValue(std::string("b")));
     EXPECT_EQ(first_value("k|s#s+a=b+yes,"), game::TypedValue{});
     EXPECT_EQ(first_value("k|s#s+a=q+1,"), game::TypedValue{});
@@ -63,9 +70,8 @@ TEST(TypedText, ReaderCutsAtEverySeparatorAndDropsEmptyPieces) {
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].name, "sound");
     // Heads are taken as plain texts.
-    sections = game::read_typed_text("level|tower#cannon,2,s+range=z+3,#repair,", [](std::string_view) {
-        return std::size_t{2};
-    });
+    sections = game::read_typed_text("level|tower#cannon,2,s+range=z+3,#repair,",
+                                     [](std::string_view) { return std::size_t{2}; });
     ASSERT_EQ(sections[0].chunks.size(), 2u);
     EXPECT_EQ(sections[0].chunks[0].heads, (std::vector<std::string>{"cannon", "2"}));
     EXPECT_EQ(sections[0].chunks[1].heads, (std::vector<std::string>{"repair"}));
@@ -154,8 +160,12 @@ void build_mixed_towers(game::Game& g) {
         double a1, a2, a3;
     };
     const Build builds[] = {
-        {1, "cannon", 2, 0, 5},   {2, "laser", 1, 3, 0},   {4, "missile", 0, 4, 1},
-        {5, "tesla", 5, 5, 2},    {7, "spelltower", 1, 0, 3}, {8, "cannon", 0, 0, 0},
+        {1, "cannon",     2, 0, 5},
+        {2, "laser",      1, 3, 0},
+        {4, "missile",    0, 4, 1},
+        {5, "tesla",      5, 5, 2},
+        {7, "spelltower", 1, 0, 3},
+        {8, "cannon",     0, 0, 0},
     };
     for (const Build& b : builds) {
         ASSERT_TRUE(game::set_tower(g, b.slot, b.ttype));
@@ -277,6 +287,11 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         t.replace(t.find(from), from.size(), to);
         return t;
     };
+    const std::string four_tech_towers =
+        "level|main#|tower#spelltower,1,#spelltower,2,#spelltower,3,#"
+        "spelltower,4,|ship#s+money=z+1,s+life=z+1,|levels#s+current_level=z+2,";
+    // The formatter's array alignment crashes on this table.
+    // clang-format off
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"kind only", "level|"},
@@ -304,10 +319,10 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         {"negative price", with("cost=z+100", "cost=z+-100")},
         {"no life", with("s+life=z+5000,", "")},
         {"no level", with("s+current_level=z+3,", "")},
-        {"four tech towers", "level|main#|tower#spelltower,1,#spelltower,2,#spelltower,3,#spelltower,4,|ship#s+"
-                             "money=z+1,s+life=z+1,|levels#s+current_level=z+2,"},
+        {"four tech towers", four_tech_towers},
         {"10 MB", good_level + std::string(10 * 1024 * 1024, ',')},
     };
+    // clang-format on
     for (const auto& [what, text] : cases) {
         Bystander b;
         game::Game& g = b.g();
