@@ -197,7 +197,7 @@ void clear_battlefield(Game& g) {
     remove_all_specialballs(g);
     remove_all_enemies(g);
     remove_all_towers(g);
-    // remove_all_spells() (technologies)
+    remove_all_spells(g);
 }
 
 void start_life_and_money(Game& g) {
@@ -234,7 +234,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
     reset_all_levels(g);
     g.current_level = 0;
     start_life_and_money(g);
-    // reset_spells() (technologies)
+    reset_spells(g);
     set_particle_back(g);
     // reset_storylines() (dialog screens)
     pause(g);
@@ -380,7 +380,7 @@ void close_difficulty_chooser(Game& g) {
 void load_menu_load(Game& g) {
     clear_battlefield(g);
     // reset_storylines() (dialog screens)
-    // reset_spells() (technologies)
+    reset_spells(g);
     particles_reset(g);
     reset_all_levels(g);
     g.current_level = 0;
@@ -391,8 +391,16 @@ void load_menu_load(Game& g) {
         load_menu_restart(g);
         return;
     }
-    // the saved cooldowns kept through reinit_spell_menu(), their buttons greyed (technologies)
+    // Rebuilding the bar makes every clock ready: the loaded ones still cooling go back, greyed.
+    const Spelleffects loaded = g.spelleffects;
+    reinit_spell_menu(g);
     keep_menu_in_front(g);
+    for (SpellId id : spell_order) {
+        const std::optional<SpellClock>& clock = loaded[id];
+        if (!clock || g.game_time >= clock->reload_time + clock->cooldown) continue;
+        // set_spell_grey(g, id) (technology bar)
+        g.spelleffects[id] = clock;
+    }
     g.current_level_starttime = g.game_time;
     init_objectives(g);
     if (const Level* level = level_record(g, g.current_level); level && !level->title.empty()) {
@@ -409,7 +417,7 @@ void load_menu_load(Game& g) {
     enemies_left_update(g);
     set_pause_button_unpause(g);
     title_to_front(g);
-    // calc_spelltower_factors() (technologies)
+    calc_spelltower_factors(g);
 }
 
 void load_menu_restart(Game& g) {
@@ -418,13 +426,13 @@ void load_menu_restart(Game& g) {
     g.current_level = 0;
     g.current_level_starttime = g.game_time;
     start_life_and_money(g);
-    // reset_spells() (technologies)
+    reset_spells(g);
     // reset_storylines() (dialog screens)
     keep_menu_in_front(g);
     close_later(g);
     set_pause_button_unpause(g);
     title_to_front(g);
-    // calc_spelltower_factors() (technologies)
+    calc_spelltower_factors(g);
     // The menu is still open, so unpause would refuse: the bookkeeping is done directly.
     resume_game(g);
     next_level(g);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <type_traits>
 
 namespace game {
 
@@ -104,6 +105,65 @@ std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower&
         if (*key == "cost" && std::get<double>(*value) < 0) return bad_item(item, "is a negative price");
         out.fields.emplace_back(*key, *value);
     }
+    return {};
+}
+
+// One spells_bought chunk: the fields of the entry of the head's technology.
+std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save) {
+    if (chunk.heads.empty()) return "a technology chunk lacks its id";
+    std::optional<SpellId> id = spell_id_of(chunk.heads[0]);
+    if (!id) return "the technology \"" + chunk.heads[0] + "\" is unknown";
+    // Fields the chunk leaves out keep what a new game has.
+    SpellBought entry;
+    for (const SpellPrice& p : spell_prices)
+        if (p.id == *id) entry = SpellBought{p.cost, p.bought, std::nullopt, std::nullopt};
+    for (const TypedItem& item : chunk.items) {
+        const std::string* key = key_text(item);
+        bool known = false;
+        std::string why;
+        visit_spell_bought_fields(entry, [&](std::string_view name, auto& field) {
+            if (!key || name != *key) return;
+            known = true;
+            using T = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, double>) {
+                const double* d = std::get_if<double>(&item.value);
+                if (!d || *d < 0)
+                    why = "is not a price";
+                else
+                    field = *d;
+            } else {
+                const bool* b = std::get_if<bool>(&item.value);
+                if (!b)
+                    why = "is not true or false";
+                else
+                    field = *b;
+            }
+        });
+        if (!known) return bad_item(item, "names no field of a technology");
+        if (!why.empty()) return bad_item(item, why);
+    }
+    save.bought[*id] = entry;
+    return {};
+}
+
+// One spelleffects chunk: the time cooled and the whole cooldown, read by name.
+std::string read_clock_chunk(const TypedChunk& chunk, LevelSave& save) {
+    if (chunk.heads.empty()) return "a technology chunk lacks its id";
+    std::optional<SpellId> id = spell_id_of(chunk.heads[0]);
+    if (!id) return "the technology \"" + chunk.heads[0] + "\" is unknown";
+    std::optional<double> delta, cooldown;
+    for (const TypedItem& item : chunk.items) {
+        const std::string* key = key_text(item);
+        const double* d = std::get_if<double>(&item.value);
+        if (!key || (*key != "delta_reload" && *key != "cooldown"))
+            return bad_item(item, "names no field of a cooldown");
+        if (!d) return bad_item(item, "is not a number");
+        (*key == "delta_reload" ? delta : cooldown) = *d;
+    }
+    save.clocks[*id].reset();
+    // A clock that could not run (time in the future, no or an endless cooldown) is left ready.
+    if (delta && cooldown && *delta >= 0 && *cooldown > 0 && *cooldown <= saved_cooldown_limit)
+        save.clocks[*id] = SavedSpellClock{*delta, *cooldown};
     return {};
 }
 
@@ -242,9 +302,25 @@ std::string level_file_text(const Game& g) {
     out += "|levels#" + typed_item("current_level", static_cast<double>(g.current_level));
     out += "|player#";
     out += "|spells_bought";
-    // one chunk per technology of spells_bought (technologies)
+    for (SpellId id : spell_order) {
+        out += "#" + std::string(spell_name(id)) + ",";
+        visit_spell_bought_fields(g.spells_bought[id], [&out](std::string_view name, const auto& field) {
+            using T = std::decay_t<decltype(field)>;
+            if constexpr (std::is_same_v<T, std::optional<bool>>) {
+                if (field) out += typed_item(name, *field);
+            } else {
+                out += typed_item(name, field);
+            }
+        });
+    }
     out += "|spelleffects";
-    // one chunk per technology of spelleffects (technologies)
+    for (SpellId id : spell_order) {
+        out += "#" + std::string(spell_name(id)) + ",";
+        // delta_reload before cooldown: older readers take the first item as the time cooled.
+        if (std::optional<SavedSpellClock> clock = saved_spell_clock(g, id))
+            visit_saved_clock_fields(*clock,
+                                     [&out](std::string_view name, double v) { out += typed_item(name, v); });
+    }
     return out;
 }
 
@@ -313,8 +389,16 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
                     level = static_cast<int>(*v);
                 }
             }
+        } else if (section.name == "spells_bought" || section.name == "spelleffects") {
+            for (const TypedChunk& chunk : section.chunks) {
+                std::string why = section.name == "spells_bought" ? read_bought_chunk(chunk, save)
+                                                                  : read_clock_chunk(chunk, save);
+                if (!why.empty()) {
+                    r.error = why;
+                    return r;
+                }
+            }
         }
-        // spells_bought and spelleffects chunks (technologies)
         // "main", "player" and sections of other names are passed over.
     }
     if (!money || !life) {
@@ -396,7 +480,20 @@ bool load_level(Game& g, int level) {
     g.ship.life = save.life;
     g.current_level = save.current_level;
     reset_level(g, g.current_level);
-    // the saved spells_bought and spelleffects entries (technologies)
+    for (const SpellPrice& p : spell_prices) {
+        const std::optional<SpellBought>& saved_entry = save.bought[p.id];
+        if (!saved_entry) continue;
+        SpellBought& e = g.spells_bought[p.id];
+        e.cost = saved_entry->cost;
+        // Fleet and battleship are owned from the start; no file takes them away.
+        e.bought = saved_entry->bought || p.bought;
+        e.storybought = saved_entry->storybought;
+        e.buffbought = saved_entry->buffbought;
+    }
+    for (SpellId id : spell_order) {
+        g.spelleffects[id].reset();
+        if (save.clocks[id]) restore_spell_clock(g, id, *save.clocks[id]);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Tower.hpp"
+#include "technologies/Spelleffects.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,8 @@ inline constexpr std::size_t save_file_limit = 64 * 1024;
 inline constexpr double load_tower_budget = 100000;
 // Money that play can reach stays far below this; a larger number is a damaged file.
 inline constexpr double saved_money_limit = 1e13;
+// No technology cools for longer; a longer saved cooldown is left ready.
+inline constexpr double saved_cooldown_limit = 165000;
 
 // ---- the sound-settings file
 
@@ -68,7 +71,10 @@ struct LevelSave {
     double money = 0;
     double life = 0;
     int current_level = 0;
-    // spells_bought and spelleffects entries (technologies)
+    // Per technology, the saved fields of its spells_bought entry (none: the chunk was absent).
+    PerSpell<std::optional<SpellBought>> bought;
+    // Per technology, the cooling clock as saved; none: ready (or a clock that cannot run).
+    PerSpell<std::optional<SavedSpellClock>> clocks;
 };
 
 struct LevelRead {

@@ -6,6 +6,7 @@
 #include "platform/Files.hpp"
 #include "saves/Typed_text.hpp"
 #include "support/Game_fixture.hpp"
+#include "technologies/Spelleffects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,57 @@ TEST(LevelFiles, LevelStartWritesBothFilesAndNothingAfterTheLastLevel) {
     EXPECT_FALSE(files.exists("slot1Level22.txt"));
 }
 
+TEST(LevelFiles, ANewGamesFirstLevelFileIsExactlyTheKnownText) {
+    GameFixture f;
+    f.start();
+    f.step(16);
+    ASSERT_EQ(f->current_level, 1);
+    EXPECT_EQ(
+        platform::Files(f->pf).read("slot1Level1.txt"),
+        "level|main#|tower|ship#s+money=z+250,s+life=z+5000,|levels#s+current_level=z+1,|player#|spells_"
+        "bought#repair,s+cost=z+150,s+bought=b+false,#emp,s+cost=z+250,s+bought=b+false,#ioncannon,s+"
+        "cost=z+400,s+bought=b+false,#icbm,s+cost=z+600,s+bought=b+false,#minefield,s+cost=z+850,s+"
+        "bought=b+false,#fleet,s+cost=z+0,s+bought=b+true,#battleship,s+cost=z+0,s+bought=b+true,|"
+        "spelleffects#repair,#emp,#ioncannon,#icbm,#minefield,#fleet,#battleship,");
+}
+
+TEST(LevelFiles, BoughtTechnologiesAndRunningCooldownsComeBackWithTheTimeLeft) {
+    LevelGame a(5);
+    game::Game& g = a.g();
+    a.step_to(40000);
+    g.spells_bought[game::SpellId::emp].bought = true;
+    g.spells_bought[game::SpellId::icbm].bought = true;
+    g.spells_bought[game::SpellId::battleship].storybought = true;
+    g.spells_bought[game::SpellId::battleship].buffbought = false;
+    // The repair has cooled 20 s of 77.14 s; the EMP's clock has run out.
+    g.spelleffects[game::SpellId::repair] = game::SpellClock{g.game_time - 20000, 77142.857142857};
+    g.spelleffects[game::SpellId::emp] = game::SpellClock{g.game_time - 90000, 60000};
+    ASSERT_TRUE(game::save_level(g, 5));
+    const std::string text = *a.file("slot1Level5.txt");
+    EXPECT_NE(text.find("#repair,s+delta_reload=z+20000,s+cooldown=z+77142.857142857,#emp,#"),
+              std::string::npos);
+    EXPECT_NE(text.find("#battleship,s+cost=z+0,s+bought=b+true,s+storybought=b+true,s+buffbought=b+false,|"),
+              std::string::npos);
+
+    LevelGame b(1);
+    game::Game& h = b.g();
+    b.step_to(7000); // another game time: the time left is what counts
+    ASSERT_TRUE(b.write("slot1Level5.txt", text));
+    ASSERT_TRUE(game::load_level(h, 5));
+    for (game::SpellId id : game::spell_order) {
+        const game::SpellBought& want = g.spells_bought[id];
+        const game::SpellBought& got = h.spells_bought[id];
+        EXPECT_EQ(got.cost, want.cost) << game::spell_name(id);
+        EXPECT_EQ(got.bought, want.bought) << game::spell_name(id);
+        EXPECT_EQ(got.storybought, want.storybought) << game::spell_name(id);
+        EXPECT_EQ(got.buffbought, want.buffbought) << game::spell_name(id);
+    }
+    ASSERT_TRUE(game::spell_cooling(h, game::SpellId::repair));
+    const game::SpellClock& c = *h.spelleffects[game::SpellId::repair];
+    EXPECT_NEAR(c.reload_time + c.cooldown - h.game_time, 57142.857142857, 1e-6);
+    EXPECT_FALSE(game::spell_cooling(h, game::SpellId::emp));
+}
+
 // A game with towers and money on level 6, which must come through every refused load unchanged.
 struct Bystander : LevelGame {
     Bystander() : LevelGame(6) {
@@ -320,6 +372,12 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         {"no life", with("s+life=z+5000,", "")},
         {"no level", with("s+current_level=z+3,", "")},
         {"four tech towers", four_tech_towers},
+        {"unknown technology", with("|spells_bought", "|spells_bought#laser,s+cost=z+1,")},
+        {"unknown technology field", with("|spells_bought", "|spells_bought#emp,s+price=z+1,")},
+        {"bought as a number", with("|spells_bought", "|spells_bought#emp,s+bought=z+1,")},
+        {"negative technology price", with("|spells_bought", "|spells_bought#emp,s+cost=z+-5,")},
+        {"cooldown as text", with("|spelleffects", "|spelleffects#emp,s+delta_reload=z+5,s+cooldown=s+x,")},
+        {"unknown clock field", with("|spelleffects", "|spelleffects#emp,s+reload_time=z+5,")},
         {"10 MB", good_level + std::string(10 * 1024 * 1024, ',')},
     };
     // clang-format on
@@ -333,7 +391,9 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         auto lines = console_lines([&] { loaded = game::load_level(g, 3); });
         EXPECT_FALSE(loaded) << what;
         EXPECT_EQ(lines.size(), 1u) << what;
-        if (!lines.empty()) EXPECT_NE(lines[0].find("slot1Level3.txt"), std::string::npos) << what;
+        if (!lines.empty()) {
+            EXPECT_NE(lines[0].find("slot1Level3.txt"), std::string::npos) << what;
+        }
         EXPECT_EQ(b.state(), before) << what;
     }
     // The same base loads, so each case above fails for its own item.
@@ -342,6 +402,17 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
     EXPECT_TRUE(game::load_level(b.g(), 3));
     EXPECT_EQ(b.g().towers.at(2).ttype, "cannon");
     EXPECT_DOUBLE_EQ(b.g().towers.at(2).killcounter, 17);
+    // Clocks that could not run are left ready rather than refusing the file.
+    for (const char* clock :
+         {"#emp,s+delta_reload=z+-5,s+cooldown=z+60000,", "#emp,s+delta_reload=z+5,s+cooldown=z+0,",
+          "#emp,s+cooldown=z+60000,s+delta_reload=z+-1,", "#emp,s+delta_reload=z+5,"}) {
+        Bystander c;
+        std::string t = good_level;
+        t.replace(t.find("|spelleffects"), 13, std::string("|spelleffects") + clock);
+        ASSERT_TRUE(c.write("slot1Level3.txt", t));
+        EXPECT_TRUE(game::load_level(c.g(), 3)) << clock;
+        EXPECT_FALSE(game::spell_cooling(c.g(), game::SpellId::emp)) << clock;
+    }
 }
 
 TEST(LevelFiles, AFileCutAtAnyByteNeverCrashesAndLoadsOnlyWhenWhole) {
