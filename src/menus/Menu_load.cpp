@@ -5,6 +5,7 @@
 
 #include "campaign/Levels.hpp"
 #include "campaign/Objectives.hpp"
+#include "campaign/Storyscreens.hpp"
 #include "campaign/Title.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_fire.hpp"
@@ -236,7 +237,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
     start_life_and_money(g);
     reset_spells(g);
     set_particle_back(g);
-    // reset_storylines() (dialog screens)
+    reset_storylines(g);
     pause(g);
     set_background_music(g, load_menu_song);
 
@@ -379,7 +380,7 @@ void close_difficulty_chooser(Game& g) {
 
 void load_menu_load(Game& g) {
     clear_battlefield(g);
-    // reset_storylines() (dialog screens)
+    reset_storylines(g);
     reset_spells(g);
     particles_reset(g);
     reset_all_levels(g);
@@ -427,7 +428,7 @@ void load_menu_restart(Game& g) {
     g.current_level_starttime = g.game_time;
     start_life_and_money(g);
     reset_spells(g);
-    // reset_storylines() (dialog screens)
+    reset_storylines(g);
     keep_menu_in_front(g);
     close_later(g);
     set_pause_button_unpause(g);

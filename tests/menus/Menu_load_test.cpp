@@ -2,6 +2,7 @@
 // confirmation, the game-over opening, the level chooser's drum, the final screen, and pictures.
 #include "menus/Menu_load.hpp"
 
+#include "campaign/Storyscreens.hpp"
 #include "core/Game.hpp"
 #include "menus/Final_screen.hpp"
 #include "menus/Level_chooser.hpp"
@@ -116,9 +117,12 @@ TEST(LoadMenu, NewGameThenHardStartsLevelOneWithItsTitleCardAndFiles) {
     EXPECT_FALSE(g.loadmenu.image);
     EXPECT_FALSE(g.game_running); // the card holds the game
     f.frames(2800);
-    EXPECT_TRUE(g.game_running);
-    // The 3 s in the menu and the 3.62 s to the card's end were paused: only the last 620 ms ran.
-    EXPECT_NEAR(g.game_time, 620, 20);
+    // The card is gone and the game ran on (until level 1's first dialog stops it again): the 3 s in
+    // the menu and the 3.62 s to the card's end were paused, so at most the last 620 ms ran.
+    EXPECT_FALSE(g.title_card.titlelayergroup);
+    EXPECT_TRUE(g.game_running || game::is_storyscreen_open(g));
+    EXPECT_GT(g.game_time, 0);
+    EXPECT_LE(g.game_time, 620 + 16);
 }
 
 TEST(LoadMenu, FirstRunningFrameAfterTheMenuIsOneNormalFrame) {
@@ -127,9 +131,10 @@ TEST(LoadMenu, FirstRunningFrameAfterTheMenuIsOneNormalFrame) {
     f.frames(5000);
     f.press_on(g.loadmenu.txt_load2);
     f.press_on(f.overlay_text("> Easy <"));
+    game::level_record(g, 1)->waves.front().delay = 3600 * 1000; // no first wave and its dialog
     while (!g.game_running && f.last_stamp() < 20000) f.frame();
     ASSERT_TRUE(g.game_running);
-    f.frame();
+    // The frame whose tween step ended the card ran the clocks: the first running frame.
     EXPECT_DOUBLE_EQ(g.time_delta, 16);
     EXPECT_NEAR(g.TIME_FACTOR, 16.0 / 30, 1e-9);
 }
@@ -195,8 +200,10 @@ TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
     EXPECT_TRUE(g.title_card.titlelayergroup);
     f.frames(600);
     EXPECT_FALSE(g.loadmenu.is_open);
+    const double loaded_at = g.game_time;
     f.frames(2800);
-    EXPECT_TRUE(g.game_running);
+    EXPECT_FALSE(g.title_card.titlelayergroup);
+    EXPECT_GT(g.game_time, loaded_at); // the card's end let the game run
 }
 
 TEST(LoadMenu, ResumeOfADamagedFileStartsANewGameInstead) {
@@ -223,6 +230,7 @@ TEST(LoadMenu, ShipLostOnLevelFiveOpensTheGameOverMenuOnLevelFiveOnce) {
     game::resume_game(g);
     g.current_level = 5;
     game::reset_level(g, 5);
+    game::level_record(g, 5)->waves.front().delay = 3600 * 1000; // no wave, no dialog
     f.frame();
     ASSERT_TRUE(g.game_running);
     g.ship.life = 0;
