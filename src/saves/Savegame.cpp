@@ -5,6 +5,7 @@
 #include "campaign/Levels.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
+#include "core/Tower_types.hpp"
 #include "platform/Console.hpp"
 #include "platform/Files.hpp"
 #include "saves/Typed_text.hpp"
@@ -65,7 +66,7 @@ std::set<std::string, std::less<>> tower_file_fields(const Tower& built) {
     for (const auto& [name, value] : saved_tower_fields(built)) names.insert(name);
     names.insert("image_x");
     names.insert("image_y");
-    if (built.ttype == "laser") names.insert("dmg_multiply");
+    if (built.ttype == TowerType::laser) names.insert("dmg_multiply");
     return names;
 }
 
@@ -78,21 +79,25 @@ std::size_t level_file_heads(std::string_view section) {
 // Reads one tower chunk into the staging copy; the reason when it is refused.
 std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower& out) {
     if (chunk.heads.size() < 2) return "a tower chunk lacks its type or slot";
-    std::optional<Tower> built = make_tower(g, chunk.heads[0]);
+    // Only the five that stand on slots; a turret's kind is never saved.
+    std::optional<TowerType> type = find_tower_type(chunk.heads[0]);
+    if (!type || !tower_kind(*type).buildable) return "the tower type \"" + chunk.heads[0] + "\" is unknown";
+    std::optional<Tower> built = make_tower(g, *type);
     if (!built) return "the tower type \"" + chunk.heads[0] + "\" is unknown";
     std::optional<int> slot = slot_head(chunk.heads[1]);
     if (!slot) return "the tower slot \"" + chunk.heads[1] + "\" is not 1 to 8";
     out.slot = *slot;
-    out.ttype = chunk.heads[0];
+    out.ttype = *type;
+    const std::string type_name(tower_type_name(*type));
     const auto allowed = tower_file_fields(*built);
     for (const TypedItem& item : chunk.items) {
         const std::string* key = key_text(item);
         if (!key) return bad_item(item, "has no text key");
-        if (!allowed.count(*key)) return bad_item(item, "names no field of a " + out.ttype);
+        if (!allowed.count(*key)) return bad_item(item, "names no field of a " + type_name);
         std::optional<TowerScalar> value = as_tower_scalar(item.value);
         if (!value) {
             // Written as 1e+19 and 1e+17, these two read back as none: such a tower has neither.
-            if (out.ttype == "spelltower" && (*key == "cooldown" || *key == "reload_time")) {
+            if (out.ttype == TowerType::spelltower && (*key == "cooldown" || *key == "reload_time")) {
                 out.dropped.push_back(*key);
                 continue;
             }
@@ -100,7 +105,7 @@ std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower&
         }
         if (std::string why = tower_field_refusal(*built, *key, *value); !why.empty())
             return bad_item(item, why);
-        if (*key == "ttype" && std::get<std::string>(*value) != out.ttype)
+        if (*key == "ttype" && std::get<std::string>(*value) != type_name)
             return bad_item(item, "changes the tower's type");
         if (*key == "cost" && std::get<double>(*value) < 0) return bad_item(item, "is a negative price");
         out.fields.emplace_back(*key, *value);
@@ -284,7 +289,7 @@ std::string level_file_text(const Game& g) {
     for (const auto& [slot, tower] : g.towers) {
         // The battleship's turrets stand on 97 to 99 and are never saved.
         if (slot < 1 || slot > max_towers) continue;
-        out += "#" + tower.ttype + "," + std::to_string(slot) + ",";
+        out += "#" + std::string(tower_type_name(tower.ttype)) + "," + std::to_string(slot) + ",";
         for (const auto& [name, value] : saved_tower_fields(tower)) {
             if (const double* d = std::get_if<double>(&value); d && !std::isfinite(*d)) {
                 platform::console("Tower field " + name + " on slot " + std::to_string(slot) +
@@ -333,7 +338,7 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
     LevelSave save;
     std::optional<double> money, life;
     std::optional<int> level;
-    std::map<int, std::string> types_by_slot;
+    std::map<int, TowerType> types_by_slot;
     for (const TypedSection& section : read_typed_text(trim_end(text), level_file_heads)) {
         if (section.name == "tower") {
             for (const TypedChunk& chunk : section.chunks) {
@@ -410,7 +415,7 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
         return r;
     }
     const auto tech = std::count_if(types_by_slot.begin(), types_by_slot.end(),
-                                    [](const auto& e) { return e.second == "spelltower"; });
+                                    [](const auto& e) { return e.second == TowerType::spelltower; });
     if (tech > max_spell_towers) {
         r.error = "more than " + std::to_string(max_spell_towers) + " tech towers stand";
         return r;

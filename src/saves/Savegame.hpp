@@ -61,7 +61,7 @@ std::string resume_file_name(const Game& g);           // "slot1.txt"
 // One tower chunk as a level file holds it, checked against the tower type's fields.
 struct SavedTower {
     int slot = 0;
-    std::string ttype;
+    TowerType ttype = TowerType::cannon;
     std::vector<std::pair<std::string, TowerScalar>> fields; // in file order; the last one wins
     std::vector<std::string> dropped;                        // fields whose saved value reads back as none
 };

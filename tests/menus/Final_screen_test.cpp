@@ -61,7 +61,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     MenuGame m;
     game::Game& g = m.game();
     g.ship.money = 5000;
-    ASSERT_TRUE(game::set_tower(g, 1, "cannon"));
+    ASSERT_TRUE(game::set_tower(g, 1, game::TowerType::cannon));
     win_the_campaign(m);
     m.frame_at(m.last_stamp() + 1600);
     tap_text(m, "Make them pay.");

@@ -171,7 +171,7 @@ TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
     game::Game& g = f.game();
     g.current_level = 5;
     g.ship.money = 100000;
-    ASSERT_TRUE(game::set_tower(g, 3, "missile"));
+    ASSERT_TRUE(game::set_tower(g, 3, game::TowerType::missile));
     ASSERT_TRUE(game::set_tower_field(g.towers.at(3), "ability2", 4.0));
     ASSERT_TRUE(game::set_tower_field(g.towers.at(3), "killcounter", 17.0));
     g.ship.life = 3100;
@@ -192,7 +192,7 @@ TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
     f.frames(840);
     EXPECT_EQ(g.current_level, 5);
     ASSERT_EQ(g.towers.count(3), 1u);
-    EXPECT_EQ(g.towers.at(3).ttype, "missile");
+    EXPECT_EQ(g.towers.at(3).ttype, game::TowerType::missile);
     EXPECT_DOUBLE_EQ(g.towers.at(3).ability2, 4);
     EXPECT_DOUBLE_EQ(g.towers.at(3).killcounter, 17);
     EXPECT_DOUBLE_EQ(g.ship.money, 1234.5);

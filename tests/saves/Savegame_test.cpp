@@ -3,6 +3,7 @@
 #include "saves/Savegame.hpp"
 
 #include "core/Game.hpp"
+#include "core/Tower_types.hpp"
 #include "platform/Files.hpp"
 #include "saves/Typed_text.hpp"
 #include "support/Game_fixture.hpp"
@@ -157,16 +158,16 @@ void build_mixed_towers(game::Game& g) {
     g.ship.money = 100000;
     struct Build {
         int slot;
-        const char* ttype;
+        game::TowerType ttype;
         double a1, a2, a3;
     };
     const Build builds[] = {
-        {1, "cannon",     2, 0, 5},
-        {2, "laser",      1, 3, 0},
-        {4, "missile",    0, 4, 1},
-        {5, "tesla",      5, 5, 2},
-        {7, "spelltower", 1, 0, 3},
-        {8, "cannon",     0, 0, 0},
+        {1, game::TowerType::cannon,     2, 0, 5},
+        {2, game::TowerType::laser,      1, 3, 0},
+        {4, game::TowerType::missile,    0, 4, 1},
+        {5, game::TowerType::tesla,      5, 5, 2},
+        {7, game::TowerType::spelltower, 1, 0, 3},
+        {8, game::TowerType::cannon,     0, 0, 0},
     };
     for (const Build& b : builds) {
         ASSERT_TRUE(game::set_tower(g, b.slot, b.ttype));
@@ -205,7 +206,7 @@ TEST(LevelFiles, SavedLevelsLoadBackToTheSameRecordsFieldByField) {
             auto got = game::saved_tower_fields(loaded);
             for (const auto& [name, value] : want) {
                 // The tech tower's never-fire cooldown is written as 1e+19 and reads back as none.
-                if (saved.ttype == "spelltower" && name == "cooldown") {
+                if (saved.ttype == game::TowerType::spelltower && name == "cooldown") {
                     EXPECT_FALSE(game::get_tower_field(loaded, name)) << level;
                     continue;
                 }
@@ -215,7 +216,8 @@ TEST(LevelFiles, SavedLevelsLoadBackToTheSameRecordsFieldByField) {
             EXPECT_EQ(game::get_tower_field(loaded, "image_x"),
                       game::TowerScalar(std::ceil(saved.image->x())));
             EXPECT_EQ(loaded.image->x(), saved.image->x());
-            EXPECT_EQ(got.size(), want.size() + 2 - (saved.ttype == "spelltower" ? 1 : 0)) << slot;
+            EXPECT_EQ(got.size(), want.size() + 2 - (saved.ttype == game::TowerType::spelltower ? 1 : 0))
+                << slot;
         }
         // A second generation keeps the two image items twice, and still loads the same.
         ASSERT_TRUE(game::save_level(h, level));
@@ -226,7 +228,7 @@ TEST(LevelFiles, SavedLevelsLoadBackToTheSameRecordsFieldByField) {
         // (A file without the tech tower's cooldown rebuilds it with the build value again.)
         for (auto [slot, t] : h.towers) {
             game::Tower again = c.g().towers.at(slot);
-            if (t.ttype == "spelltower") game::unset_tower_field(again, "cooldown");
+            if (t.ttype == game::TowerType::spelltower) game::unset_tower_field(again, "cooldown");
             EXPECT_EQ(game::saved_tower_fields(again), game::saved_tower_fields(t)) << slot;
         }
     }
@@ -249,7 +251,7 @@ TEST(LevelFiles, LevelStartWritesBothFilesAndNothingAfterTheLastLevel) {
         << *level1;
 
     // The battleship's turrets are never written.
-    g.towers[98] = *game::make_tower(g, "laser");
+    g.towers[98] = *game::make_tower(g, game::TowerType::laser);
     EXPECT_EQ(game::level_file_text(g).find("laser"), std::string::npos);
 
     g.current_level = game::level_count(g) + 1;
@@ -316,14 +318,15 @@ struct Bystander : LevelGame {
     Bystander() : LevelGame(6) {
         game::Game& gm = g();
         gm.ship.money = 100000;
-        game::set_tower(gm, 2, "tesla");
+        game::set_tower(gm, 2, game::TowerType::tesla);
         gm.ship.money = 777;
     }
     std::string state() {
         const game::Game& gm = g();
         std::string s = std::to_string(gm.current_level) + "/" + std::to_string(gm.ship.money) + "/" +
                         std::to_string(gm.ship.life) + "/" + std::to_string(gm.current_level_starttime);
-        for (const auto& [slot, t] : gm.towers) s += "/" + std::to_string(slot) + t.ttype;
+        for (const auto& [slot, t] : gm.towers)
+            s += "/" + std::to_string(slot) + std::string(game::tower_type_name(t.ttype));
         return s;
     }
 };
@@ -400,7 +403,7 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
     Bystander b;
     ASSERT_TRUE(b.write("slot1Level3.txt", good_level));
     EXPECT_TRUE(game::load_level(b.g(), 3));
-    EXPECT_EQ(b.g().towers.at(2).ttype, "cannon");
+    EXPECT_EQ(b.g().towers.at(2).ttype, game::TowerType::cannon);
     EXPECT_DOUBLE_EQ(b.g().towers.at(2).killcounter, 17);
     // Clocks that could not run are left ready rather than refusing the file.
     for (const char* clock :
