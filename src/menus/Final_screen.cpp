@@ -50,7 +50,7 @@ void show_final_screen(Game& g) {
     f.font_multiplier = g.iPhone ? 0.75 : 0.9;
     f.leaving = false;
     const double H = g.disp_height;
-    f.final_screen = g.pf.new_group(g.menulayergroup);
+    f.final_screen = g.pf.new_group(g.layers.menulayergroup);
     f.final_screen->set_position(g.disp_width / 2, H / 2);
     f.final_screen->set_alpha(0);
 

@@ -161,7 +161,7 @@ void build_new_button(Game& g, double ship_y) {
 
 // Full-view dark layer over everything that takes every touch and tap.
 std::shared_ptr<platform::Group> overlay(Game& g, double alpha) {
-    auto group = g.pf.new_group(g.menulayergroup);
+    auto group = g.pf.new_group(g.layers.menulayergroup);
     auto dark = g.pf.new_rect(g.disp_width, g.disp_height, group);
     dark->set_anchor(0, 0);
     dark->set_fill_color(black);
@@ -248,7 +248,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
     m.buttons_dead = false;
     m.overlay_gone_at.reset();
     const double W = g.disp_width, H = g.disp_height;
-    m.image = g.pf.new_group(g.menulayergroup);
+    m.image = g.pf.new_group(g.layers.menulayergroup);
     m.image->set_position(W / 2, H / 2);
     m.backgroup = g.pf.new_group(m.image);
     m.frontgroup = g.pf.new_group(m.image);

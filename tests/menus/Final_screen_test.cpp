@@ -45,7 +45,7 @@ TEST(FinalScreen, ComesAfterTheLastLevelOnceAndPausesOnce) {
     EXPECT_EQ(g.final_screen.final_screen, screen);
     EXPECT_EQ(g.game_pause_current_time, paused_at);
     int screens = 0;
-    for (const auto& c : g.menulayergroup->children())
+    for (const auto& c : g.layers.menulayergroup->children())
         if (c->alive()) ++screens;
     EXPECT_EQ(screens, 1);
     EXPECT_DOUBLE_EQ(text_starting(screen, "You won!")->size(), 108);
@@ -72,7 +72,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, 0.1); // and one running frame's regeneration
     const game::Level* four = game::level_record(g, 4);
     EXPECT_EQ(g.act_song, four->song);
-    EXPECT_NE(g.background->texture()->file().find(four->background), std::string::npos);
+    EXPECT_NE(g.layers.background->texture()->file().find(four->background), std::string::npos);
     // Level 4 plays afresh rather than ending at once on flags of an earlier run.
     EXPECT_FALSE(game::all_wave_spawned(g));
     EXPECT_FALSE(four->waves.back().spawned);
@@ -92,12 +92,12 @@ TEST(FinalScreen, WayBackOpensTheLoadMenuUnderTheFadingScreen) {
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_EQ(g.current_level, 0);
     EXPECT_EQ(g.act_song, "ZediVavazud");
-    EXPECT_EQ(g.menulayergroup->children().back(), g.final_screen.final_screen);
+    EXPECT_EQ(g.layers.menulayergroup->children().back(), g.final_screen.final_screen);
     tap_text(m, "Back to main menu."); // during the fade: still one menu
     m.frame_at(m.last_stamp() + 1600);
     EXPECT_FALSE(g.final_screen.final_screen);
     int alive = 0;
-    for (const auto& c : g.menulayergroup->children())
+    for (const auto& c : g.layers.menulayergroup->children())
         if (c->alive()) ++alive;
     EXPECT_EQ(alive, 1);
 }

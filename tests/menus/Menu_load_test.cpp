@@ -65,7 +65,7 @@ class FrontDoor : public testing_support::GameFixture {
     }
     int overlays() {
         int n = 0;
-        for (const auto& c : g().menulayergroup->children())
+        for (const auto& c : g().layers.menulayergroup->children())
             if (c->alive() && c != g().loadmenu.image) ++n;
         return n;
     }
@@ -258,7 +258,7 @@ TEST(LoadMenu, NoDoubleTapLeavesTwoMenus) {
     game::open_load_menu(g, game::LoadMenuMode::start);
     f.frame();
     int menus = 0;
-    for (const auto& c : g.menulayergroup->children())
+    for (const auto& c : g.layers.menulayergroup->children())
         if (c->alive()) ++menus;
     EXPECT_EQ(menus, 1);
     // The tap that follows the "> No <" touch does not fall through onto the New game button.

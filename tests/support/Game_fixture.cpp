@@ -70,7 +70,7 @@ void GameFixture::start() {
 
 void GameFixture::start_if_not_started() {
     // initialize fills mainframe with the layers: without them no start event has come yet.
-    if (game_->mainframe->num_children() == 0) start();
+    if (game_ && game_->layers.mainframe->num_children() == 0) start();
 }
 
 } // namespace testing_support
