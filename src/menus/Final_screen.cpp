@@ -8,6 +8,7 @@
 #include "menus/Menu_load.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Console.hpp"
+#include "technologies/Spellmenu.hpp"
 
 namespace game {
 
@@ -110,8 +111,13 @@ bool final_screen_replay(Game& g) {
     repair_ship(g, 0);
     remove_all_towers(g);
     g.ship.money = g.start_values.crashmoney;
-    // reset_spells(), then money += the price of "repair" and buy_spell("repair"), its price label removed
-    // (technologies) Level 4 starts afresh: its waves come again from now on, rather than the level-end test
+    reset_spells(g);
+    // The repair comes free: the money is raised by its price and the purchase pays it back, so
+    // the purchase still counts as the player's.
+    g.ship.money += g.spells_bought[SpellId::repair].cost;
+    buy_spell(g, SpellId::repair);
+    remove_price_label(g, SpellId::repair);
+    // Level 4 starts afresh: its waves come again from now on, rather than the level-end test
     // finding them spawned from the first run and moving on at once.
     reset_level(g, replay_level);
     fade_away(g);

@@ -14,6 +14,7 @@
 #include "menus/Menus.hpp"
 #include "platform/Console.hpp"
 #include "saves/Savegame.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <string>
 
@@ -399,8 +400,8 @@ void load_menu_load(Game& g) {
     for (SpellId id : spell_order) {
         const std::optional<SpellClock>& clock = loaded[id];
         if (!clock || g.game_time >= clock->reload_time + clock->cooldown) continue;
-        // set_spell_grey(g, id) (technology bar)
         g.spelleffects[id] = clock;
+        set_spell_grey(g, id);
     }
     g.current_level_starttime = g.game_time;
     init_objectives(g);

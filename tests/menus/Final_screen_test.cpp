@@ -62,6 +62,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     game::Game& g = m.game();
     g.ship.money = 5000;
     ASSERT_TRUE(game::set_tower(g, 1, game::TowerType::cannon));
+    g.spells_bought[game::SpellId::emp].bought = true; // the crash state un-buys it
     win_the_campaign(m);
     m.frame_at(m.last_stamp() + 1600);
     tap_text(m, "Make them pay.");
@@ -70,6 +71,8 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     EXPECT_TRUE(g.towers.empty());
     EXPECT_DOUBLE_EQ(g.ship.money, 400);
     EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, 0.1); // and one running frame's regeneration
+    EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
+    EXPECT_FALSE(g.spells_bought[game::SpellId::emp].bought);
     const game::Level* four = game::level_record(g, 4);
     EXPECT_EQ(g.act_song, four->song);
     EXPECT_NE(g.layers.background->texture()->file().find(four->background), std::string::npos);
