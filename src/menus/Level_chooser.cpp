@@ -78,7 +78,7 @@ void level_chooser_update(Game& g) {
 void level_chooser_repaint(Game& g) {
     LevelChooser& c = g.level_chooser;
     if (c.level_slots.empty()) return;
-    const double dt = g.current_time - c.last_time;
+    const double dt = g.clock.current_time - c.last_time;
     const double fade_from = c.bild_abstand * (c.view_count / 2.0 - 1);
     for (auto& [i, slot] : c.level_slots) {
         slot->set_y(slot->y() + c.delta + c.velocity * dt / 4);
@@ -119,7 +119,7 @@ void level_chooser_repaint(Game& g) {
         auto it = c.level_slots.find(c.level_chosen);
         if (it != c.level_slots.end() && it->second->y() != 0) c.delta = -it->second->y();
     }
-    c.last_time = g.current_time;
+    c.last_time = g.clock.current_time;
 }
 
 bool level_chooser_touch(Game& g, const platform::TouchEvent& event) {
@@ -193,7 +193,7 @@ void level_chooser_snap(Game& g) {
     LevelChooser& c = g.level_chooser;
     if (!c.image) return;
     c.level_chosen = get_closest_level(g);
-    c.last_time = g.current_time;
+    c.last_time = g.clock.current_time;
     c.start_y = 0;
     c.swipe = false;
 }

@@ -399,11 +399,11 @@ void load_menu_load(Game& g) {
     keep_menu_in_front(g);
     for (SpellId id : spell_order) {
         const std::optional<SpellClock>& clock = loaded[id];
-        if (!clock || g.game_time >= clock->reload_time + clock->cooldown) continue;
+        if (!clock || g.clock.game_time >= clock->reload_time + clock->cooldown) continue;
         g.spelleffects[id] = clock;
         set_spell_grey(g, id);
     }
-    g.current_level_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
     init_objectives(g);
     if (const Level* level = level_record(g, g.current_level); level && !level->title.empty()) {
         show_title(g, level->title);
@@ -426,7 +426,7 @@ void load_menu_restart(Game& g) {
     clear_battlefield(g);
     reset_all_levels(g);
     g.current_level = 0;
-    g.current_level_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
     start_life_and_money(g);
     reset_spells(g);
     reset_storylines(g);

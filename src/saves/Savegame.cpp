@@ -452,7 +452,7 @@ bool level_file_valid(const Game& g, int level) {
 }
 
 bool load_level(Game& g, int level) {
-    g.current_level_starttime = g.game_time;
+    g.current_level_starttime = g.clock.game_time;
     const std::string name = level_file_name(g, level);
     std::string error;
     std::optional<std::string> text = read_save_file(g, name, error);

@@ -406,7 +406,7 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
     // The start opens the load menu, paused, before level 1.
     EXPECT_TRUE(f->loadmenu.is_open);
-    EXPECT_FALSE(f->game_running);
+    EXPECT_FALSE(f->clock.game_running);
     EXPECT_EQ(f->current_level, 0);
     EXPECT_EQ(f->act_song, "ZediVavazud");
     // Leaving it at once, as the fixture does: the next frame starts level 1.

@@ -283,7 +283,7 @@ TEST(Ship, ADeadShipEndsTheFrameBeforeTheClocksAdvance) {
     game::Game& g = f.g();
     g.ship.life = 0;
     f.step(100);
-    EXPECT_DOUBLE_EQ(g.game_time, 0);
+    EXPECT_DOUBLE_EQ(g.clock.game_time, 0);
     // No regeneration on a death frame either: the life is the start life the load menu gives.
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_DOUBLE_EQ(g.ship.life, g.start_values.life);

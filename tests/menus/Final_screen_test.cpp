@@ -36,14 +36,14 @@ TEST(FinalScreen, ComesAfterTheLastLevelOnceAndPausesOnce) {
     game::Game& g = m.game();
     win_the_campaign(m);
     ASSERT_TRUE(g.final_screen.final_screen);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_FALSE(game::level_file_exists(g, game::level_count(g) + 1));
-    const double paused_at = g.game_pause_current_time;
+    const double paused_at = g.clock.game_pause_current_time;
     const auto screen = g.final_screen.final_screen;
     m.frame_at(m.last_stamp() + 500);
     game::show_final_screen(g);
     EXPECT_EQ(g.final_screen.final_screen, screen);
-    EXPECT_EQ(g.game_pause_current_time, paused_at);
+    EXPECT_EQ(g.clock.game_pause_current_time, paused_at);
     int screens = 0;
     for (const auto& c : g.layers.menulayergroup->children())
         if (c->alive()) ++screens;
@@ -66,7 +66,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     win_the_campaign(m);
     m.frame_at(m.last_stamp() + 1600);
     tap_text(m, "Make them pay.");
-    EXPECT_TRUE(g.game_running);
+    EXPECT_TRUE(g.clock.game_running);
     EXPECT_EQ(g.current_level, 4);
     EXPECT_TRUE(g.towers.empty());
     EXPECT_DOUBLE_EQ(g.ship.money, 400);

@@ -75,7 +75,7 @@ TEST(LoadMenu, StartOpensPausedOnTheMenuSongWithTheStartTitle) {
     FrontDoor f;
     game::Game& g = f.game();
     EXPECT_TRUE(g.loadmenu.is_open);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_EQ(g.current_level, 0);
     EXPECT_EQ(g.act_song, "ZediVavazud");
     EXPECT_EQ(image_file(g.loadmenu.title_image), "images/menue.png");
@@ -115,14 +115,14 @@ TEST(LoadMenu, NewGameThenHardStartsLevelOneWithItsTitleCardAndFiles) {
     f.frames(600);
     EXPECT_FALSE(g.loadmenu.is_open);
     EXPECT_FALSE(g.loadmenu.image);
-    EXPECT_FALSE(g.game_running); // the card holds the game
+    EXPECT_FALSE(g.clock.game_running); // the card holds the game
     f.frames(2800);
     // The card is gone and the game ran on (until level 1's first dialog stops it again): the 3 s in
     // the menu and the 3.62 s to the card's end were paused, so at most the last 620 ms ran.
     EXPECT_FALSE(g.title_card.titlelayergroup);
-    EXPECT_TRUE(g.game_running || game::is_storyscreen_open(g));
-    EXPECT_GT(g.game_time, 0);
-    EXPECT_LE(g.game_time, 620 + 16);
+    EXPECT_TRUE(g.clock.game_running || game::is_storyscreen_open(g));
+    EXPECT_GT(g.clock.game_time, 0);
+    EXPECT_LE(g.clock.game_time, 620 + 16);
 }
 
 TEST(LoadMenu, FirstRunningFrameAfterTheMenuIsOneNormalFrame) {
@@ -132,11 +132,11 @@ TEST(LoadMenu, FirstRunningFrameAfterTheMenuIsOneNormalFrame) {
     f.press_on(g.loadmenu.txt_load2);
     f.press_on(f.overlay_text("> Easy <"));
     game::level_record(g, 1)->waves.front().delay = 3600 * 1000; // no first wave and its dialog
-    while (!g.game_running && f.last_stamp() < 20000) f.frame();
-    ASSERT_TRUE(g.game_running);
+    while (!g.clock.game_running && f.last_stamp() < 20000) f.frame();
+    ASSERT_TRUE(g.clock.game_running);
     // The frame whose tween step ended the card ran the clocks: the first running frame.
-    EXPECT_DOUBLE_EQ(g.time_delta, 16);
-    EXPECT_NEAR(g.TIME_FACTOR, 16.0 / 30, 1e-9);
+    EXPECT_DOUBLE_EQ(g.clock.time_delta, 16);
+    EXPECT_NEAR(g.clock.TIME_FACTOR, 16.0 / 30, 1e-9);
 }
 
 TEST(LoadMenu, NewGameWithSavesAsksFirstAndYesDeletesTheRunFromLevelOne) {
@@ -200,10 +200,10 @@ TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
     EXPECT_TRUE(g.title_card.titlelayergroup);
     f.frames(600);
     EXPECT_FALSE(g.loadmenu.is_open);
-    const double loaded_at = g.game_time;
+    const double loaded_at = g.clock.game_time;
     f.frames(2800);
     EXPECT_FALSE(g.title_card.titlelayergroup);
-    EXPECT_GT(g.game_time, loaded_at); // the card's end let the game run
+    EXPECT_GT(g.clock.game_time, loaded_at); // the card's end let the game run
 }
 
 TEST(LoadMenu, ResumeOfADamagedFileStartsANewGameInstead) {
@@ -232,11 +232,11 @@ TEST(LoadMenu, ShipLostOnLevelFiveOpensTheGameOverMenuOnLevelFiveOnce) {
     game::reset_level(g, 5);
     game::level_record(g, 5)->waves.front().delay = 3600 * 1000; // no wave, no dialog
     f.frame();
-    ASSERT_TRUE(g.game_running);
+    ASSERT_TRUE(g.clock.game_running);
     g.ship.life = 0;
     f.frame();
     EXPECT_TRUE(g.loadmenu.is_open);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_EQ(image_file(g.loadmenu.title_image), "images/game_over.png");
     EXPECT_EQ(g.level_chooser.level_chosen, 5);
     const auto menu = g.loadmenu.image;

@@ -308,7 +308,7 @@ TEST(PauseAudio, NoWayOutOfAPauseButtonPauseLeavesChannelsPaused) {
         }
         m.frame();
         // The way back to the main menu ends the pause, then the load menu pauses anew.
-        EXPECT_EQ(g.game_running, help_overlay);
+        EXPECT_EQ(g.clock.game_running, help_overlay);
         EXPECT_FALSE(m.any_channel_paused()) << help_overlay;
     }
 }
@@ -342,8 +342,8 @@ TEST(BackToMainMenu, EndsThePauseClosesTheMenusAndFadesTheOverlay) {
     // The button's box: 10 above the text, which starts 90 below the centre.
     m.send_tap(W / 2, H / 2 + 95);
     // The pause so far is booked, then the load menu pauses the game again, on the level played.
-    EXPECT_GT(g.total_pause_time, booked);
-    EXPECT_FALSE(g.game_running);
+    EXPECT_GT(g.clock.total_pause_time, booked);
+    EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_EQ(g.current_level, 0);
     ASSERT_EQ(g.level_chooser.level_chosen, 1); // level 2 was never saved here: the drum holds level 1

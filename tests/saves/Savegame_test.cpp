@@ -285,8 +285,8 @@ TEST(LevelFiles, BoughtTechnologiesAndRunningCooldownsComeBackWithTheTimeLeft) {
     g.spells_bought[game::SpellId::battleship].storybought = true;
     g.spells_bought[game::SpellId::battleship].buffbought = false;
     // The repair has cooled 20 s of 77.14 s; the EMP's clock has run out.
-    g.spelleffects[game::SpellId::repair] = game::SpellClock{g.game_time - 20000, 77142.857142857};
-    g.spelleffects[game::SpellId::emp] = game::SpellClock{g.game_time - 90000, 60000};
+    g.spelleffects[game::SpellId::repair] = game::SpellClock{g.clock.game_time - 20000, 77142.857142857};
+    g.spelleffects[game::SpellId::emp] = game::SpellClock{g.clock.game_time - 90000, 60000};
     ASSERT_TRUE(game::save_level(g, 5));
     const std::string text = *a.file("slot1Level5.txt");
     EXPECT_NE(text.find("#repair,s+delta_reload=z+20000,s+cooldown=z+77142.857142857,#emp,#"),
@@ -309,7 +309,7 @@ TEST(LevelFiles, BoughtTechnologiesAndRunningCooldownsComeBackWithTheTimeLeft) {
     }
     ASSERT_TRUE(game::spell_cooling(h, game::SpellId::repair));
     const game::SpellClock& c = *h.spelleffects[game::SpellId::repair];
-    EXPECT_NEAR(c.reload_time + c.cooldown - h.game_time, 57142.857142857, 1e-6);
+    EXPECT_NEAR(c.reload_time + c.cooldown - h.clock.game_time, 57142.857142857, 1e-6);
     EXPECT_FALSE(game::spell_cooling(h, game::SpellId::emp));
 }
 
