@@ -330,6 +330,25 @@ TEST_F(Projectiles, ASplashOverADyingEnemyPaysItsMoneyOnce) {
     EXPECT_DOUBLE_EQ(g().enemies[0].current_life, 10000 - 110 - 250);
 }
 
+// A laser bolt's hit pushes its enemy back by the bolt's push range, over three milliseconds a unit.
+TEST_F(Projectiles, ALaserHitPushesBackByItsRangeOverThreeMsAUnit) {
+    game::Enemy& tank = enemy_at("tank", 600, 300, 20, 1000);
+    tank.mode = game::EnemyMode::move;
+    game::Projectile& bolt = listed(g(), game::make_projectile(g(), game::ProjectileKind::blue_laser, 595, 300, 0));
+    bolt.damage = 1;
+    bolt.pushback_range = 20;
+    bolt.freezeduration.reset();
+    const double t0 = g().game_time;
+    EXPECT_TRUE(game::projectile_check_enemy_collision(g(), 0));
+    EXPECT_EQ(g().enemies[0].mode, game::EnemyMode::pushed);
+    advance_to(t0 + 50);
+    EXPECT_EQ(g().enemies[0].mode, game::EnemyMode::pushed);
+    EXPECT_LT(g().enemies[0].image->x(), 620);
+    advance_to(t0 + 70);
+    EXPECT_EQ(g().enemies[0].mode, game::EnemyMode::move);
+    EXPECT_DOUBLE_EQ(g().enemies[0].image->x(), 620);
+}
+
 TEST_F(Projectiles, KillCountsOnlyForTheTowerThatFired) {
     for (bool rebuilt : {false, true}) {
         SCOPED_TRACE(rebuilt);
