@@ -177,6 +177,19 @@ TEST_F(Chains, RemovingTheTowerTakesItsBeamsWithIt) {
     EXPECT_EQ(g().towers.count(slot), 0u);
 }
 
+// A sold beam tower still fires through its 400 ms fade; the beams it makes then go with it.
+TEST_F(Chains, BeamsMadeDuringTheSalesFadeGoWithTheTower) {
+    advance_to(5000);
+    enemy_at("tank", s.x + 100, s.y);
+    game::remove_tower(g(), slot);
+    game::towers_shoot(g());
+    game::projectiles_move(g());
+    ASSERT_EQ(g().projectiles.size(), 1u);
+    advance_to(5500);
+    EXPECT_EQ(g().towers.count(slot), 0u);
+    EXPECT_TRUE(g().projectiles.empty());
+}
+
 TEST_F(Chains, RebuildLeavesThePreviousTowersBulletsInFlight) {
     advance_to(5000);
     enemy_at("tank", s.x + 100, s.y);
@@ -334,7 +347,8 @@ TEST_F(Projectiles, ASplashOverADyingEnemyPaysItsMoneyOnce) {
 TEST_F(Projectiles, ALaserHitPushesBackByItsRangeOverThreeMsAUnit) {
     game::Enemy& tank = enemy_at("tank", 600, 300, 20, 1000);
     tank.mode = game::EnemyMode::move;
-    game::Projectile& bolt = listed(g(), game::make_projectile(g(), game::ProjectileKind::blue_laser, 595, 300, 0));
+    game::Projectile& bolt =
+        listed(g(), game::make_projectile(g(), game::ProjectileKind::blue_laser, 595, 300, 0));
     bolt.damage = 1;
     bolt.pushback_range = 20;
     bolt.freezeduration.reset();
