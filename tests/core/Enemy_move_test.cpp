@@ -252,6 +252,24 @@ TEST_F(Field, DodgeSpinsMovesAndCountsWhenItEnds) {
     EXPECT_EQ(enemy().evade_reload_time, at(1290));
 }
 
+// The dodge is started by the hit tests themselves: a real shot coming within the plane's evade
+// circle, still short of its hit circle, sets the plane dodging away from it.
+TEST_F(Field, ARealShotInTheCollisionPassStartsTheDodge) {
+    spawn("super_plane", 600, 300);
+    frame();
+    ASSERT_TRUE(enemy().evade_radius);
+    ASSERT_GT(*enemy().evade_radius, 100 + 3); // the shot below is 100 away: in the evade circle only
+    game::Projectile p = game::make_projectile(g(), game::ProjectileKind::cannon_white, 500, 300, 0);
+    p.radius = 3;
+    g().layers.enemylayergroup->insert(p.image);
+    g().projectiles.push_back(std::move(p));
+    const double before = enemy().evade_reload_time;
+    game::projectiles_collision_detection(g());
+    EXPECT_EQ(enemy().evade_reload_time, t);
+    EXPECT_NE(enemy().evade_reload_time, before);
+    EXPECT_EQ(enemy().enemy_sprite->sequence().start, 5);
+}
+
 TEST_F(Field, DodgeRefusals) {
     spawn("evade_plane", 700, 300);
     spawn("super_plane", 700, 400);
