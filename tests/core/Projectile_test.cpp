@@ -352,7 +352,7 @@ TEST_F(Projectiles, ALaserHitPushesBackByItsRangeOverThreeMsAUnit) {
     bolt.damage = 1;
     bolt.pushback_range = 20;
     bolt.freezeduration.reset();
-    const double t0 = g().game_time;
+    const double t0 = g().clock.game_time;
     EXPECT_TRUE(game::projectile_check_enemy_collision(g(), 0));
     EXPECT_EQ(g().enemies[0].mode, game::EnemyMode::pushed);
     advance_to(t0 + 50);
