@@ -20,7 +20,7 @@ play: configure
 	./$(BUILD)/mothership $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 300
+	@sh tools/run-tests $(BUILD) $(JOBS)
 
 # Second build directory: sanitizers on, warnings as errors, benches left out.
 test-sanitize:
