@@ -108,6 +108,8 @@ void init_levels(Game& g) {
     register_wave_callback(g, "set_mob_splitting_objective", set_mob_splitting_objective);
     register_wave_callback(g, "rate_the_game", rate_the_game);
     register_crash_callbacks(g);
+    register_tutorial_callbacks(g);
+    register_info_panels(g);
 }
 
 void register_wave_callback(Game& g, std::string name, Wave_callback fn) {

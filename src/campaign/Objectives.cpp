@@ -45,8 +45,8 @@ bool objective_fullfilled(const Game& g, std::string_view name) {
 bool set_objective_fullfilled(Game& g, std::string_view name) {
     track(g, "Set Objective Fulfilled: " + std::string(name));
     if (get_current_objective(g) == name) {
-        // remove_tutorial(g) (objective banner)
-        // tut_blink_off(g) (tutorial markers)
+        remove_tutorial(g);
+        tut_blink_off(g);
     }
     for (Objective& o : g.objectives) {
         if (o.name != name) continue;

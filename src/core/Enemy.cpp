@@ -285,10 +285,7 @@ void set_enemy_shadows_invisible(Game& g) {
 }
 
 bool on_enemy_touch(Game& g, const platform::TouchEvent& event) {
-    (void)g;
-    if (event.phase == platform::TouchPhase::began && event.target) {
-        // infobox_set_enemy(g, event.target->id()) (info box)
-    }
+    if (event.phase == platform::TouchPhase::began && event.target) infobox_set_enemy(g, event.target->id());
     return false;
 }
 

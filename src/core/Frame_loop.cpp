@@ -170,13 +170,13 @@ void initialize(Game& g) {
     init_ship(g);
     init_towers(g);
     init_levels(g);
-    // init_infobox(g) (info box)
+    init_infobox(g);
     if (g.PRINT_MONEY_PER_LEVEL) print_money_per_level(g);
     init_objectives(g);
     create_spell_menu(g);
     create_game_menu(g);
     create_enemies_left_bar(g);
-    // tutorial_create(g) (objective banner)
+    tutorial_create(g);
     for (const auto& layer : {g.layers.backgroundgroup, g.layers.alittlehighergroup, g.layers.towerlayergroup,
                               g.layers.enemylayergroup, g.layers.midlayergroup, g.layers.circlelayergroup,
                               g.layers.toplayergroup, g.layers.menulayergroup})
@@ -198,7 +198,7 @@ const FrameStep frame_steps[] = {
     {"menus_update",        menus_update                         },
     {"levels_update",       levels_update                        },
     {"title_update",        title_update                         },
- // tutorial_update(g) (tutorial)
+    {"tutorial_update",     tutorial_update                      },
     {"sound_update",        sound_update                         },
     {"next_level",          [](Game& g) { next_level(g); }       },
 };

@@ -32,7 +32,8 @@
 #include "campaign/Storyscreens.hpp"
 #include "campaign/Crash.hpp"
 #include "campaign/Rate_the_game.hpp"
-// campaign:      #include "campaign/Tutorial.hpp"
+#include "campaign/Tutorial.hpp"
+#include "campaign/Tutorial_infopanels.hpp"
 #include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
 #include "menus/Menu_load.hpp"
@@ -40,7 +41,7 @@
 #include "menus/Final_screen.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Upgrademenu.hpp"
-// menus:         #include "menus/Infobox.hpp"
+#include "menus/Infobox.hpp"
 #include "menus/XPMenu.hpp"
 #include "technologies/Spelleffects.hpp"
 #include "technologies/Spellmenu.hpp"
@@ -170,7 +171,8 @@ struct Game {
     Crash crash;
     StoreIds store_ids;                      // the rating prompt's store identifiers
     std::unique_ptr<platform::Alerts> alerts; // native alerts, made when first asked
-    // campaign:      tutorial
+    Tutorial tutorial;     // the objective banner and the markers
+    Infopanels infopanels; // the open info panels
     Hud hud;
     EnemiesLeftBar enemies_left_bar; // shown inside the in-game buttons' group
     GameMenu gamemenu;          // the in-game buttons and the help overlay
@@ -181,7 +183,7 @@ struct Game {
     int active_slot_id = 0; // the tower slot of the open ring menu, 0 when none
     Buildmenu buildmenu;
     Upgrademenu upgrademenu;
-    // menus:         infobox
+    Infobox infobox;
     XPMenu xpmenu;
     SpellsBought spells_bought;            // per technology: price and ownership
     Spelleffects spelleffects;             // per technology: the cooldown clock; none counts as ready

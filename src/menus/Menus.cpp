@@ -22,12 +22,6 @@ bool storyscreen_open(const Game& g) {
     return is_storyscreen_open(g);
 }
 
-// The tutorial's open info panels (infotext_pointer not empty) join here with the tutorial panels.
-bool infotext_open(const Game& g) {
-    (void)g;
-    return false;
-}
-
 void resume_channels(Game& g) {
     g.audio->resume_all();
     g.gamemenu.channels_paused = false;
@@ -413,18 +407,18 @@ void close_menus(Game& g) {
     close_upgrade_menu(g);
     skip_storyscreen(g);
     close_all_confirm_menus(g);
-    // close_infobox(g) (info box)
+    close_infobox(g);
     remove_info_screen(g);
-    // fadeout_infotext(g) (tutorial info panels)
+    fadeout_infotext(g);
 }
 
 void close_menus2(Game& g) {
     close_build_menu(g);
     close_upgrade_menu(g);
     close_all_confirm_menus(g);
-    // close_infobox(g) (info box)
+    close_infobox(g);
     remove_info_screen(g);
-    // fadeout_infotext(g) (tutorial info panels)
+    fadeout_infotext(g);
 }
 
 void close_menus3(Game& g) {
@@ -433,14 +427,14 @@ void close_menus3(Game& g) {
     skip_storyscreen(g);
     close_all_confirm_menus(g);
     remove_info_screen(g);
-    // fadeout_infotext(g) (tutorial info panels)
+    fadeout_infotext(g);
 }
 
 void menus_update(Game& g) {
     spellmenu_update(g);
     buildmenu_update(g);
     upgrademenu_update(g);
-    // infobox_update(g) (info box)
+    infobox_update(g);
 }
 
 bool back_to_main_menu(Game& g) {

@@ -163,36 +163,7 @@ TEST(WaveCallbacks, registered_names_run_and_unknown_names_answer_false) {
 // spawns without it. The names below wait for the modules that own them; when a module lands it
 // registers its callbacks and takes them off this list.
 TEST(WaveCallbacks, every_callback_of_the_campaign_is_registered_but_those_still_waiting) {
-    const std::set<std::string> waiting = {
-        // the tutorial
-        "set_tutorial_towers",
-        "empty_slots_blink_on",
-        "one_tower_slot_blink_on",
-        "repair_blink_on",
-        "spelltower_blink_on",
-        "set_tutorial_battleship",
-        "debug_weak_towers",
-        // the tutorial's info panels
-        "show_info_basic",
-        "show_info_scout",
-        "show_info_towers_1",
-        "show_info_towers_1a",
-        "show_info_towers_2",
-        "show_info_towers_2a",
-        "show_info_plane",
-        "show_info_specialballs",
-        "show_info_buy_repair",
-        "show_info_mine",
-        "show_info_tech_tower",
-        "show_info_enemiesleft",
-        "show_info_reminder",
-        "show_info_bomber",
-        "show_info_shield",
-        "show_info_tank",
-        "show_info_artillery",
-        "show_info_stealth",
-        "show_info_mob",
-    };
+    const std::set<std::string> waiting = {};
     GameFixture f;
     f.start();
     const game::Game& g = f.g();

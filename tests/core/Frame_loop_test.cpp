@@ -255,7 +255,7 @@ TEST(FrameLoop, RunningFrameStepsComeInTheirOrder) {
         "repair_ship",         "enemies_update", "towers_shoot", "projectiles_move", "spells_update",
         "specialballs_update", "set_life_money", "menus_update", "levels_update",    "title_update",
         "tutorial_update",     "sound_update",   "next_level"};
-    const std::vector<std::string> waiting = {"tutorial_update"};
+    const std::vector<std::string> waiting = {};
     std::vector<std::string> expected;
     for (const auto& step : rules)
         if (std::find(waiting.begin(), waiting.end(), step) == waiting.end()) expected.push_back(step);

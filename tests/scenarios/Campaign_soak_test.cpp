@@ -2,6 +2,7 @@
 // built and upgraded through the game's own functions; every wave spawns, every level ends and
 // the next begins with its title card. Prints each level's length in game time.
 #include "campaign/Levels.hpp"
+#include "campaign/Tutorial_infopanels.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_upgrade.hpp"
@@ -53,8 +54,7 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
     g.rng.seed(2024);
     f.step(100);
     game::next_level(g); // the new game
-    // Stands in for the tutorial's two pre-built towers and its credits, which come with the
-    // tutorial's own callbacks.
+    // A head start for the scripted defence, which builds without the tutorial's credits.
     g.ship.money += 1000;
 
     std::vector<double> length(22, 0);
@@ -70,6 +70,8 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
         stamp += frame_ms;
         f.step(stamp);
         play(g, ++frame);
+        // An info panel stands the battle still until the player taps it away.
+        if (game::infotext_open(g)) f.tap(g.disp_width / 2, g.disp_height / 2 - 190);
         // Level 9 asks for a rating: the player declines and plays on.
         if (g.alerts && g.alerts->open_count() > 0)
             if (const auto no = g.alerts->button_position(2)) f.press(no->x, no->y);

@@ -213,7 +213,7 @@ TEST(SpellBar, OneBannerAtATimeAtItsDevicePlaceAndTheResetTakesItAway) {
         game::set_infotext(b.g(), game::mines_aim_text);
         int banners = 0;
         for (const auto& c : b->layers.toplayergroup->children())
-            if (auto t = std::dynamic_pointer_cast<platform::Text>(c)) {
+            if (auto t = std::dynamic_pointer_cast<platform::Text>(c); t && t != b->tutorial.tutorial_text) {
                 ++banners;
                 EXPECT_EQ(t->text(), game::mines_aim_text);
                 EXPECT_DOUBLE_EQ(t->y(), phone ? 452 : 580);

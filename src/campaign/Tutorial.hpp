@@ -1,0 +1,56 @@
+// The tutorial's own tools: the objective banner, the golden-ring markers with the credit that pays
+// for the first steps, the two towers that stand ready in level 1 and the battleship loan.
+#pragma once
+
+#include "platform/Timers.hpp"
+#include "platform/Tweens.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class RectShape;
+class Text;
+} // namespace platform
+
+namespace game {
+
+struct Game;
+
+inline constexpr double tutorial_text_size = 30;
+inline constexpr double tutorial_above_bottom = 140; // the banner's centre above the view's bottom
+inline constexpr double tutorial_band_height = 35;
+inline constexpr double tutorial_band_alpha = 0.7;
+inline constexpr double tutorial_show_ms = 1000;
+inline constexpr double tutorial_hide_ms = 600;
+inline constexpr double tutorial_marker_ms = 500;
+inline constexpr double tutorial_spell_marker_rise = 18;
+
+struct Tutorial {
+    std::shared_ptr<platform::Text> tutorial_text; // in toplayergroup, transparent while hidden
+    std::shared_ptr<platform::RectShape> tut_back; // the band under the text
+    // The objective the banner handled last: "" at program start, none when it was none. Kept
+    // across new games and loads, so a banner is never repeated for the same objective.
+    std::optional<std::string> tut_current = std::string();
+    platform::TimerHandle tut_timer; // the marker ticks; at most one runs
+};
+
+void tutorial_create(Game& g);
+void tutorial_update(Game& g);
+void show_tutorial(Game& g, std::string_view text);
+void remove_tutorial(Game& g);
+void tut_blink_off(Game& g);
+
+// The wave callbacks.
+void empty_slots_blink_on(Game& g);
+void one_tower_slot_blink_on(Game& g);
+void repair_blink_on(Game& g);
+void spelltower_blink_on(Game& g);
+void set_tutorial_battleship(Game& g);
+void set_tutorial_towers(Game& g);
+void debug_weak_towers(Game& g);
+void register_tutorial_callbacks(Game& g);
+
+} // namespace game

@@ -1,0 +1,233 @@
+// The tutorial's tools on a quiet battlefield: the objective banner with its waits, the markers of
+// every starter with their credits, the pre-built towers and the battleship loan.
+#include "campaign/Tutorial.hpp"
+
+#include "campaign/Objectives.hpp"
+#include "campaign/Storyscreens.hpp"
+#include "core/Game.hpp"
+#include "core/Tower.hpp"
+#include "core/Tower_upgrade.hpp"
+#include "platform/ParticleNode.hpp"
+#include "platform/Shapes.hpp"
+#include "platform/Text.hpp"
+#include "support/Game_fixture.hpp"
+#include "technologies/Spelleffects.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using testing_support::GameFixture;
+using testing_support::GameOptions;
+
+GameOptions quiet(int level, bool phone = false) {
+    GameOptions o;
+    o.level = level;
+    o.quiet = true;
+    if (phone) {
+        o.height = 640;
+        o.model = "iPhone";
+    }
+    return o;
+}
+
+struct TutorialTest : ::testing::Test {
+    GameFixture f{quiet(2)};
+    game::Game& g = f.g();
+    game::Tutorial& t = g.tutorial;
+
+    void SetUp() override {
+        f.start();
+        f.step(1000);
+        ASSERT_TRUE(g.clock.game_running);
+    }
+    void frames(double ms) { f.step_to(f.last_stamp() + ms); }
+    // Makes the first unspawned wave wait for this objective, with the objectives fresh.
+    void make_current(const char* objective) {
+        for (game::Wave& w : g.levels[static_cast<std::size_t>(g.current_level) - 1].waves)
+            if (!w.spawned) {
+                w.condition = objective;
+                break;
+            }
+        game::init_objectives(g);
+    }
+    std::string banner() { return t.tutorial_text->alpha() > 0.5 ? t.tutorial_text->text() : ""; }
+    // The places of the markers drawn within the next ms, read as each is drawn (they are short).
+    std::vector<platform::Vec2> markers_during(double ms) {
+        std::vector<platform::Vec2> at;
+        const double end = f.last_stamp() + ms;
+        while (f.last_stamp() < end) {
+            const int before = g.emitter_count;
+            f.step(f.last_stamp() + 16);
+            for (int n = before + 1; n <= g.emitter_count; ++n)
+                if (auto node = g.particles->node("emitter" + std::to_string(n)))
+                    at.push_back({node->x(), node->y()});
+        }
+        return at;
+    }
+    platform::Vec2 slot(int s) { return game::get_slot_position(g, s); }
+};
+
+TEST_F(TutorialTest, the_banner_tells_the_current_objective_and_goes_when_it_is_fulfilled) {
+    make_current("upgrade_tower");
+    frames(1100);
+    EXPECT_EQ(banner(), "Upgrade a tower to continue");
+    EXPECT_NEAR(t.tut_back->alpha(), 0.7, 1e-9);
+    EXPECT_GT(t.tut_back->width(), g.disp_width - 1);
+    EXPECT_NEAR(t.tutorial_text->y(), g.disp_height - 140, 1e-9);
+    game::set_objective_fullfilled(g, "kill_all"); // not the current one: the banner stays
+    frames(700);
+    EXPECT_EQ(banner(), "Upgrade a tower to continue");
+    game::set_objective_fullfilled(g, "upgrade_tower");
+    frames(700);
+    EXPECT_DOUBLE_EQ(t.tutorial_text->alpha(), 0);
+    EXPECT_DOUBLE_EQ(t.tut_back->alpha(), 0);
+    // The same objective again (a second wave waiting for it) brings no second banner.
+    make_current("upgrade_tower");
+    frames(1100);
+    EXPECT_EQ(banner(), "");
+}
+
+TEST_F(TutorialTest, an_objective_already_fulfilled_when_it_becomes_current_shows_no_banner) {
+    make_current("build_tower");
+    game::set_objective_fullfilled(g, "build_tower");
+    frames(1100);
+    EXPECT_EQ(banner(), "");
+}
+
+TEST_F(TutorialTest, a_banner_due_during_a_dialog_comes_right_after_it) {
+    game::show_storyline(g, "mission2");
+    make_current("build_spell_tower");
+    frames(1500);
+    EXPECT_EQ(banner(), "");
+    game::skip_whole_storyline(g);
+    frames(1500);
+    ASSERT_FALSE(game::is_storyscreen_open(g));
+    EXPECT_EQ(banner(), "Build a tech tower to continue");
+}
+
+struct StarterCase {
+    const char* name;
+    void (*starter)(game::Game&);
+    double credit;
+    double money_added;
+};
+
+TEST_F(TutorialTest, each_starter_sets_its_credit_and_marks_its_places_every_half_second) {
+    ASSERT_TRUE(game::set_tower_with_budget(g, 3, game::TowerType::cannon, 1000));
+    ASSERT_TRUE(game::set_tower_with_budget(g, 6, game::TowerType::spelltower, 1000));
+    const auto button = [this](game::SpellId id) {
+        const auto& bar = g.spellmenu.imagegroup;
+        const auto& b = g.spellmenu.image[id];
+        return platform::Vec2{bar->x() + b->x(), bar->y() + b->y() - 18};
+    };
+    std::vector<platform::Vec2> empty;
+    for (int s : {1, 2, 4, 5, 7, 8}) empty.push_back(slot(s));
+    struct Case {
+        StarterCase c;
+        std::vector<platform::Vec2> places;
+    };
+    const std::vector<Case> cases = {
+        {{"empty_slots_blink_on", game::empty_slots_blink_on, 100, 0},      empty                          },
+        {{"one_tower_slot_blink_on", game::one_tower_slot_blink_on, 50, 0}, {slot(3)}                      },
+        {{"repair_blink_on", game::repair_blink_on, 150, 0},                {button(game::SpellId::repair)}},
+        {{"spelltower_blink_on", game::spelltower_blink_on, 25, 25},        {slot(6)}                      },
+        {{"set_tutorial_battleship", game::set_tutorial_battleship, 25, 0},
+         {button(game::SpellId::battleship)}                                                               },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.c.name);
+        const double money = g.ship.money;
+        c.c.starter(g);
+        EXPECT_DOUBLE_EQ(g.objective_money, c.c.credit);
+        EXPECT_DOUBLE_EQ(g.ship.money, money + c.c.money_added);
+        EXPECT_TRUE(markers_during(450).empty()) << "the first markers come 500 ms after the start";
+        for (int tick = 0; tick < 2; ++tick) {
+            auto at = markers_during(500);
+            ASSERT_EQ(at.size(), c.places.size());
+            for (std::size_t i = 0; i < at.size(); ++i) {
+                EXPECT_NEAR(at[i].x, c.places[i].x, 1e-6);
+                EXPECT_NEAR(at[i].y, c.places[i].y, 1e-6);
+            }
+        }
+        frames(50);
+    }
+}
+
+TEST_F(TutorialTest, markers_follow_the_field_go_on_while_paused_and_stop_with_the_current_objective) {
+    make_current("build_tower");
+    game::empty_slots_blink_on(g);
+    frames(520);
+    ASSERT_TRUE(game::set_tower_with_budget(g, 1, game::TowerType::laser, 1000));
+    EXPECT_EQ(markers_during(500).size(), 7u) << "a built slot stops getting markers at the next tick";
+    game::pause(g);
+    EXPECT_EQ(markers_during(500).size(), 7u);
+    game::unpause(g);
+    // While no tower stands the upgrade starter draws nothing.
+    game::sell_tower(g, 1);
+    game::one_tower_slot_blink_on(g);
+    EXPECT_TRUE(markers_during(1100).empty());
+    game::set_objective_fullfilled(g, "build_tower");
+    game::set_tower_with_budget(g, 2, game::TowerType::laser, 1000);
+    EXPECT_TRUE(markers_during(1100).empty()) << "fulfilling the current objective stops the markers";
+    EXPECT_FALSE(g.pf.timer_active(t.tut_timer));
+}
+
+TEST(TutorialTowers, level_1_starts_with_a_raised_tesla_and_missile_tower_shown_at_once_for_free) {
+    GameFixture f{quiet(1)};
+    f.start();
+    f.step(1000);
+    game::Game& g = f.g();
+    const double money = g.ship.money;
+    game::set_tutorial_towers(g);
+    EXPECT_DOUBLE_EQ(g.ship.money, money);
+    ASSERT_TRUE(g.towers.count(5) && g.towers.count(2));
+    EXPECT_EQ(g.towers.size(), 2u);
+    const game::Tower& tesla = g.towers.at(5);
+    const game::Tower& missile = g.towers.at(2);
+    EXPECT_EQ(tesla.ttype, game::TowerType::tesla);
+    EXPECT_EQ(missile.ttype, game::TowerType::missile);
+    EXPECT_EQ(game::upgrade_level(tesla, 1), 2);
+    EXPECT_EQ(game::upgrade_levels_sum(tesla), 2);
+    EXPECT_EQ(game::upgrade_level(missile, 3), 3);
+    EXPECT_EQ(game::upgrade_levels_sum(missile), 3);
+    f.step(f.last_stamp() + 16);
+    EXPECT_DOUBLE_EQ(tesla.image->alpha(), 1);
+    EXPECT_DOUBLE_EQ(missile.image->alpha(), 1);
+}
+
+TEST_F(TutorialTest, the_battleship_loan_makes_it_owned_and_ready_at_once_and_remembers_the_ownership) {
+    game::SpellBought& b = g.spells_bought[game::SpellId::battleship];
+    b.bought = false;
+    auto& clock = g.spelleffects[game::SpellId::battleship];
+    clock = game::SpellClock{g.clock.game_time, 90000};
+    ASSERT_FALSE(game::spell_ready(g, game::SpellId::battleship));
+    game::set_tutorial_battleship(g);
+    EXPECT_TRUE(b.bought);
+    EXPECT_EQ(b.storybought, true);
+    EXPECT_EQ(b.buffbought, false);
+    EXPECT_TRUE(game::spell_ready(g, game::SpellId::battleship));
+    EXPECT_FALSE(g.spellmenu.cost_text[game::SpellId::battleship].has_value());
+    EXPECT_TRUE(g.pf.timer_active(t.tut_timer));
+}
+
+TEST(TutorialBanner, picture_with_a_marker_on_tablet_and_phone) {
+    for (bool phone : {false, true}) {
+        GameFixture f{quiet(1, phone)};
+        f.start();
+        f.step(1000);
+        game::Game& g = f.g();
+        game::set_tutorial_towers(g);
+        game::show_tutorial(g, "Upgrade a tower to continue");
+        game::one_tower_slot_blink_on(g);
+        f.step_to(f.last_stamp() + 1200);
+        EXPECT_DOUBLE_EQ(g.tutorial.tutorial_text->alpha(), 1);
+        EXPECT_LT(g.tutorial.tutorial_text->width(), g.disp_width);
+        f.snapshot(phone ? "tutorial_banner_phone" : "tutorial_banner_tablet");
+    }
+}
+
+} // namespace
