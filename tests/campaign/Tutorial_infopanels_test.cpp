@@ -46,7 +46,7 @@ TEST_F(Panels, a_panel_stands_above_everything_pauses_and_a_tap_on_the_field_clo
     game::show_infoscreen(g, "Scout:\nA quick one.");
     EXPECT_FALSE(g.clock.game_running);
     ASSERT_EQ(open.size(), 1u);
-    const auto& panel = open[0];
+    const auto panel = open[0];
     EXPECT_EQ(g.pf.stage()->children().back(), panel) << "the panel lies above every layer";
     EXPECT_DOUBLE_EQ(panel->x(), g.disp_width / 2 - 300);
     EXPECT_DOUBLE_EQ(panel->y(), g.disp_height / 2 - 200);
