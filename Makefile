@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize bench deps configure build clean
+.PHONY: play test test-sanitize fuzz bench deps configure build clean
 
 deps:
 	@sh tools/install-deps
@@ -26,8 +26,16 @@ test: build
 test-sanitize:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DMOTHERSHIP_SANITIZE=ON -DMOTHERSHIP_WERROR=ON -DMOTHERSHIP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
+# The save readers under libFuzzer for FUZZ_SECONDS, from the seed files; a finding stops it non-zero.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DMOTHERSHIP_FUZZ=ON -DMOTHERSHIP_BENCH=OFF > build-fuzz.configure.log 2>&1 || (cat build-fuzz.configure.log; exit 1)
+	@cmake --build build-fuzz -j $(JOBS) --target savegame_fuzz
+	@mkdir -p build-fuzz/corpus
+	cd build-fuzz && SDL_AUDIODRIVER=dummy ./savegame_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 corpus ../fuzz/seeds
+
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz
