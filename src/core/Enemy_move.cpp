@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace game {
 
@@ -142,6 +143,11 @@ void enemies_shoot(Game& g) {
 }
 
 void enemies_move(Game& g) {
+    // The stealth generators, dying ones included: a short list, usually empty, so the cover test
+    // costs nothing on a field without them.
+    std::vector<std::size_t> generators;
+    for (std::size_t k = 0; k < g.enemies.size(); ++k)
+        if (g.enemies[k].etype == Etype::stealth_gen) generators.push_back(k);
     for (std::size_t i = g.enemies.size(); i-- > 0;) {
         if (i >= g.enemies.size()) continue;
         Enemy& e = g.enemies[i];
@@ -164,9 +170,11 @@ void enemies_move(Game& g) {
         // 3. Stealth generators, dying ones included, cover the others within their range.
         bool covered = false;
         if (e.etype != Etype::stealth_gen) {
-            for (std::size_t k = 0; k < g.enemies.size() && !covered; ++k) {
+            for (std::size_t n = 0; n < generators.size() && !covered; ++n) {
+                const std::size_t k = generators[n];
+                if (k == i || k >= g.enemies.size()) continue;
                 const Enemy& gen = g.enemies[k];
-                if (k == i || gen.etype != Etype::stealth_gen) continue;
+                if (gen.etype != Etype::stealth_gen) continue;
                 covered =
                     get_distance(e.image->x(), e.image->y(), gen.image->x(), gen.image->y()) < gen.range;
             }

@@ -101,7 +101,8 @@ double particle_factor_of_load(double n) {
 }
 
 double particle_factor(const Game& g) {
-    double n = static_cast<double>(g.particles->particle_count() + g.projectiles.size() + g.enemies.size());
+    double n =
+        static_cast<double>(g.particles->particle_count() + live_projectile_count(g) + g.enemies.size());
     return particle_factor_of_load(n);
 }
 

@@ -150,6 +150,7 @@ struct Game {
     double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
     // final enemy:   its balls and takings live in its enemy record (Enemy::boss)
     ProjectileList projectiles, enemy_projectiles; // creation order; the rules walk them newest first
+    ProjectilePass projectile_pass;                // open while projectiles_move walks the lists
     std::vector<MobTransition> mobtransitions;     // angry-mob halves in flight, walked last to first
     SpecialballList Specialballs;                  // creation order, walked last to first
     std::vector<Level> levels;            // level n is levels[n - 1]; built once, by init_levels

@@ -86,7 +86,11 @@ std::string_view projectile_kind_name(ProjectileKind kind) {
 }
 
 bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image) {
-    return i < list.size() && list[i].image.get() == image;
+    return i < list.size() && !list[i].removed && list[i].image.get() == image;
+}
+
+std::size_t live_projectile_count(const Game& g) {
+    return g.projectiles.size() - g.projectile_pass.removed;
 }
 
 // ---- the one constructor
@@ -263,13 +267,26 @@ void play_projectile_sound(Game& g, const Projectile& p) {
 // ---- removal
 
 void remove_projectile(Game& g, std::size_t index) {
-    if (index >= g.projectiles.size()) return;
+    if (index >= g.projectiles.size() || g.projectiles[index].removed) return;
     Projectile& p = g.projectiles[index];
     if (p.emitter_name && g.particles) g.particles->delete_emitter(*p.emitter_name);
     if (p.animation_sprite) p.animation_sprite->remove();
     if (p.image) p.image->remove();
     if (p.sheet_w) check_out_spritesheet(g, p.image_source, *p.sheet_w, p.sheet_h.value_or(*p.sheet_w));
+    if (g.projectile_pass.open) {
+        // The entry stays (keeping its picture, so no new picture can take its address) until the
+        // pass compacts the list.
+        p.removed = true;
+        g.projectile_pass.removed += 1;
+        return;
+    }
     g.projectiles.erase(g.projectiles.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void compact_projectiles(Game& g) {
+    if (g.projectile_pass.removed == 0) return;
+    std::erase_if(g.projectiles, [](const Projectile& p) { return p.removed; });
+    g.projectile_pass.removed = 0;
 }
 
 void remove_enemy_projectile(Game& g, std::size_t index) {
@@ -292,7 +309,8 @@ void remove_all_projectiles_except_mines(Game& g) {
 void remove_tower_beams(Game& g, int slot) {
     // Newest first; removing entry i leaves every lower index in place.
     for (std::size_t i = g.projectiles.size(); i-- > 0;)
-        if (is_beam(g.projectiles[i]) && g.projectiles[i].tower_id == slot) remove_projectile(g, i);
+        if (!g.projectiles[i].removed && is_beam(g.projectiles[i]) && g.projectiles[i].tower_id == slot)
+            remove_projectile(g, i);
 }
 
 } // namespace game

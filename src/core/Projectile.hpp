@@ -5,6 +5,7 @@
 #include "core/Projectile_types.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ struct Projectile {
     // The firing tower's image: a kill counts only for the tower that fired, not for a later tower
     // built on the same slot while the shot flew.
     std::weak_ptr<platform::DisplayObject> tower_image;
+    // Removed during a flight pass: its picture and references are gone, the entry waits for the
+    // pass's end, when the list is compacted once, so removals do not move the records behind it.
+    bool removed = false;
 
     double x() const;
     double y() const;
@@ -67,8 +71,18 @@ struct Projectile {
 
 using ProjectileList = std::vector<Projectile>;
 
+// The flight pass of projectiles_move: while it is open, removed player-side projectiles stay as
+// marked entries (skipped by every walk) until it closes.
+struct ProjectilePass {
+    bool open = false;
+    std::size_t removed = 0; // marked entries waiting for the compaction
+};
+// Player-side projectiles that are really on the field (marked entries left out).
+std::size_t live_projectile_count(const Game& g);
+
 bool is_beam(const Projectile& p);
-// Whether list[i] is still the record whose picture is image: entries leave the lists during walks.
+// Whether list[i] is still the record whose picture is image and not removed: entries leave the
+// lists during walks.
 bool still_at(const ProjectileList& list, std::size_t i, const platform::DisplayObject* image);
 
 // A fresh record of that kind with its picture at (x, y), in no list and no layer. leech_step picks
@@ -92,17 +106,33 @@ void homing(Game& g, std::size_t index);
 void build_beam_chain(Game& g, int slot, ProjectileKind kind, double creation_time);
 
 // ---- hits (Projectile_hits.cpp)
-// Where the enemies stood when it was taken: the hit tests refuse far pairs on it without touching
-// the enemy records. Enemies do not move during the projectile pass (dodges and pushes are tweens);
-// when the list loses an entry the snapshot is taken again.
+// Where the enemies stood when it was taken, with a uniform grid over them (each enemy listed in
+// the cells its reach touches): a hit test visits only the enemies listed in the cells of its own
+// circle, in the order of the full walk (newest first), and refuses far pairs without touching
+// the enemy records. Enemies do not move during the projectile
+// pass (dodges and pushes are tweens); when the list loses an entry the snapshot is taken again.
 struct EnemyField {
     struct Spot {
         double x = 0;
         double y = 0;
-        double reach = 0; // the larger of the hit and the evade radius
+        double reach = 0;  // the larger of the hit and the evade radius
+        double radius = 0; // the hit radius alone (splash)
     };
     std::vector<Spot> spots;
     const void* list = nullptr; // the list's storage when it was taken
+    // The grid: cells of `cell` units from (x0, y0); cell c holds items[start[c] .. start[c + 1]).
+    double cell = 64;
+    double x0 = 0, y0 = 0;
+    int columns = 0, rows = 0;
+    std::vector<std::uint32_t> start;
+    std::vector<std::uint32_t> items;
+    std::vector<std::uint32_t> found; // scratch of the hit walk
+    std::vector<std::uint32_t> splash_found;
+
+    // Indices below `below` of the enemies whose spot passes the far-pair refusal for a circle of
+    // radius r at (x, y) (against reach, or the hit radius when hit_radius_only), newest first.
+    void candidates(double x, double y, double r, std::size_t below, bool hit_radius_only,
+                    std::vector<std::uint32_t>& out) const;
 };
 void take_enemy_field(const Game& g, EnemyField& field);
 
@@ -118,7 +148,10 @@ void projectiles_collision_detection(Game& g);
 void projectiles_collision_detection(Game& g, EnemyField& field);
 
 // ---- removal
+// Inside the flight pass the entry is only marked (see ProjectilePass); outside it goes at once.
 void remove_projectile(Game& g, std::size_t index);
+// Drops the marked entries, keeping the order of the others.
+void compact_projectiles(Game& g);
 void remove_enemy_projectile(Game& g, std::size_t index);
 void remove_all_projectiles(Game& g);
 // Laid mines stay on the field into the next level.

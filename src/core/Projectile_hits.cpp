@@ -15,6 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
 
 namespace game {
 
@@ -34,12 +38,108 @@ bool meets(const Projectile& p, const Enemy& e, double radius) {
 
 } // namespace
 
+namespace {
+
+// The refusal of far pairs the hit walk makes, widened by a hair so that it never refuses a pair
+// the exact test would accept.
+double refusal_reach(double r1, double r2) {
+    return (r1 + r2) * (1 + 1e-9) + 1e-9;
+}
+
+// A cell coordinate (in cells, from the grid's corner) as an index in 0 .. n - 1; NaN goes to 0.
+int cell_index(double v, int n) {
+    if (!(v > 0)) return 0;
+    if (v >= n - 1) return n - 1;
+    return static_cast<int>(v);
+}
+
+bool field_is_stale(const Game& g, const EnemyField& field) {
+    return field.spots.size() != g.enemies.size() || field.list != g.enemies.data();
+}
+
+} // namespace
+
 void take_enemy_field(const Game& g, EnemyField& field) {
     field.spots.clear();
     field.spots.reserve(g.enemies.size());
-    for (const Enemy& e : g.enemies)
-        field.spots.push_back({e.image->x(), e.image->y(), std::max(e.radius, e.evade_radius.value_or(0))});
+    double x1 = 0, y1 = 0;
+    bool first = true;
+    for (const Enemy& e : g.enemies) {
+        const EnemyField::Spot s{e.image->x(), e.image->y(), std::max(e.radius, e.evade_radius.value_or(0)),
+                                 e.radius};
+        field.spots.push_back(s);
+        if (!std::isfinite(s.x) || !std::isfinite(s.y)) continue; // the refusal never passes them
+        if (first) {
+            field.x0 = x1 = s.x;
+            field.y0 = y1 = s.y;
+            first = false;
+        }
+        field.x0 = std::min(field.x0, s.x);
+        field.y0 = std::min(field.y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
     field.list = g.enemies.data();
+    // Each enemy sits in the one cell of its centre; a query widens its box by the largest reach.
+    // A field spread far (a stray record) gets larger cells rather than a huge grid.
+    constexpr int most_cells_per_side = 64;
+    field.cell =
+        std::max({64.0, (x1 - field.x0) / most_cells_per_side, (y1 - field.y0) / most_cells_per_side});
+    field.columns = cell_index((x1 - field.x0) / field.cell, most_cells_per_side + 2) + 1;
+    field.rows = cell_index((y1 - field.y0) / field.cell, most_cells_per_side + 2) + 1;
+    const auto cells = static_cast<std::size_t>(field.columns) * static_cast<std::size_t>(field.rows);
+    // Each enemy is listed in every cell its reach (a unit wider) touches, so a query looks only at
+    // the cells of its own circle.
+    auto each_cell = [&field](const EnemyField::Spot& s, auto&& fn) {
+        if (!std::isfinite(s.x) || !std::isfinite(s.y)) return;
+        const double r = s.reach + 1;
+        const int cx0 = cell_index((s.x - r - field.x0) / field.cell, field.columns);
+        const int cx1 = cell_index((s.x + r - field.x0) / field.cell, field.columns);
+        const int cy0 = cell_index((s.y - r - field.y0) / field.cell, field.rows);
+        const int cy1 = cell_index((s.y + r - field.y0) / field.cell, field.rows);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                fn(static_cast<std::size_t>(cy) * static_cast<std::size_t>(field.columns) +
+                   static_cast<std::size_t>(cx));
+    };
+    field.start.assign(cells + 1, 0);
+    for (const EnemyField::Spot& s : field.spots)
+        each_cell(s, [&field](std::size_t c) { field.start[c + 1] += 1; });
+    for (std::size_t c = 0; c < cells; ++c) field.start[c + 1] += field.start[c];
+    field.items.resize(field.start[cells]);
+    std::vector<std::uint32_t> fill(field.start.begin(), field.start.end() - 1);
+    for (std::size_t i = 0; i < field.spots.size(); ++i)
+        each_cell(field.spots[i],
+                  [&](std::size_t c) { field.items[fill[c]++] = static_cast<std::uint32_t>(i); });
+}
+
+void EnemyField::candidates(double x, double y, double r, std::size_t below, bool hit_radius_only,
+                            std::vector<std::uint32_t>& out) const {
+    out.clear();
+    if (spots.empty() || below == 0) return;
+    // The cells of the circle's own box (a hair wider): every enemy its refusal can pass is listed
+    // in one of them. The border cells also hold the reach beyond the grid, so a box off the grid
+    // is clamped to them, not refused.
+    const double widest = r * (1 + 1e-9) + 1e-6;
+    const double lo_x = (x - widest - x0) / cell, hi_x = (x + widest - x0) / cell;
+    const double lo_y = (y - widest - y0) / cell, hi_y = (y + widest - y0) / cell;
+    const int cx0 = cell_index(lo_x, columns), cx1 = cell_index(hi_x, columns);
+    const int cy0 = cell_index(lo_y, rows), cy1 = cell_index(hi_y, rows);
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            const std::size_t c = static_cast<std::size_t>(cy) * static_cast<std::size_t>(columns) +
+                                  static_cast<std::size_t>(cx);
+            for (std::uint32_t k = start[c]; k < start[c + 1]; ++k) {
+                const std::uint32_t j = items[k];
+                if (j >= below) continue;
+                const Spot& s = spots[j];
+                const double reach = refusal_reach(r, hit_radius_only ? s.radius : s.reach);
+                if (std::abs(x - s.x) <= reach && std::abs(y - s.y) <= reach) out.push_back(j);
+            }
+        }
+    // The order of the full walk, newest enemy first; an enemy listed in two cells counts once.
+    std::sort(out.begin(), out.end(), std::greater<>());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 bool projectile_check_enemy_collision(Game& g, std::size_t index) {
@@ -49,29 +149,20 @@ bool projectile_check_enemy_collision(Game& g, std::size_t index) {
 }
 
 bool projectile_check_enemy_collision(Game& g, std::size_t index, EnemyField& field) {
-    if (index >= g.projectiles.size()) return false;
+    if (index >= g.projectiles.size() || g.projectiles[index].removed) return false;
     const platform::DisplayObject* id = g.projectiles[index].image.get();
     bool destroyed = false;
     // The projectile does not move during the walk: its circle is read once.
     const double px0 = g.projectiles[index].x(), py0 = g.projectiles[index].y();
     const double pr0 = g.projectiles[index].radius;
-    // Newest enemy first. A split removes its mob at once, so the index is checked on every turn.
-    for (std::size_t j = g.enemies.size(); j-- > 0;) {
+    if (field_is_stale(g, field)) take_enemy_field(g, field);
+    // Newest enemy first, only those the circle can reach. A split removes its mob at once: then
+    // the walk goes on below the enemy it stood at, in the list as it is now.
+    std::vector<std::uint32_t>& found = field.found;
+    field.candidates(px0, py0, pr0, g.enemies.size(), false, found);
+    for (std::size_t c = 0; c < found.size(); ++c) {
+        const std::size_t j = found[c];
         if (j >= g.enemies.size()) continue;
-        if (field.spots.size() != g.enemies.size() || field.list != g.enemies.data())
-            take_enemy_field(g, field);
-        // Skips to the next enemy whose spot the circle can reach: the tight part of a busy frame.
-        const EnemyField::Spot* spots = field.spots.data();
-        bool candidate = false;
-        for (;; --j) {
-            const double reach = (pr0 + spots[j].reach) * (1 + 1e-9) + 1e-9;
-            if (std::abs(px0 - spots[j].x) <= reach && std::abs(py0 - spots[j].y) <= reach) {
-                candidate = true;
-                break;
-            }
-            if (j == 0) break;
-        }
-        if (!candidate) break;
         if (!still_at(g.projectiles, index, id)) break;
         const Enemy& e = g.enemies[j];
         if (e.mode == EnemyMode::dead) continue;
@@ -86,14 +177,23 @@ bool projectile_check_enemy_collision(Game& g, std::size_t index, EnemyField& fi
         const double splashradius = p.splashradius, splashdamage = p.splashdamage;
         destroyed = projectile_do_damage(g, index, j);
         if (splashradius > 0) {
-            // Dead enemies take the splash too; a split mob leaves the list during this walk.
-            for (std::size_t k = g.enemies.size(); k-- > 0;) {
+            // Dead enemies take the splash too; a split mob leaves the list during this walk, and
+            // only the mob hit goes, so the lower indices stay.
+            if (field_is_stale(g, field)) take_enemy_field(g, field);
+            std::vector<std::uint32_t>& splashed = field.splash_found;
+            field.candidates(px, py, splashradius, g.enemies.size(), true, splashed);
+            for (const std::uint32_t k : splashed) {
                 if (k >= g.enemies.size()) continue;
                 const Enemy& s = g.enemies[k];
                 if (circles_meet(px, py, splashradius, s.image->x(), s.image->y(), s.radius))
                     projectile_do_splash(g, splashdamage, k);
             }
             destroyed = true;
+        }
+        if (field_is_stale(g, field)) {
+            take_enemy_field(g, field);
+            field.candidates(px0, py0, pr0, j, false, found);
+            c = static_cast<std::size_t>(-1); // the loop's step makes it 0
         }
     }
     return destroyed;
@@ -163,7 +263,7 @@ void projectiles_collision_detection(Game& g) {
 
 void projectiles_collision_detection(Game& g, EnemyField& field) {
     for (std::size_t i = g.projectiles.size(); i-- > 0;) {
-        if (i >= g.projectiles.size()) continue;
+        if (i >= g.projectiles.size() || g.projectiles[i].removed) continue;
         const platform::DisplayObject* id = g.projectiles[i].image.get();
         const bool destroyed = projectile_check_enemy_collision(g, i, field);
         if (destroyed || !still_at(g.projectiles, i, id) || is_beam(g.projectiles[i])) continue;

@@ -28,7 +28,7 @@ void move_by(platform::DisplayObject& image, double direction, double step) {
 std::optional<std::size_t> find_from(const ProjectileList& list, const platform::DisplayObject* image,
                                      std::size_t from) {
     for (std::size_t i = std::min(from, list.size()); i-- > 0;)
-        if (list[i].image.get() == image) return i;
+        if (!list[i].removed && list[i].image.get() == image) return i;
     return std::nullopt;
 }
 
@@ -84,6 +84,8 @@ std::shared_ptr<platform::DisplayObject> strip_picture(Game& g, const Projectile
 } // namespace
 
 void projectiles_move(Game& g) {
+    // Removals during the pass only mark their entries; the list is compacted once at its end.
+    g.projectile_pass.open = true;
     // 1. Player side, newest first. Expiring beams take the older links of their tower with them,
     //    so the walk follows the pictures it saw at the start and handles each survivor once.
     std::vector<const platform::DisplayObject*> order;
@@ -103,7 +105,8 @@ void projectiles_move(Game& g) {
     std::map<int, std::pair<ProjectileKind, double>> chains;
     for (std::size_t i = g.projectiles.size(); i-- > 0;) {
         const Projectile& p = g.projectiles[i];
-        if (is_beam(p) && !chains.count(p.tower_id)) chains[p.tower_id] = {p.ptype, p.creation_time};
+        if (!p.removed && is_beam(p) && !chains.count(p.tower_id))
+            chains[p.tower_id] = {p.ptype, p.creation_time};
     }
     for (const auto& [slot, newest] : chains) build_beam_chain(g, slot, newest.first, newest.second);
 
@@ -126,6 +129,8 @@ void projectiles_move(Game& g) {
 
     // 4. Final hit tests, leaving the area, and the ship test of every enemy shot.
     projectiles_collision_detection(g, field);
+    g.projectile_pass.open = false;
+    compact_projectiles(g);
 }
 
 void homing(Game& g, std::size_t index) {

@@ -301,6 +301,46 @@ TEST_F(Projectiles, PierceCountsHitsAndZeroEndsLikeOne) {
     }
 }
 
+// The hit test looks only at the enemies near a shot; it must still hit exactly the enemies the walk
+// over every enemy, newest first, would hit: a crowded field of mixed sizes, shots inside it, at
+// its edges and beyond them (where a big enemy still reaches), with pierce for several hits.
+TEST_F(Projectiles, HitTestTakesTheEnemiesTheWholeWalkWould) {
+    platform::Rng rng(7);
+    for (int e = 0; e < 120; ++e) {
+        const double x = 450 + rng.unit() * 400, y = 150 + rng.unit() * 400;
+        game::Enemy& enemy = enemy_at("tank", x, y, e % 10 == 0 ? 90 : 4 + rng.unit() * 30);
+        enemy.money = 0;
+    }
+    int hits = 0;
+    for (int s = 0; s < 300; ++s) {
+        SCOPED_TRACE(s);
+        const double x = 330 + rng.unit() * 640, y = 30 + rng.unit() * 640;
+        const double radius = s % 7 == 0 ? 40 : 3;
+        const int pierce = 1 + s % 4;
+        // The walk of the rules: newest first, every enemy whose circle the shot's meets, until the
+        // pierce is spent.
+        std::vector<int> expected;
+        for (std::size_t j = g().enemies.size(); j-- > 0 && static_cast<int>(expected.size()) < pierce;) {
+            const game::Enemy& e = g().enemies[j];
+            if (std::hypot(e.image->x() - x, e.image->y() - y) < radius + e.radius) expected.push_back(e.id);
+        }
+        std::vector<double> life;
+        for (const game::Enemy& e : g().enemies) life.push_back(e.current_life);
+        game::Projectile& p = listed(g(), game::add_cannon_projectile(g(), x, y, 0));
+        p.radius = radius;
+        p.pierce = pierce;
+        p.damage = 1;
+        game::projectile_check_enemy_collision(g(), g().projectiles.size() - 1);
+        std::vector<int> hit;
+        for (std::size_t j = g().enemies.size(); j-- > 0;)
+            if (g().enemies[j].current_life != life[j]) hit.push_back(g().enemies[j].id);
+        EXPECT_EQ(hit, expected);
+        hits += static_cast<int>(hit.size());
+        game::remove_all_projectiles(g());
+    }
+    EXPECT_GT(hits, 100); // the field was crowded enough to matter
+}
+
 TEST_F(Projectiles, MissileSplashesTenEnemiesAndSplashKillsEarnNoKillCount) {
     g().ship.money = 1000;
     ASSERT_TRUE(game::set_tower(g(), slot, game::TowerType::missile));
