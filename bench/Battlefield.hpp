@@ -89,7 +89,8 @@ struct Battlefield {
         while (g->projectiles.size() < projectile_count) {
             const double x = 300 + g->rng.unit() * 700;
             const double y = 20 + g->rng.unit() * 700;
-            game::Projectile p = game::add_cannon_projectile(*g, x, y, g->rng.unit() * 360);
+            game::Projectile p =
+                game::make_projectile(*g, game::ProjectileKind::cannon_white, x, y, g->rng.unit() * 360);
             p.damage = 1;
             g->enemylayergroup->insert(p.image);
             g->projectiles.push_back(std::move(p));

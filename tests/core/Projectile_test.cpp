@@ -326,7 +326,8 @@ TEST_F(Projectiles, HitTestTakesTheEnemiesTheWholeWalkWould) {
         }
         std::vector<double> life;
         for (const game::Enemy& e : g().enemies) life.push_back(e.current_life);
-        game::Projectile& p = listed(g(), game::add_cannon_projectile(g(), x, y, 0));
+        game::Projectile& p =
+            listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, x, y, 0));
         p.radius = radius;
         p.pierce = pierce;
         p.damage = 1;
