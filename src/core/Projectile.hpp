@@ -120,6 +120,7 @@ struct EnemyField {
     };
     std::vector<Spot> spots;
     const void* list = nullptr; // the list's storage when it was taken
+    bool taken = false;
     // The grid: cells of `cell` units from (x0, y0); cell c holds items[start[c] .. start[c + 1]).
     double cell = 64;
     double x0 = 0, y0 = 0;

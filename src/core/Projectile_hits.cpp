@@ -54,7 +54,7 @@ int cell_index(double v, int n) {
 }
 
 bool field_is_stale(const Game& g, const EnemyField& field) {
-    return field.spots.size() != g.enemies.size() || field.list != g.enemies.data();
+    return !field.taken || field.spots.size() != g.enemies.size() || field.list != g.enemies.data();
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void take_enemy_field(const Game& g, EnemyField& field) {
         y1 = std::max(y1, s.y);
     }
     field.list = g.enemies.data();
-    // Each enemy sits in the one cell of its centre; a query widens its box by the largest reach.
+    field.taken = true;
     // A field spread far (a stray record) gets larger cells rather than a huge grid.
     constexpr int most_cells_per_side = 64;
     field.cell =

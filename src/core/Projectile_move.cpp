@@ -92,8 +92,9 @@ void projectiles_move(Game& g) {
     order.reserve(g.projectiles.size());
     for (const Projectile& p : g.projectiles) order.push_back(p.image.get());
     std::size_t cursor = g.projectiles.size();
+    // Taken at the first hit test (enemies do not move during the pass): a frame without shots
+    // builds no grid.
     EnemyField field;
-    take_enemy_field(g, field);
     for (std::size_t k = order.size(); k-- > 0;) {
         std::optional<std::size_t> i = find_from(g.projectiles, order[k], cursor);
         if (!i) continue;
