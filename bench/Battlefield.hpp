@@ -3,6 +3,7 @@
 // topped up to those numbers before every frame.
 #pragma once
 
+#include "Temp_folder.hpp"
 #include "core/Game.hpp"
 #include "core/Projectile.hpp"
 #include "core/Ship.hpp"
@@ -31,17 +32,14 @@ inline constexpr std::string_view kinds[] = {"scout",  "tank",   "super_plane", 
 struct Battlefield {
     std::size_t enemy_count;
     std::size_t projectile_count;
-    std::string documents;
+    TempFolder documents_folder{"mothership-battlefield-bench"};
+    std::string documents = documents_folder.path();
     std::unique_ptr<platform::Platform> pf;
     std::unique_ptr<game::Game> g;
     double stamp = 0;
 
     Battlefield(std::size_t enemies, std::size_t projectiles)
-        : enemy_count(enemies), projectile_count(projectiles),
-          documents((std::filesystem::temp_directory_path() /
-                     ("mothership-battlefield-bench-" + std::to_string(getpid())))
-                        .string()) {
-        std::filesystem::create_directories(documents);
+        : enemy_count(enemies), projectile_count(projectiles) {
         platform::PlatformConfig config;
         config.resource_dir = MOTHERSHIP_TEST_RES_DIR;
         config.documents_dir = documents;
@@ -72,8 +70,6 @@ struct Battlefield {
     ~Battlefield() {
         g.reset();
         pf.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(documents, ec);
     }
 
     // Back to the living enemies spread over the field and the player shots in flight.

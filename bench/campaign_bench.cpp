@@ -1,6 +1,7 @@
 // The campaign's cost: a frame at the busiest moment of level 14 (the heaviest level) with eight
 // upgraded towers firing into a full field, and the whole 21-level campaign played headless
 // against real time.
+#include "Temp_folder.hpp"
 #include "campaign/Levels.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Game.hpp"
@@ -28,7 +29,8 @@ constexpr std::array<game::TowerType, 8> defence = {
     game::TowerType::cannon, game::TowerType::laser,   game::TowerType::missile, game::TowerType::tesla};
 
 struct Run {
-    std::string documents = (std::filesystem::temp_directory_path() / "mothership-campaign-bench").string();
+    bench_support::TempFolder documents_folder{"mothership-campaign-bench"};
+    std::string documents = documents_folder.path();
     std::unique_ptr<platform::Platform> pf;
     std::unique_ptr<game::Game> g;
     double stamp = 100;

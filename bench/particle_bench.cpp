@@ -1,6 +1,7 @@
 // Particle library cost: 1,500 live particles of mixed types and sizes (16 to 64 px) updated, and
 // updated and drawn offscreen at 1024 x 768 on SDL's OpenGL renderer; and creating and deleting
 // one emitter, which the game does for every beam link in every frame.
+#include "Temp_folder.hpp"
 #include "platform/HeadlessBackend.hpp"
 #include "platform/Particles.hpp"
 #include "platform/Platform.hpp"
@@ -22,9 +23,9 @@ const int sizes[] = {16, 24, 32, 48, 64};
 
 // Soft round particle images of each size, made once per run.
 const std::string& image_dir() {
+    static bench_support::TempFolder folder("mothership-particle-bench");
     static std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("mothership-particle-bench-" + std::to_string(getpid()));
+        const std::filesystem::path d = folder.path();
         std::filesystem::create_directories(d / "Particle_Images");
         for (int n : sizes) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);

@@ -1,6 +1,7 @@
 // Drawing cost of a busy frame (2000 rotated, scaled, blended 32 px sprites from 8 textures, 100
 // texts, 200 shapes at 1024 x 768) on SDL's OpenGL renderer offscreen and on the software renderer,
 // the layer's own share of it, and touch dispatch over a tree of 5000 objects.
+#include "Temp_folder.hpp"
 #include "platform/HeadlessBackend.hpp"
 #include "platform/Platform.hpp"
 
@@ -19,8 +20,9 @@ namespace {
 
 // A resource folder with eight 32 px sprites, made once per run.
 const std::string& sprite_dir() {
+    static bench_support::TempFolder folder("mothership-render-bench");
     static std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("mothership-bench-" + std::to_string(getpid()));
+        const std::filesystem::path d = folder.path();
         std::filesystem::create_directories(d / "images");
         for (int i = 0; i < 8; ++i) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);

@@ -5,6 +5,7 @@
 #include "platform/Texture.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -20,6 +21,19 @@ Canvas::Canvas(std::shared_ptr<RendererLife> renderer, TextAtlas* atlas, bool su
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
+
+namespace {
+// Area of a simple polygon (shoelace).
+double polygon_area(const Vec2* p, int n) {
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2& a = p[i];
+        const Vec2& b = p[(i + 1) % n];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+} // namespace
 
 SDL_Renderer* Canvas::renderer() const {
     return renderer_ ? renderer_->renderer : nullptr;
@@ -72,6 +86,7 @@ void Canvas::quad(SDL_Texture* texture, int tex_w, int tex_h, const RectF& src, 
     });
     indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     ++stats_.quads;
+    stats_.blended_pixels += polygon_area(corners, 4);
 }
 
 void Canvas::triangles(const std::vector<Vec2>& points, const std::vector<int>& indices, const Affine& m,
@@ -89,6 +104,14 @@ void Canvas::triangles(const std::vector<Vec2>& points, const std::vector<int>& 
     }
     for (int i : indices) indices_.push_back(base + i);
     stats_.triangles += int(indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 t[3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            const SDL_FPoint& v = vertices_[std::size_t(base + indices[i + k])].position;
+            t[k] = {v.x, v.y};
+        }
+        stats_.blended_pixels += polygon_area(t, 3);
+    }
 }
 
 void Canvas::flush() {

@@ -23,6 +23,14 @@ struct RenderStats {
     int quads = 0;
     int triangles = 0;
     int objects = 0;
+    // Texture uploads made while the frame was drawn or prepared (texts into the atlas).
+    int uploads = 0;
+    // Of those, the ones made after the drawing had begun: each makes the driver finish the
+    // drawing so far.
+    int late_uploads = 0;
+    // Screen pixels covered by blended quads and triangles, overlaps counted each time: the
+    // rasteriser's load, whatever the machine.
+    double blended_pixels = 0;
 };
 
 class Canvas {

@@ -8,7 +8,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace platform {
 
@@ -70,15 +72,24 @@ void Platform::frame(double stamp) {
 
 void Platform::run(std::optional<int> frames) {
     int n = 0;
+    // Each frame is due 1/60 s after the one before. Where the display's sync is honoured the
+    // present already waits for it, the frame ends at or after its due time and nothing is added;
+    // elsewhere (some virtual displays) the loop sleeps on the steady clock to the due time, to the
+    // fraction of a millisecond. A late frame moves the schedule instead of hurrying the next ones.
+    constexpr double period_ms = 1000.0 / 60;
+    double due = backend_->ticks();
     while (!quit_ && (!frames || n < *frames)) {
         double begun = backend_->ticks();
         frame(begun);
         ++n;
-        // Where vsync is not honoured (some virtual displays) keep to about 60 frames a second.
-        if (!backend_->headless()) {
-            double spent = backend_->ticks() - begun;
-            if (spent < 16) SDL_Delay(Uint32(16 - spent));
+        if (backend_->headless()) continue;
+        due += period_ms;
+        const double now = backend_->ticks();
+        if (now >= due) {
+            due = now;
+            continue;
         }
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - now));
     }
 }
 
@@ -289,6 +300,15 @@ TextAtlas& Platform::atlas_for(const std::shared_ptr<RendererLife>& renderer) {
 }
 
 namespace {
+void prepare_tree(DisplayObject& o, float parent_alpha, Canvas& canvas) {
+    if (!o.alive() || !o.visible()) return;
+    float alpha = parent_alpha * float(o.alpha());
+    if (alpha <= 0) return;
+    o.prepare(canvas);
+    if (auto* g = o.as_group())
+        for (auto& c : g->children()) prepare_tree(*c, alpha, canvas);
+}
+
 void draw_tree(DisplayObject& o, const Affine& parent, float parent_alpha, Canvas& canvas) {
     if (!o.alive() || !o.visible()) return;
     float alpha = parent_alpha * float(o.alpha());
@@ -309,10 +329,18 @@ RenderStats Platform::render(const std::shared_ptr<RendererLife>& renderer, bool
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
-    Canvas canvas(renderer, &atlas_for(renderer), submit);
+    TextAtlas& atlas = atlas_for(renderer);
+    const long uploads_before = atlas.uploads();
+    Canvas canvas(renderer, &atlas, submit);
+    // Uploads first, then the drawing: an upload between draw calls makes the driver finish the
+    // frame's drawing so far.
+    prepare_tree(*stage_, 1.0f, canvas);
+    const long prepared = atlas.uploads();
     Affine screen = Affine::scale(metrics_.scale, metrics_.scale);
     draw_tree(*stage_, screen, 1.0f, canvas);
     canvas.flush();
+    canvas.stats().uploads = int(atlas.uploads() - uploads_before);
+    canvas.stats().late_uploads = int(atlas.uploads() - prepared);
     return canvas.stats();
 }
 

@@ -81,7 +81,10 @@ std::string SdlBackend::renderer_name() const {
 }
 
 double SdlBackend::ticks() const {
-    return double(SDL_GetTicks64());
+    // The performance counter, not whole milliseconds: frame pacing and the game's clocks need the
+    // fraction.
+    static const double per_ms = double(SDL_GetPerformanceFrequency()) / 1000;
+    return double(SDL_GetPerformanceCounter()) / per_ms;
 }
 
 void SdlBackend::present() {

@@ -155,41 +155,76 @@ std::optional<RectF> Text::local_bounds() const {
     return anchored_box(w_, h_);
 }
 
+const GlyphStrip* Text::number_strip(Canvas& canvas) const {
+    if (lines_.size() != 1 || !GlyphStrip::covers(lines_[0])) return nullptr;
+    int size = std::max(1, int(std::lround(style_.size)));
+    TTF_Font* font = fonts_ ? fonts_->font(size, style_.bold) : nullptr;
+    return canvas.atlas()->glyph_strip(font, style_.bold ? -size : size);
+}
+
+bool Text::ensure_slot(Canvas& canvas) {
+    if (slot_ && canvas.atlas()->holds(*slot_)) return true;
+    int size = std::max(1, int(std::lround(style_.size)));
+    TTF_Font* font = fonts_ ? fonts_->font(size, style_.bold) : nullptr;
+    if (!font) return false;
+    int sw = int(std::ceil(w_)), sh = int(std::ceil(h_));
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surf) return false;
+    SDL_FillRect(surf, nullptr, 0);
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line) continue;
+        // Copy, not blend: blending white onto transparent black would darken the edges.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        int x = 0;
+        if (style_.align == TextAlign::center) x = (sw - line_widths_[i]) / 2;
+        if (style_.align == TextAlign::right) x = sw - line_widths_[i];
+        SDL_Rect dst{x, int(i) * line_skip_, line->w, line->h};
+        SDL_BlitSurface(line, nullptr, surf, &dst);
+        SDL_FreeSurface(line);
+    }
+    slot_ = canvas.atlas()->add(surf);
+    SDL_FreeSurface(surf);
+    return slot_ != nullptr;
+}
+
+void Text::prepare(Canvas& canvas) {
+    layout();
+    if (!canvas.atlas() || w_ <= 0 || h_ <= 0) return;
+    if (number_strip(canvas)) return;
+    ensure_slot(canvas);
+}
+
 void Text::draw(Canvas& canvas, const Affine& m, float alpha) {
     layout();
     if (!canvas.atlas() || w_ <= 0 || h_ <= 0) return;
-    if (!slot_ || !canvas.atlas()->holds(*slot_)) {
-        int size = std::max(1, int(std::lround(style_.size)));
-        TTF_Font* font = fonts_ ? fonts_->font(size, style_.bold) : nullptr;
-        if (!font) return;
-        int sw = int(std::ceil(w_)), sh = int(std::ceil(h_));
-        SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!surf) return;
-        SDL_FillRect(surf, nullptr, 0);
-        for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i].empty()) continue;
-            SDL_Surface* line =
-                TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
-            if (!line) continue;
-            // Copy, not blend: blending white onto transparent black would darken the edges.
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-            int x = 0;
-            if (style_.align == TextAlign::center) x = (sw - line_widths_[i]) / 2;
-            if (style_.align == TextAlign::right) x = sw - line_widths_[i];
-            SDL_Rect dst{x, int(i) * line_skip_, line->w, line->h};
-            SDL_BlitSurface(line, nullptr, surf, &dst);
-            SDL_FreeSurface(line);
-        }
-        slot_ = canvas.atlas()->add(surf);
-        SDL_FreeSurface(surf);
-        if (!slot_) return;
-    }
     RectF box = anchored_box(w_, h_);
+    Color col = style_.color;
+    col.a *= alpha;
+    if (const GlyphStrip* strip = number_strip(canvas)) {
+        // A number: one quad per character from the strip, placed as the whole line would be.
+        slot_.reset();
+        SDL_Texture* page = canvas.atlas()->texture(*strip->slot);
+        const int sw = int(std::ceil(w_));
+        double pen = 0;
+        if (style_.align == TextAlign::center) pen = (sw - line_widths_[0]) / 2;
+        if (style_.align == TextAlign::right) pen = sw - line_widths_[0];
+        for (char c : lines_[0]) {
+            const auto i = static_cast<std::size_t>(static_cast<unsigned char>(c));
+            const RectF& cell = strip->cells[i];
+            RectF local{box.x + pen, box.y, cell.w, cell.h};
+            Vec2 q[4] = {m.apply(local.x, local.y), m.apply(local.x + local.w, local.y),
+                         m.apply(local.x + local.w, local.y + local.h), m.apply(local.x, local.y + local.h)};
+            canvas.quad(page, TextAtlas::page_size, TextAtlas::page_size, cell, q, col);
+            pen += strip->advance[i];
+        }
+        return;
+    }
+    if (!ensure_slot(canvas)) return;
     RectF local{box.x, box.y, slot_->rect.w, slot_->rect.h};
     Vec2 c[4] = {m.apply(local.x, local.y), m.apply(local.x + local.w, local.y),
                  m.apply(local.x + local.w, local.y + local.h), m.apply(local.x, local.y + local.h)};
-    Color col = style_.color;
-    col.a *= alpha;
     canvas.quad(canvas.atlas()->texture(*slot_), TextAtlas::page_size, TextAtlas::page_size, slot_->rect, c,
                 col);
 }

@@ -44,6 +44,8 @@ struct TextStyle {
     TextAlign align = TextAlign::left;
 };
 
+struct GlyphStrip;
+
 class Text : public DisplayObject {
   public:
     Text(std::shared_ptr<Fonts> fonts, TextStyle style);
@@ -68,9 +70,14 @@ class Text : public DisplayObject {
 
     std::optional<RectF> local_bounds() const override;
     void draw(Canvas& canvas, const Affine& to_screen, float alpha) override;
+    void prepare(Canvas& canvas) override;
 
   private:
     void layout() const;
+    // The glyph strip a one-line number is drawn from, or nullptr for any other text.
+    const GlyphStrip* number_strip(Canvas& canvas) const;
+    // Renders the text into the atlas when it has no slot there; false when it cannot.
+    bool ensure_slot(Canvas& canvas);
     void changed();
 
     std::shared_ptr<Fonts> fonts_;

@@ -5,6 +5,7 @@
 #include "platform/Texture.hpp"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <vector>
@@ -88,6 +89,7 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
         SDL_SetTextureBlendMode(holder->texture, SDL_BLENDMODE_BLEND);
         std::vector<Uint32> zero(std::size_t(page_size) * page_size, 0);
         SDL_UpdateTexture(holder->texture, nullptr, zero.data(), page_size * 4);
+        ++uploads_;
         pages_.push_back(holder);
         page = holder.get();
     }
@@ -100,7 +102,10 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
     SDL_Rect from{0, 0, w, h}, inside{pad / 2, pad / 2, w, h};
     bool copied = SDL_BlitSurface(surface, &from, framed, &inside) == 0;
     SDL_Rect dst{page->cursor_x, page->shelf_y, need_w, need_h};
-    if (copied) SDL_UpdateTexture(page->texture, &dst, framed->pixels, framed->pitch);
+    if (copied) {
+        SDL_UpdateTexture(page->texture, &dst, framed->pixels, framed->pitch);
+        ++uploads_;
+    }
     SDL_FreeSurface(framed);
     if (!copied) return nullptr;
     auto slot = std::make_shared<AtlasSlot>();
@@ -112,6 +117,62 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
     page->cursor_x += need_w;
     page->shelf_h = std::max(page->shelf_h, need_h);
     return slot;
+}
+
+bool GlyphStrip::covers(std::string_view s) {
+    for (char c : s)
+        if (characters.find(c) == std::string_view::npos) return false;
+    return !s.empty();
+}
+
+const GlyphStrip* TextAtlas::glyph_strip(TTF_Font* font, int key) {
+    if (!font || !renderer_ || !renderer_->renderer) return nullptr;
+    auto found = strips_.find(key);
+    if (found != strips_.end() && found->second.slot && holds(*found->second.slot)) return &found->second;
+    // One row of the characters, each in a cell as wide as its own rendering, a texel apart so
+    // that filtering at a cell's edge never reads its neighbour.
+    struct Piece {
+        char c;
+        SDL_Surface* surface;
+    };
+    std::vector<Piece> pieces;
+    int width = 0, height = 0;
+    for (char c : GlyphStrip::characters) {
+        const char text[2] = {c, 0};
+        SDL_Surface* g = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+        if (!g) continue;
+        pieces.push_back({c, g});
+        width += g->w + 1;
+        height = std::max(height, g->h);
+    }
+    GlyphStrip strip;
+    SDL_Surface* row =
+        width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (row) {
+        SDL_FillRect(row, nullptr, 0);
+        int x = 0;
+        for (const Piece& p : pieces) {
+            SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, 0, p.surface->w, p.surface->h};
+            SDL_BlitSurface(p.surface, nullptr, row, &dst);
+            const auto i = static_cast<std::size_t>(static_cast<unsigned char>(p.c));
+            strip.cells[i] = {double(x), 0, double(p.surface->w), double(p.surface->h)};
+            int advance = p.surface->w, h = 0;
+            const char text[2] = {p.c, 0};
+            TTF_SizeUTF8(font, text, &advance, &h);
+            strip.advance[i] = advance;
+            x += p.surface->w + 1;
+        }
+        strip.slot = add(row);
+        SDL_FreeSurface(row);
+    }
+    for (const Piece& p : pieces) SDL_FreeSurface(p.surface);
+    if (!strip.slot) return nullptr;
+    for (RectF& cell : strip.cells) {
+        cell.x += strip.slot->rect.x;
+        cell.y += strip.slot->rect.y;
+    }
+    return &(strips_[key] = std::move(strip));
 }
 
 SDL_Texture* TextAtlas::texture(const AtlasSlot& slot) const {

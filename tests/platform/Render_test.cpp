@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -252,3 +255,82 @@ TEST(TextAtlas, AReusedPageShowsNothingOfItsOldTextsBesideANewSlot) {
 }
 
 } // namespace
+
+namespace {
+
+// Columns and rows of the first and last lit pixel (any channel above half) in a region.
+struct Ink {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+Ink ink_of(SDL_Surface* s, int x0, int y0, int w, int h) {
+    Ink ink;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if ((pixel(s, x, y) & 0x808080u) != 0) {
+                ink.left = std::min(ink.left, x - x0);
+                ink.right = std::max(ink.right, x - x0);
+                ink.top = std::min(ink.top, y - y0);
+                ink.bottom = std::max(ink.bottom, y - y0);
+            }
+    return ink;
+}
+
+} // namespace
+
+// A number is drawn from the glyph strip, so a changing one uploads nothing; it must still look
+// like the same number rendered whole. Any other new text uploads once, before the drawing.
+TEST(Text, ChangingNumbersDrawFromTheGlyphStripAndUploadNothing) {
+    HeadlessOptions o;
+    o.renderer = platform::OffscreenRenderer::software;
+    HeadlessPlatform hp(o);
+    auto& p = hp.get();
+    platform::TextStyle ts;
+    ts.text = "2048";
+    ts.size = 40;
+    auto number = p.new_text(ts);
+    number->set_anchor(0, 0);
+    number->set_position(100, 100);
+    ASSERT_TRUE(hp.snapshot("platform_number_text"));
+    SDL_Surface* drawn = hp.backend().read_pixels();
+    ASSERT_TRUE(drawn);
+    const Ink strip = ink_of(drawn, 100, 100, 200, 60);
+    SDL_FreeSurface(drawn);
+    // The same text rendered whole by the font library.
+    SDL_Surface* whole =
+        TTF_RenderUTF8_Blended(p.fonts()->font(40, false), "2048", SDL_Color{255, 255, 255, 255});
+    ASSERT_TRUE(whole);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(whole);
+    Ink reference;
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x], rgba->format, &r, &g,
+                        &b, &a);
+            if (a > 128) {
+                reference.left = std::min(reference.left, x);
+                reference.right = std::max(reference.right, x);
+                reference.top = std::min(reference.top, y);
+                reference.bottom = std::max(reference.bottom, y);
+            }
+        }
+    SDL_FreeSurface(rgba);
+    EXPECT_NEAR(strip.left, reference.left, 1);
+    EXPECT_NEAR(strip.right, reference.right, 1);
+    EXPECT_NEAR(strip.top, reference.top, 1);
+    EXPECT_NEAR(strip.bottom, reference.bottom, 1);
+
+    for (const char* n : {"2047", "-13", "99.5", "$1200"}) {
+        number->set_text(n);
+        ASSERT_TRUE(hp.snapshot("platform_number_text"));
+        EXPECT_EQ(p.last_render_stats().uploads, 0) << n;
+    }
+    platform::TextStyle word = ts;
+    word.text = "Remaining";
+    p.new_text(word)->set_position(300, 300);
+    ASSERT_TRUE(hp.snapshot("platform_number_text"));
+    EXPECT_EQ(p.last_render_stats().uploads, 1);
+    EXPECT_EQ(p.last_render_stats().late_uploads, 0);
+    ASSERT_TRUE(hp.snapshot("platform_number_text"));
+    EXPECT_EQ(p.last_render_stats().uploads, 0);
+}
