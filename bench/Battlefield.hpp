@@ -50,8 +50,8 @@ struct Battlefield {
         pf->start();
         pf->on_frame({}); // the bench runs the battlefield steps itself
         g->rng.seed(5);
-        g->game_running = true;
-        g->TIME_FACTOR = 1;
+        g->clock.game_running = true;
+        g->clock.TIME_FACTOR = 1;
         g->ship.money = 1e9;
         const game::TowerType types[] = {game::TowerType::cannon, game::TowerType::laser,
                                          game::TowerType::missile, game::TowerType::tesla};
@@ -88,7 +88,7 @@ struct Battlefield {
             game::Projectile p =
                 game::make_projectile(*g, game::ProjectileKind::cannon_white, x, y, g->rng.unit() * 360);
             p.damage = 1;
-            g->enemylayergroup->insert(p.image);
+            g->layers.enemylayergroup->insert(p.image);
             g->projectiles.push_back(std::move(p));
         }
     }
@@ -101,7 +101,7 @@ struct Battlefield {
 
     // The battlefield steps of the frame loop.
     void battle_frame() {
-        g->game_time += frame_ms;
+        g->clock.game_time += frame_ms;
         game::repair_ship(*g, 0.05);
         game::enemies_update(*g);
         game::towers_shoot(*g);
