@@ -47,6 +47,7 @@
 #include "technologies/Spellmenu.hpp"
 #include "technologies/Spelltext.hpp"
 #include "saves/Savegame.hpp"
+#include "saves/Debug_transfer.hpp"
 // clang-format on
 
 #include <deque>
@@ -192,6 +193,7 @@ struct Game {
     TechState tech;                        // the tech-tower factors and the aim flags
     Spellmenu spellmenu;                   // the technology bar
     Spelltext spelltext;                   // the instruction banner
+    DebugTransfer debug_transfer; // the debug buttons' requests in flight
     // clang-format on
 };
 
