@@ -7,6 +7,7 @@
 #include "platform/Console.hpp"
 #include "platform/Files.hpp"
 #include "platform/Http.hpp"
+#include "saves/Savegame.hpp"
 
 #ifndef MOTHERSHIP_DEBUG_SERVER
 #define MOTHERSHIP_DEBUG_SERVER ""
@@ -19,19 +20,9 @@ DebugTransfer::~DebugTransfer() = default;
 
 namespace {
 
-constexpr std::string_view sound_settings_name = "sound_settings.txt";
-
-std::string level_name(const Game& g, int level) {
-    return "slot" + std::to_string(g.player.saveslot) + "Level" + std::to_string(level) + ".txt";
-}
-
-std::string resume_name(const Game& g) {
-    return "slot" + std::to_string(g.player.saveslot) + ".txt";
-}
-
 // Files that follow the level files in both directions, in this order.
 std::vector<std::string> trailing_files(const Game& g) {
-    return {resume_name(g), "resume.txt", std::string(sound_settings_name)};
+    return {resume_file_name(g), "resume.txt", std::string(sound_settings_file)};
 }
 
 platform::Http& http_of(Game& g) {
@@ -98,7 +89,8 @@ void request_corrected_file(Game& g, unsigned batch, const std::string& name) {
 std::vector<std::string> debug_upload_files(const Game& g) {
     platform::Files files(g.pf);
     std::vector<std::string> names;
-    for (int level = 1; files.exists(level_name(g, level)); ++level) names.push_back(level_name(g, level));
+    for (int level = 1; files.exists(level_file_name(g, level)); ++level)
+        names.push_back(level_file_name(g, level));
     for (std::string& name : trailing_files(g))
         if (files.exists(name)) names.push_back(std::move(name));
     return names;
@@ -106,7 +98,7 @@ std::vector<std::string> debug_upload_files(const Game& g) {
 
 std::vector<std::string> debug_download_files(const Game& g) {
     std::vector<std::string> names;
-    for (int level = 1; level <= debug_download_levels; ++level) names.push_back(level_name(g, level));
+    for (int level = 1; level <= debug_download_levels; ++level) names.push_back(level_file_name(g, level));
     for (std::string& name : trailing_files(g)) names.push_back(std::move(name));
     return names;
 }
@@ -141,17 +133,24 @@ bool corrected_file_acceptable(const Game& g, std::string_view name, const platf
         why = "larger than " + std::to_string(debug_answer_limit) + " bytes";
         return false;
     }
-    const bool settings = name == sound_settings_name;
+    const bool settings = name == sound_settings_file;
     const std::string_view kind = settings ? "settings|" : "level|";
     if (std::string_view(answer.body).substr(0, kind.size()) != kind) {
         why = "not a file of kind " + std::string(kind);
         return false;
     }
-    (void)g;
-    // A text of the right kind must also read as a whole valid file before it replaces one.
-    // read_sound_settings(answer.body, SoundSettings{}) (saves)
-    // read_level_file(g, answer.body) (saves)
-    return true;
+    // A text of the right kind must also read as a whole valid file, as the game's own reader checks
+    // it, before it replaces one.
+    if (settings) {
+        SettingsRead read = read_sound_settings(answer.body, SoundSettings{});
+        if (read.settings) return true;
+        why = "not a valid settings file: " + read.error;
+    } else {
+        LevelRead read = read_level_file(g, answer.body);
+        if (read.save) return true;
+        why = "not a valid level file: " + read.error;
+    }
+    return false;
 }
 
 void send_debug_data(Game& g) {

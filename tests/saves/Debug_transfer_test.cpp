@@ -3,6 +3,8 @@
 // must leave a file alone, and a server that is not there.
 #include "saves/Debug_transfer.hpp"
 
+#include "saves/Savegame.hpp"
+
 #include "platform/Alerts.hpp"
 #include "platform/Files.hpp"
 #include "platform/Http.hpp"
@@ -39,11 +41,23 @@ std::string level_text(int level) {
 }
 
 struct DebugTransferTest : ::testing::Test {
-    testing_support::GameFixture game;
+    // On a level whose waves wait: no level starts, so the game writes no file of its own.
+    testing_support::GameFixture game{
+        testing_support::GameOptions{.level = 3, .quiet = true}
+    };
     std::unique_ptr<platform::Files> files = std::make_unique<platform::Files>(game.pf());
     double stamp = 0;
 
-    void SetUp() override { game->SEND_DEBUG_DATA = game->GET_DEBUG_DATA = true; }
+    void SetUp() override {
+        game->SEND_DEBUG_DATA = game->GET_DEBUG_DATA = true;
+        game.start(); // the ship and the level table, which the file checks read
+        // The good answers are files the game itself accepts.
+        for (int level : {1, 2, 7})
+            ASSERT_TRUE(game::read_level_file(game.g(), level_text(level)).save)
+                << game::read_level_file(game.g(), level_text(level)).error;
+        ASSERT_TRUE(game::read_level_file(game.g(), level1_text).save);
+        ASSERT_TRUE(game::read_sound_settings(settings_text, {}).settings);
+    }
     void TearDown() override { game.end_game(); }
 
     void put(const std::string& name, const std::string& text) { ASSERT_TRUE(files->write(name, text)); }
@@ -191,12 +205,18 @@ TEST_F(DebugTransferTest, DownloadKeepsTheLocalFileForAnAnswerThatIsNotAFileOfIt
         LoopbackAnswer answer;
     };
     const std::vector<Case> cases = {
-        {"an error page",                    "slot1Level1.txt",    {404, "<html><body>Not Found</body></html>"} },
-        {"a server error with a level text", "slot1Level1.txt",    {500, level1_text}                           },
-        {"a captive portal page",            "slot1Level1.txt",    {200, "<html>Please log in</html>"}          },
-        {"a level text for the settings",    "sound_settings.txt", {200, level1_text}                           },
-        {"a settings text for a level",      "slot1.txt",          {200, settings_text}                         },
-        {"an oversized answer",              "slot1Level1.txt",    {200, "level|" + std::string(70 * 1024, 'x')}},
+        {"an error page",                              "slot1Level1.txt",    {404, "<html><body>Not Found</body></html>"}              },
+        {"a server error with a level text",           "slot1Level1.txt",    {500, level1_text}                                        },
+        {"a captive portal page",                      "slot1Level1.txt",    {200, "<html>Please log in</html>"}                       },
+        {"a level text for the settings",              "sound_settings.txt", {200, level1_text}                                        },
+        {"a settings text for a level",                "slot1.txt",          {200, settings_text}                                      },
+        {"a level file with a tower off the slots",
+         "slot1Level1.txt",                                                  {200, "level|main#|tower#cannon,42,s+damage=z+12.5,|ship#s+money=z+250,s+life=z+5000,"
+               "|levels#s+current_level=z+1,|player#|spells_bought#|spelleffects#"}                         },
+        {"a level file for a level past the campaign", "resume.txt",         {200, level_text(99)}                                     },
+        {"a settings file with a volume as text",
+         "sound_settings.txt",                                               {200, "settings|main#|sound#s+sound_volume_music=s+loud,"}},
+        {"an oversized answer",                        "slot1Level1.txt",    {200, "level|" + std::string(70 * 1024, 'x')}             },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
