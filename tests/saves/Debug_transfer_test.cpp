@@ -40,11 +40,16 @@ std::string level_text(int level) {
            ",|player#|spells_bought|spelleffects";
 }
 
+testing_support::GameOptions waiting_level() {
+    testing_support::GameOptions o;
+    o.level = 3;
+    o.quiet = true;
+    return o;
+}
+
 struct DebugTransferTest : ::testing::Test {
     // On a level whose waves wait: no level starts, so the game writes no file of its own.
-    testing_support::GameFixture game{
-        testing_support::GameOptions{.level = 3, .quiet = true}
-    };
+    testing_support::GameFixture game{waiting_level()};
     std::unique_ptr<platform::Files> files = std::make_unique<platform::Files>(game.pf());
     double stamp = 0;
 
