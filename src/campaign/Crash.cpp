@@ -6,6 +6,7 @@
 #include "core/Game.hpp"
 #include "core/Tower_fire.hpp"
 #include "platform/Console.hpp"
+#include "technologies/Spellmenu.hpp"
 
 namespace game {
 
@@ -72,7 +73,7 @@ void end_zwischensequenz(Game& g) {
     // The purchase pays its price back out of what it was given: the money stays at 400.
     g.ship.money += g.spells_bought[SpellId::repair].cost;
     buy_spell(g, SpellId::repair);
-    // remove_spell_price_label(g, SpellId::repair) (technology bar)
+    remove_price_label(g, SpellId::repair);
 }
 
 } // namespace

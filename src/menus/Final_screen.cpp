@@ -1,6 +1,7 @@
 // The final screen: built over everything at alpha 0 and faded in, its two buttons, and the fade
 // out that ends either way on.
 #include "menus/Final_screen.hpp"
+#include "campaign/Crash.hpp"
 
 #include "campaign/Levels.hpp"
 #include "core/Game.hpp"
@@ -98,7 +99,7 @@ bool final_screen_replay(Game& g) {
     if (!g.final_screen.final_screen || g.final_screen.leaving) return true;
     g.current_level = replay_level;
     particles_reset(g);
-    // show_zs_blinder() (crash cut-scene)
+    show_zs_blinder(g);
     remove_all_enemies(g);
     const Level* level = level_record(g, replay_level);
     if (level) {

@@ -84,6 +84,9 @@ TEST_F(CrashLevel, the_cut_scene_plays_over_the_paused_field_and_ends_in_the_cra
     EXPECT_EQ(g.ship.money, 400);
     EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
     EXPECT_FALSE(g.spells_bought[game::SpellId::emp].bought);
+    // The repair is owned, so its button carries no price; the un-bought EMP still does.
+    EXPECT_FALSE(g.spellmenu.cost_text[game::SpellId::repair]);
+    EXPECT_TRUE(g.spellmenu.cost_text[game::SpellId::emp]);
     // The level change on the running frame after the end repairs fully; level 4's first wave
     // brings the life back to 60 %.
     EXPECT_EQ(g.current_level, 4);

@@ -66,6 +66,12 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     win_the_campaign(m);
     m.frame_at(m.last_stamp() + 1600);
     tap_text(m, "Make them pay.");
+    // A white flash covers the screen, above everything, and goes 700 ms later.
+    const auto flash = g.pf.stage()->children().back();
+    EXPECT_EQ(flash->alpha(), 1);
+    EXPECT_GE(flash->width(), g.disp_width);
+    m.frame_at(m.last_stamp() + 750);
+    EXPECT_FALSE(flash->alive());
     EXPECT_TRUE(g.clock.game_running);
     EXPECT_EQ(g.current_level, 4);
     EXPECT_TRUE(g.towers.empty());
