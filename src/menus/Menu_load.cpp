@@ -13,6 +13,7 @@
 #include "menus/Level_chooser.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Console.hpp"
+#include "saves/Debug_transfer.hpp"
 #include "saves/Savegame.hpp"
 #include "technologies/Spellmenu.hpp"
 
@@ -224,6 +225,18 @@ void close_later(Game& g) {
     g.loadmenu.close_timer = menu_timer(g, close_delay_ms, [&g] { close_load_menu(g); });
 }
 
+// A development button on the menu: white text on a black box with a white frame.
+void add_debug_button(Game& g, std::string_view text, double x, double y, void (*action)(Game&)) {
+    NewButton b = newButton(g, text, false, 30, 10, 10);
+    b.setFrame(platform::Color{1, 1, 1, 1}, 4);
+    g.loadmenu.frontgroup->insert(b.group);
+    b.group->set_position(x, y);
+    b.group->on_tap([&g, action](const platform::TapEvent&) {
+        action(g);
+        return true;
+    });
+}
+
 void title_to_front(Game& g) {
     if (g.title_card.titlelayergroup) g.title_card.titlelayergroup->to_front();
 }
@@ -271,7 +284,9 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
         m.logo_image->set_anchor(1, 1);
         m.logo_image->set_position(W / 2 - 5, H / 2);
     }
-    // the debug buttons "Unlock all Levels", "Send debug data", "Load corrected data" (debug transfer)
+    // the debug button "Unlock all Levels" (tutorial's prepared level files)
+    if (g.SEND_DEBUG_DATA) add_debug_button(g, "Send debug data", -300, -160, send_debug_data);
+    if (g.GET_DEBUG_DATA) add_debug_button(g, "Load corrected data", 50, -160, rewrite_data);
     m.is_open = true;
 }
 

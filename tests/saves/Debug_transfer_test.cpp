@@ -3,6 +3,7 @@
 // must leave a file alone, and a server that is not there.
 #include "saves/Debug_transfer.hpp"
 
+#include "menus/Menu_load.hpp"
 #include "saves/Savegame.hpp"
 
 #include "platform/Alerts.hpp"
@@ -288,6 +289,37 @@ TEST_F(DebugTransferTest, NoAddressOrAPlainRemoteAddressSendsNothing) {
         ASSERT_FALSE(alert_messages().empty());
         EXPECT_EQ(alert_messages().back(), "Network error! ");
         game->alerts->close(game->alerts->open_alerts().back().id);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The two buttons of the load menu exist only under their switches and start their transfer.
+TEST_F(DebugTransferTest, LoadMenuButtonsStartTheirTransferOnlyUnderTheirSwitches) {
+    LoopbackServer server(corrected_data({}));
+    game->debug_transfer.server = server.base();
+    put("slot1Level1.txt", level1_text);
+    const double cx = game->disp_width / 2, cy = game->disp_height / 2;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        game->SEND_DEBUG_DATA = game->GET_DEBUG_DATA = on;
+        game::open_load_menu(game.g(), game::LoadMenuMode::start);
+        game.step(stamp += 16);
+        const std::size_t before = server.requests().size();
+        game.tap(cx - 300, cy - 160); // "Send debug data"
+        game.step(stamp += 16);
+        game.tap(cx + 50 + 60, cy - 160); // "Load corrected data", left of its centre
+        game.step(stamp += 16);
+        settle();
+        auto requests = server.requests();
+        std::multiset<std::string> paths;
+        for (std::size_t i = before; i < requests.size(); ++i) paths.insert(requests[i].path);
+        EXPECT_EQ(paths.count("/debug_handle.php"), on ? 1u : 0u);
+        EXPECT_EQ(paths.count("/debug_get.php"), on ? 1u : 0u);
+        while (game->alerts && game->alerts->open_count() > 0)
+            game->alerts->close(game->alerts->open_alerts().back().id);
     }
 }
 
