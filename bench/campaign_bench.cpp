@@ -96,14 +96,14 @@ bool dense_stretch_spawned(game::Game& g) {
 // hold their fire (the ship's life kept up, so nothing ends), then upgrades all eight fully.
 void to_busiest_moment_of_level_14(Run& run) {
     game::Game& g = *run.g;
-    while (g.current_level < 14) run.step();
+    while (g.campaign.current_level < 14) run.step();
     std::map<int, std::optional<double>> cooldowns;
     for (auto& [slot, t] : g.towers) {
         cooldowns[slot] = t.cooldown;
         t.cooldown.reset();
     }
     run.hold_fire = true;
-    while (g.current_level == 14 && !dense_stretch_spawned(g)) run.step();
+    while (g.campaign.current_level == 14 && !dense_stretch_spawned(g)) run.step();
     run.hold_fire = false;
     for (auto& [slot, cooldown] : cooldowns)
         if (auto found = g.towers.find(slot); found != g.towers.end()) found->second.cooldown = cooldown;
@@ -162,7 +162,7 @@ void BM_campaign_soak(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         Run run;
-        while (run.g->current_level <= 21) run.step();
+        while (run.g->campaign.current_level <= 21) run.step();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.counters["game_s"] = run.g->clock.game_time / 1000;
         // Budget: at least 200 times faster than real time.

@@ -82,13 +82,13 @@ bool crash_or_game_over(Game& g) {
     if (check_ship_alive(g)) return false;
     // Nothing resumes the game during the cut-scene, but a lost ship must never start a second.
     if (g.crash.crash_cutscene_active) return true;
-    if (g.current_level == g.absturz_level) {
+    if (g.campaign.current_level == g.campaign.absturz_level) {
         track(g, "Absturz");
         pause(g);
         g.crash.crash_cutscene_active = true;
         // The pause froze the particles: the cut-scene's explosions must move.
         g.particles->wake();
-        if (Level* level = level_record(g, g.current_level))
+        if (Level* level = level_record(g, g.campaign.current_level))
             for (Wave& w : level->waves) w.spawned = true;
         play_zwischensequenz(g);
         return true;

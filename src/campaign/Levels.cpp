@@ -65,8 +65,8 @@ void add_wave(Game& g, int count, std::string_view etype, int relative_level, st
 }
 
 void reset_level(Game& g, int n) {
-    g.current_level_starttime = g.clock.game_time;
-    g.current_wave_starttime = g.clock.game_time;
+    g.campaign.current_level_starttime = g.clock.game_time;
+    g.campaign.current_wave_starttime = g.clock.game_time;
     Level* level = level_record(g, n);
     if (!level) {
         platform::console("reset_level: there is no level " + std::to_string(n));
@@ -76,14 +76,14 @@ void reset_level(Game& g, int n) {
 }
 
 void reset_all_levels(Game& g) {
-    g.current_level_starttime = g.clock.game_time;
-    g.current_wave_starttime = g.clock.game_time;
+    g.campaign.current_level_starttime = g.clock.game_time;
+    g.campaign.current_wave_starttime = g.clock.game_time;
     for (int n = 1; n <= level_count(g); ++n) reset_level(g, n);
 }
 
 void init_levels(Game& g) {
     g.levels.clear();
-    g.current_level_starttime = g.clock.game_time;
+    g.campaign.current_level_starttime = g.clock.game_time;
     auto add = [&g](const Level_row& level) {
         add_level_with_song_and_background(g, level.name, level.song, level.background, level.enemy_level);
         for (const Wave_row& row : level.waves)
@@ -132,18 +132,18 @@ bool run_wave_callback(Game& g, std::string_view name) {
 bool next_level(Game& g) {
     if (!g.clock.game_running) return false;
     const int last = level_count(g);
-    if (g.current_level < 0) {
+    if (g.campaign.current_level < 0) {
         // Only a damaged level file could leave this; the level loader refuses such files.
-        platform::console("next_level: no level " + std::to_string(g.current_level));
+        platform::console("next_level: no level " + std::to_string(g.campaign.current_level));
         return false;
     }
-    if (g.current_level > 0) {
-        if (g.current_level > last) {
+    if (g.campaign.current_level > 0) {
+        if (g.campaign.current_level > last) {
             // Once: until the final screen pauses the game this branch runs on every frame.
-            if (!g.campaign_over_logged)
-                platform::console("Level " + std::to_string(g.current_level) + " of " + std::to_string(last) +
-                                  ": the campaign is over");
-            g.campaign_over_logged = true;
+            if (!g.campaign.campaign_over_logged)
+                platform::console("Level " + std::to_string(g.campaign.current_level) + " of " +
+                                  std::to_string(last) + ": the campaign is over");
+            g.campaign.campaign_over_logged = true;
             show_final_screen(g);
             return true;
         }
@@ -153,18 +153,18 @@ bool next_level(Game& g) {
     }
     track(g, "Next Level");
     close_menus(g);
-    g.current_level += 1;
-    g.current_level_starttime = g.clock.game_time;
-    g.campaign_over_logged = false;
-    if (g.current_level <= last) {
+    g.campaign.current_level += 1;
+    g.campaign.current_level_starttime = g.clock.game_time;
+    g.campaign.campaign_over_logged = false;
+    if (g.campaign.current_level <= last) {
         // Before the repair below, so both files hold the life the previous level ended with.
         save_level(g);
-        save_level(g, g.current_level);
+        save_level(g, g.campaign.current_level);
     }
     init_objectives(g);
     enemies_left_update(g);
     set_particle_back(g);
-    const Level* level = level_record(g, g.current_level);
+    const Level* level = level_record(g, g.campaign.current_level);
     if (!level || level->title.empty()) return true;
     show_title(g, level->title);
     remove_all_projectiles_except_mines(g);
@@ -213,11 +213,11 @@ std::vector<std::string> print_money_per_level(const Game& g) {
 }
 
 void set_level_money_less(Game& g) {
-    g.level_money_adjustment = {g.current_level, 0.7};
+    g.campaign.level_money_adjustment = {g.campaign.current_level, 0.7};
 }
 
 void set_level_money_half(Game& g) {
-    g.level_money_adjustment = {g.current_level, 0.4};
+    g.campaign.level_money_adjustment = {g.campaign.current_level, 0.4};
 }
 
 void set_particle_low(Game& g) {
@@ -237,7 +237,7 @@ void set_particle_back(Game& g) {
 }
 
 void set_absturz(Game& g) {
-    g.absturz_level = g.current_level;
+    g.campaign.absturz_level = g.campaign.current_level;
 }
 
 void make_icier_background(Game& g) {
@@ -275,7 +275,7 @@ void make_strong_mob(Game& g) {
 
 void set_mob_splitting_objective(Game& g) {
     create_objective(g, "mob_splitting");
-    g.mob_splitting_objective = true;
+    g.campaign.mob_splitting_objective = true;
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 // placement, timing and story hooks; the builders, resets, wave callbacks and level progression.
 #pragma once
 
+#include "core/Enemy_types.hpp"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -49,6 +51,20 @@ struct Wave_options {
 struct Game;
 
 inline constexpr int no_absturz_level = 99; // `absturz_level` while no level is the crash level
+
+// The campaign's progress through its levels and waves, and the credit of the current objective
+// (the Game's `campaign`).
+struct CampaignState {
+    int current_level = 0;                       // 0 before the first level, N + 1 after the last
+    bool campaign_over_logged = false;           // the console has been told the campaign is over
+    double current_level_starttime = 0;          // game time: base of the first wave's delay
+    double current_wave_starttime = 0;           // game time of the latest spawn: base of later delays
+    int absturz_level = no_absturz_level;        // the crash level; never reset during a run
+    std::optional<double> last_wave_speed;       // none at start; never reset, so it crosses levels and loads
+    LevelMoneyAdjustment level_money_adjustment; // kill-money factor of one level
+    double objective_money = 0;                  // credit spendable only on the current objective
+    bool mob_splitting_objective = false;        // armed by a wave callback for the next rebuild
+};
 
 // Wave callbacks by the name the campaign table gives them. Each module registers its own when it
 // is built; a wave naming one that is not registered spawns without it.

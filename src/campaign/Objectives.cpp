@@ -21,15 +21,15 @@ void init_objectives(Game& g) {
     g.objectives.clear();
     for (std::string_view name : standard_objectives) g.objectives.push_back({std::string(name), false});
     // Armed by a wave callback for the span up to the next spawn: this rebuild keeps it, the next drops it.
-    if (g.mob_splitting_objective) {
+    if (g.campaign.mob_splitting_objective) {
         g.objectives.push_back({"mob_splitting", false});
-        g.mob_splitting_objective = false;
+        g.campaign.mob_splitting_objective = false;
     }
     if (g.CONDITION_DEBUG) platform::console("Objectives resetet");
 }
 
 std::optional<std::string> get_current_objective(const Game& g) {
-    const Level* level = level_record(g, g.current_level);
+    const Level* level = level_record(g, g.campaign.current_level);
     if (!level) return std::nullopt;
     for (const Wave& wave : level->waves)
         if (!wave.spawned) return wave.condition;
@@ -66,7 +66,7 @@ void create_objective(Game& g, std::string_view name) {
 }
 
 double get_objective_money(const Game& g, std::string_view name) {
-    return get_current_objective(g) == name ? g.objective_money : 0;
+    return get_current_objective(g) == name ? g.campaign.objective_money : 0;
 }
 
 } // namespace game

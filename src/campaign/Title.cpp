@@ -60,7 +60,7 @@ void show_title(Game& g, std::string_view text) {
     card.title = title;
     card.fade_tween = g.pf.tween_to(card.titlelayergroup, fade_to(1, title_fade_in_ms));
 
-    if (g.current_level == 1) {
+    if (g.campaign.current_level == 1) {
         // The tutorial brings each piece in when it first explains it.
         spell_menu_set_outside_screen(g);
         set_life_money_outside_screen(g);

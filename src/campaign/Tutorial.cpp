@@ -155,22 +155,22 @@ void tut_blink_off(Game& g) {
 }
 
 void empty_slots_blink_on(Game& g) {
-    g.objective_money = 100;
+    g.campaign.objective_money = 100;
     start_markers(g, mark_empty_slots);
 }
 
 void one_tower_slot_blink_on(Game& g) {
-    g.objective_money = 50;
+    g.campaign.objective_money = 50;
     start_markers(g, mark_lowest_tower);
 }
 
 void repair_blink_on(Game& g) {
-    g.objective_money = 150;
+    g.campaign.objective_money = 150;
     start_markers(g, mark_repair);
 }
 
 void spelltower_blink_on(Game& g) {
-    g.objective_money = 25;
+    g.campaign.objective_money = 25;
     g.ship.money += 25;
     start_markers(g, mark_tech_towers);
 }

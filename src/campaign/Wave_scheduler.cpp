@@ -53,7 +53,7 @@ std::optional<platform::Vec2> formation_position(std::string_view formation, con
 }
 
 void levels_update(Game& g) {
-    Level* level = level_record(g, g.current_level);
+    Level* level = level_record(g, g.campaign.current_level);
     if (!level) return;
     // Index access: a spawn runs callbacks, but the table itself is never rebuilt during a run.
     // No game_running test inside the walk: a storyline pauses the game, and the walk goes on.
@@ -62,13 +62,13 @@ void levels_update(Game& g) {
         if (wave.spawned) continue;
         if (wave.condition && !objective_fullfilled(g, *wave.condition)) continue;
         if (i == 0) {
-            if (wave.delay <= g.clock.game_time - g.current_level_starttime) spawn_wave(g, wave);
+            if (wave.delay <= g.clock.game_time - g.campaign.current_level_starttime) spawn_wave(g, wave);
             continue;
         }
         if (!level->waves[i - 1].spawned) continue;
-        if (wave.delay <= g.clock.game_time - g.current_wave_starttime || all_enemies_are_dead(g)) {
+        if (wave.delay <= g.clock.game_time - g.campaign.current_wave_starttime || all_enemies_are_dead(g)) {
             // What is left of a credit dies with the objective it was given for.
-            if (wave.condition) g.objective_money = 0;
+            if (wave.condition) g.campaign.objective_money = 0;
             spawn_wave(g, wave);
         }
     }
@@ -82,7 +82,7 @@ void spawn_wave(Game& g, Wave& wave) {
     // Before the placement, so a callback acting on "the last enemy" finds the previous wave's.
     if (wave.callback) run_wave_callback(g, *wave.callback);
     wave.spawned = true;
-    g.current_wave_starttime = g.clock.game_time;
+    g.campaign.current_wave_starttime = g.clock.game_time;
     init_objectives(g);
     if (wave.no <= 0) return;
 
@@ -111,7 +111,7 @@ void spawn_wave(Game& g, Wave& wave) {
     frame.n = std::min(wave.no, fit);
 
     // Every enemy of a synchronised wave takes the speed the previous wave ended with.
-    const std::optional<double> previous_speed = g.last_wave_speed;
+    const std::optional<double> previous_speed = g.campaign.last_wave_speed;
     for (int i = 1; i <= frame.n; ++i) {
         const std::optional<platform::Vec2> at = formation_position(wave.formation, frame, i, g.rng);
         if (!at) break;
@@ -122,7 +122,7 @@ void spawn_wave(Game& g, Wave& wave) {
         make_last_enemy_stronger(g, wave.level);
         if (wave.sync_speed) sync_last_enemy_speed(g, previous_speed);
     }
-    if (!g.enemies.empty()) g.last_wave_speed = g.enemies.back().speed;
+    if (!g.enemies.empty()) g.campaign.last_wave_speed = g.enemies.back().speed;
 }
 
 void make_last_enemy_stronger(Game& g, int level) {
@@ -132,10 +132,11 @@ void make_last_enemy_stronger(Game& g, int level) {
     e.life *= m;
     e.current_life *= m;
     e.level = level;
-    const double f =
-        g.level_money_adjustment.level == g.current_level ? g.level_money_adjustment.factor : 1.0;
+    const double f = g.campaign.level_money_adjustment.level == g.campaign.current_level
+                         ? g.campaign.level_money_adjustment.factor
+                         : 1.0;
     // The level number, not the wave level, raises the kill money.
-    e.money = e.money * 1.2 * (g.current_level + 49) / 50 * f;
+    e.money = e.money * 1.2 * (g.campaign.current_level + 49) / 50 * f;
 }
 
 void sync_last_enemy_speed(Game& g, std::optional<double> speed) {
@@ -144,7 +145,7 @@ void sync_last_enemy_speed(Game& g, std::optional<double> speed) {
 }
 
 bool all_wave_spawned(const Game& g) {
-    const Level* level = level_record(g, g.current_level);
+    const Level* level = level_record(g, g.campaign.current_level);
     if (!level) return false;
     return std::all_of(level->waves.begin(), level->waves.end(), [](const Wave& w) { return w.spawned; });
 }

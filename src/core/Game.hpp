@@ -155,18 +155,10 @@ struct Game {
     std::vector<MobTransition> mobtransitions;     // angry-mob halves in flight, walked last to first
     SpecialballList Specialballs;                  // creation order, walked last to first
     std::vector<Level> levels;            // level n is levels[n - 1]; built once, by init_levels
-    int current_level = 0;                // 0 before the first level, N + 1 after the last
-    bool campaign_over_logged = false;    // the console has been told the campaign is over
-    double current_level_starttime = 0;   // game time: base of the first wave's delay
-    double current_wave_starttime = 0;    // game time of the latest spawn: base of later delays
-    int absturz_level = no_absturz_level; // the crash level; never reset during a run
-    std::optional<double> last_wave_speed; // none at start; never reset, so it crosses levels and loads
-    LevelMoneyAdjustment level_money_adjustment; // kill-money factor of one level
+    CampaignState campaign;               // level and wave progress, the objective credit
     double buff_pp = 0;                          // particle budget saved while lowered; 0: none saved
     Wave_callbacks wave_callbacks;               // by the names the campaign table gives them
     Objectives objectives;                       // rebuilt at every wave spawn and level start
-    double objective_money = 0;                  // credit spendable only on the current objective
-    bool mob_splitting_objective = false;        // armed by a wave callback for the next rebuild
     TitleCard title_card;
     Storylines storylines; // by name; every line shown at most once until the next reset
     Storyscreens storyscreens;

@@ -320,7 +320,7 @@ bool set_tower_with_budget(Game& g, int slot, TowerType ttype, double budget) {
     if (g.ship.money < price && budget < price) return false;
     // One source pays the whole price; the two are never combined.
     if (price <= budget)
-        g.objective_money -= price;
+        g.campaign.objective_money -= price;
     else
         g.ship.money -= price;
 

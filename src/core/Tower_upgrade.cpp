@@ -85,7 +85,7 @@ void upgrade_tower(Game& g, int slot, int path) {
     // One pot pays all: the credit when it covers the price, else the ship, which may then go
     // below zero by at most the credit.
     if (*price <= credit)
-        g.objective_money -= *price;
+        g.campaign.objective_money -= *price;
     else
         g.ship.money -= *price;
     ability(*t, path) += 1;

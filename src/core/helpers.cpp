@@ -69,7 +69,7 @@ bool will_projectile_hit(double px, double py, double pdir, double pspeed, doubl
 }
 
 void game_over(Game& g) {
-    open_load_menu(g, LoadMenuMode::game_over, g.current_level);
+    open_load_menu(g, LoadMenuMode::game_over, g.campaign.current_level);
 }
 
 platform::TweenOptions

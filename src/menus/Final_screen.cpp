@@ -97,7 +97,7 @@ bool final_screen_back(Game& g) {
 
 bool final_screen_replay(Game& g) {
     if (!g.final_screen.final_screen || g.final_screen.leaving) return true;
-    g.current_level = replay_level;
+    g.campaign.current_level = replay_level;
     particles_reset(g);
     show_zs_blinder(g);
     remove_all_enemies(g);

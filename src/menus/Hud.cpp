@@ -107,11 +107,11 @@ void update_fps_line(Game& g) {
 void show_life_money(Game& g) {
     Hud& hud = g.hud;
     build_hud_group(g, hud_slots[0], hud.levelgroup, hud.level_bg, hud.tlevel,
-                    std::to_string(g.current_level));
+                    std::to_string(g.campaign.current_level));
     build_hud_group(g, hud_slots[1], hud.lifegroup, hud.life_bg, hud.life,
                     platform::number_text(g.ship.life));
     build_hud_group(g, hud_slots[2], hud.moneygroup, hud.money_bg, hud.money,
-                    platform::number_text(g.ship.money + g.objective_money));
+                    platform::number_text(g.ship.money + g.campaign.objective_money));
     register_wave_callback(g, "move_life_money_inside_screen", move_life_money_inside_screen);
 }
 
@@ -123,11 +123,11 @@ void set_life_money(Game& g) {
     }
     // The credit shows as money whether or not it can be spent right now.
     if (hud.money) {
-        hud.money->set_text(whole(g.ship.money + g.objective_money));
+        hud.money->set_text(whole(g.ship.money + g.campaign.objective_money));
         keep_clear_of_icon(*hud.money, hud.money_bg.get());
     }
     if (hud.tlevel) {
-        hud.tlevel->set_text(std::to_string(g.current_level));
+        hud.tlevel->set_text(std::to_string(g.campaign.current_level));
         keep_clear_of_icon(*hud.tlevel, hud.level_bg.get());
     }
     if (g.FPS_DEBUG) update_fps_line(g);
@@ -221,7 +221,7 @@ int enemies_left_width(int remaining, int total) {
 }
 
 void enemies_left_update(Game& g) {
-    const Level* level = level_record(g, g.current_level);
+    const Level* level = level_record(g, g.campaign.current_level);
     if (!level) return;
     int total = 0, unspawned = 0;
     for (const Wave& w : level->waves) {
@@ -235,7 +235,7 @@ void enemies_left_update(Game& g) {
     // Anchored at their left edge: the bar shrinks towards its left end.
     if (b.bar) b.bar->set_width(width);
     if (b.glare) b.glare->set_width(width);
-    if (b.text) b.text->set_alpha(g.current_level == 1 ? 1 : 0);
+    if (b.text) b.text->set_alpha(g.campaign.current_level == 1 ? 1 : 0);
 }
 
 void set_enemy_bar_outside_screen(Game& g) {

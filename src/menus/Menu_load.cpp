@@ -247,7 +247,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
     close_menus(g);
     clear_battlefield(g);
     reset_all_levels(g);
-    g.current_level = 0;
+    g.campaign.current_level = 0;
     start_life_and_money(g);
     reset_spells(g);
     set_particle_back(g);
@@ -400,7 +400,7 @@ void load_menu_load(Game& g) {
     reset_spells(g);
     particles_reset(g);
     reset_all_levels(g);
-    g.current_level = 0;
+    g.campaign.current_level = 0;
     // The level nearest the centre now: a slot tapped during the wait still counts.
     if (!load_level(g, get_closest_level(g))) {
         // A file that went or went bad since the choice: the game starts anew rather than sit
@@ -418,9 +418,9 @@ void load_menu_load(Game& g) {
         g.spelleffects[id] = clock;
         set_spell_grey(g, id);
     }
-    g.current_level_starttime = g.clock.game_time;
+    g.campaign.current_level_starttime = g.clock.game_time;
     init_objectives(g);
-    if (const Level* level = level_record(g, g.current_level); level && !level->title.empty()) {
+    if (const Level* level = level_record(g, g.campaign.current_level); level && !level->title.empty()) {
         show_title(g, level->title);
         remove_all_projectiles(g);
         particles_reset(g);
@@ -440,8 +440,8 @@ void load_menu_load(Game& g) {
 void load_menu_restart(Game& g) {
     clear_battlefield(g);
     reset_all_levels(g);
-    g.current_level = 0;
-    g.current_level_starttime = g.clock.game_time;
+    g.campaign.current_level = 0;
+    g.campaign.current_level_starttime = g.clock.game_time;
     start_life_and_money(g);
     reset_spells(g);
     reset_storylines(g);

@@ -447,7 +447,7 @@ bool back_to_main_menu(Game& g) {
     g.storyscreens.last_storyscreen = false;
     remove_storyscreen(g);
     remove_storyline(g);
-    open_load_menu(g, LoadMenuMode::start, g.current_level);
+    open_load_menu(g, LoadMenuMode::start, g.campaign.current_level);
     return true;
 }
 

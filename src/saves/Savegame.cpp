@@ -304,7 +304,7 @@ std::string level_file_text(const Game& g) {
         out += typed_item("image_y", std::ceil(at.y));
     }
     out += "|ship#" + typed_item("money", g.ship.money) + typed_item("life", g.ship.life);
-    out += "|levels#" + typed_item("current_level", static_cast<double>(g.current_level));
+    out += "|levels#" + typed_item("current_level", static_cast<double>(g.campaign.current_level));
     out += "|player#";
     out += "|spells_bought";
     for (SpellId id : spell_order) {
@@ -428,7 +428,7 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
 }
 
 bool save_level(Game& g, std::optional<int> level) {
-    if (g.current_level > level_count(g)) return false;
+    if (g.campaign.current_level > level_count(g)) return false;
     const std::string name = level ? level_file_name(g, *level) : resume_file_name(g);
     platform::Files files = files_of(g);
     return files.write(name, level_file_text(g));
@@ -452,7 +452,7 @@ bool level_file_valid(const Game& g, int level) {
 }
 
 bool load_level(Game& g, int level) {
-    g.current_level_starttime = g.clock.game_time;
+    g.campaign.current_level_starttime = g.clock.game_time;
     const std::string name = level_file_name(g, level);
     std::string error;
     std::optional<std::string> text = read_save_file(g, name, error);
@@ -483,8 +483,8 @@ bool load_level(Game& g, int level) {
     }
     g.ship.money = save.money;
     g.ship.life = save.life;
-    g.current_level = save.current_level;
-    reset_level(g, g.current_level);
+    g.campaign.current_level = save.current_level;
+    reset_level(g, g.campaign.current_level);
     for (const SpellPrice& p : spell_prices) {
         const std::optional<SpellBought>& saved_entry = save.bought[p.id];
         if (!saved_entry) continue;

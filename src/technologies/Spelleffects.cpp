@@ -159,7 +159,7 @@ bool buy_spell(Game& g, SpellId id) {
     // The credit pays what it covers and the money the rest, so a purchase the two together cover
     // never leaves the money below 0.
     const double from_credit = std::min(e.cost, std::max(credit, 0.0));
-    g.objective_money -= from_credit;
+    g.campaign.objective_money -= from_credit;
     g.ship.money -= e.cost - from_credit;
     e.bought = true;
     set_objective_fullfilled(g, "buy_spell");

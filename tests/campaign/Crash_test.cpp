@@ -36,9 +36,9 @@ struct CrashLevel : ::testing::Test {
     void frame() { f.step(f.last_stamp() + 16); }
     // The crash level's ship, two towers, money and an enemy on the field, then the fatal frame.
     void lose_the_ship_on(int level) {
-        g.current_level = level;
+        g.campaign.current_level = level;
         game::reset_level(g, level);
-        g.absturz_level = level;
+        g.campaign.absturz_level = level;
         g.ship.money = 10000;
         ASSERT_TRUE(game::set_tower(g, 1, game::TowerType::cannon));
         ASSERT_TRUE(game::set_tower(g, 2, game::TowerType::laser));
@@ -89,7 +89,7 @@ TEST_F(CrashLevel, the_cut_scene_plays_over_the_paused_field_and_ends_in_the_cra
     EXPECT_TRUE(g.spellmenu.cost_text[game::SpellId::emp]);
     // The level change on the running frame after the end repairs fully; level 4's first wave
     // brings the life back to 60 %.
-    EXPECT_EQ(g.current_level, 4);
+    EXPECT_EQ(g.campaign.current_level, 4);
     EXPECT_TRUE(g.title_card.titlelayergroup);
     // The white blinder still covers the card's start, above everything.
     EXPECT_EQ(g.pf.stage()->children().back()->alpha(), 1);
@@ -130,7 +130,7 @@ TEST_F(CrashLevel, taps_presses_and_resumes_during_the_cut_scene_change_nothing_
     EXPECT_EQ(game::count_towers(g), 2);
 
     f.step_to(crash_at + game::zwischensequenz_ms + 10);
-    EXPECT_EQ(g.current_level, 4);
+    EXPECT_EQ(g.campaign.current_level, 4);
     // Towers built on level 4 after its card stay: no second end comes.
     f.step_to(f.last_stamp() + 3000);
     g.ship.money = 1000;
@@ -143,14 +143,14 @@ TEST_F(CrashLevel, taps_presses_and_resumes_during_the_cut_scene_change_nothing_
 TEST_F(CrashLevel, level_21_crashes_past_the_last_level) {
     lose_the_ship_on(21);
     f.step_to(crash_at + game::zwischensequenz_ms + 10);
-    EXPECT_EQ(g.current_level, 22);
+    EXPECT_EQ(g.campaign.current_level, 22);
     EXPECT_EQ(g.ship.money, 400);
     // Past the last level nothing repairs fully; only the running frames' trickle adds to 60 %.
     EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, 1);
 }
 
 TEST_F(CrashLevel, a_loss_on_any_other_level_is_game_over) {
-    g.absturz_level = game::no_absturz_level;
+    g.campaign.absturz_level = game::no_absturz_level;
     g.ship.life = 0;
     frame();
     EXPECT_FALSE(g.crash.cutscene);
@@ -179,7 +179,7 @@ TEST_F(CrashLevel, the_story_planet_glides_in_and_the_next_ground_covers_it) {
     game::remove_all_enemies(g);
     for (auto& w : g.levels[2].waves) w.spawned = true;
     frame();
-    ASSERT_EQ(g.current_level, 4);
+    ASSERT_EQ(g.campaign.current_level, 4);
     EXPECT_LT(index(planet), index(g.layers.background));
     f.step(f.last_stamp() + 350);
     EXPECT_TRUE(f.snapshot("crash_planet_under_ice"));

@@ -35,18 +35,19 @@ struct Progression : ::testing::Test {
     }
     void finish_level() {
         game::remove_all_enemies(g);
-        for (auto& w : g.levels[static_cast<std::size_t>(g.current_level - 1)].waves) w.spawned = true;
+        for (auto& w : g.levels[static_cast<std::size_t>(g.campaign.current_level - 1)].waves)
+            w.spawned = true;
     }
 };
 
 TEST_F(Progression, a_new_game_starts_level_1_with_its_card_and_the_hud_parked) {
-    ASSERT_EQ(g.current_level, 0);
+    ASSERT_EQ(g.campaign.current_level, 0);
     new_game_at(100);
-    EXPECT_EQ(g.current_level, 1);
+    EXPECT_EQ(g.campaign.current_level, 1);
     EXPECT_FALSE(g.clock.game_running);
     ASSERT_TRUE(g.title_card.title);
     EXPECT_EQ(g.title_card.title->text(), "Level 1: Getting started");
-    EXPECT_EQ(g.current_level_starttime, g.clock.game_time);
+    EXPECT_EQ(g.campaign.current_level_starttime, g.clock.game_time);
     EXPECT_EQ(g.hud.levelgroup->y(), g.disp_height + 20);
     EXPECT_EQ(g.hud.moneygroup->y(), g.disp_height + 20);
     EXPECT_EQ(g.enemies_left_bar.image->y(), -30);
@@ -100,11 +101,11 @@ TEST_F(Progression, a_replaced_card_keeps_its_own_timeline) {
 TEST_F(Progression, the_level_end_test_refuses_while_paused_enemies_live_or_waves_remain) {
     new_game_at(100);
     past_card();
-    ASSERT_EQ(g.current_level, 1);
+    ASSERT_EQ(g.campaign.current_level, 1);
     game::pause(g);
     finish_level();
     EXPECT_FALSE(game::next_level(g));
-    EXPECT_EQ(g.current_level, 1);
+    EXPECT_EQ(g.campaign.current_level, 1);
     game::unpause(g);
 
     finish_level();
@@ -117,19 +118,19 @@ TEST_F(Progression, the_level_end_test_refuses_while_paused_enemies_live_or_wave
     g.levels[0].waves.back().spawned = true;
     game::add_enemy(g, 1200, 300, "scout");
     EXPECT_FALSE(game::next_level(g));
-    EXPECT_EQ(g.current_level, 1);
+    EXPECT_EQ(g.campaign.current_level, 1);
 }
 
 TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_changes_the_music) {
     new_game_at(100);
     past_card();
-    g.current_level = 3;
+    g.campaign.current_level = 3;
     finish_level();
     g.ship.life = 100;
     g.clock.game_time = 123456;
     EXPECT_TRUE(game::next_level(g));
-    EXPECT_EQ(g.current_level, 4);
-    EXPECT_EQ(g.current_level_starttime, 123456);
+    EXPECT_EQ(g.campaign.current_level, 4);
+    EXPECT_EQ(g.campaign.current_level_starttime, 123456);
     EXPECT_EQ(g.title_card.title->text(), "Level 4: Starhold");
     EXPECT_EQ(g.ship.life, g.ship.maxlife);
     EXPECT_TRUE(g.ship.burn_marks_visible);
@@ -143,7 +144,7 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
 
     // And back into space: level 20 on the star field hides them again.
     past_card();
-    g.current_level = 19;
+    g.campaign.current_level = 19;
     finish_level();
     EXPECT_TRUE(game::next_level(g));
     EXPECT_FALSE(g.ship.burn_marks_visible);
@@ -154,28 +155,28 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
 TEST_F(Progression, after_the_last_level_no_card_is_shown_and_the_next_call_ends_the_campaign) {
     new_game_at(100);
     past_card();
-    g.current_level = 21;
+    g.campaign.current_level = 21;
     finish_level();
     EXPECT_TRUE(game::next_level(g));
-    EXPECT_EQ(g.current_level, 22);
+    EXPECT_EQ(g.campaign.current_level, 22);
     EXPECT_FALSE(g.title_card.titlelayergroup);
     EXPECT_TRUE(g.clock.game_running);
     game::levels_update(g); // nothing to schedule past the end
-    EXPECT_EQ(g.current_level, 22);
+    EXPECT_EQ(g.campaign.current_level, 22);
     EXPECT_TRUE(game::next_level(g));
-    EXPECT_EQ(g.current_level, 22);
+    EXPECT_EQ(g.campaign.current_level, 22);
 }
 
 // Until the final screen pauses the game, the end branch runs on every frame: one console line.
 TEST_F(Progression, the_end_of_the_campaign_is_told_to_the_console_once) {
     new_game_at(100);
     past_card();
-    g.current_level = 21;
+    g.campaign.current_level = 21;
     finish_level();
     testing::internal::CaptureStderr();
     f.step_to(f.last_stamp() + 2000);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(g.current_level, 22);
+    EXPECT_EQ(g.campaign.current_level, 22);
     std::size_t lines = 0;
     for (std::size_t at = err.find("the campaign is over"); at != std::string::npos;
          at = err.find("the campaign is over", at + 1))
@@ -186,10 +187,10 @@ TEST_F(Progression, the_end_of_the_campaign_is_told_to_the_console_once) {
 TEST_F(Progression, a_level_whose_first_wave_has_no_delay_spawns_it_on_the_first_frame_after_the_card) {
     new_game_at(100);
     past_card();
-    g.current_level = 1; // level 2's first wave comes at once
+    g.campaign.current_level = 1; // level 2's first wave comes at once
     finish_level();
     game::next_level(g);
-    ASSERT_EQ(g.current_level, 2);
+    ASSERT_EQ(g.campaign.current_level, 2);
     ASSERT_EQ(g.levels[1].waves[0].delay, 0);
     const double card_start = f.last_stamp();
     f.step_to(card_start + 2780 - 16);

@@ -59,15 +59,15 @@ TEST(LevelBuilders, resets_mark_waves_unspawned_restart_both_clocks_and_keep_low
     game::reset_all_levels(g);
     for (const auto& level : g.levels)
         for (const auto& w : level.waves) EXPECT_FALSE(w.spawned);
-    EXPECT_EQ(g.current_level_starttime, 4242);
-    EXPECT_EQ(g.current_wave_starttime, 4242);
+    EXPECT_EQ(g.campaign.current_level_starttime, 4242);
+    EXPECT_EQ(g.campaign.current_wave_starttime, 4242);
     EXPECT_EQ(g.levels[2].waves[57].no, 17);
 
     g.levels[4].waves[0].spawned = true;
     g.clock.game_time = 5000;
     game::reset_level(g, 5);
     EXPECT_FALSE(g.levels[4].waves[0].spawned);
-    EXPECT_EQ(g.current_wave_starttime, 5000);
+    EXPECT_EQ(g.campaign.current_wave_starttime, 5000);
     // Numbers outside the table touch nothing.
     for (int n : {0, 22, 99, -3}) game::reset_level(g, n);
     EXPECT_EQ(game::level_record(g, 0), nullptr);
@@ -80,7 +80,7 @@ TEST(InitLevels, the_games_records_carry_the_campaign_table_row_for_row) {
     game::Game& g = f.g();
     g.clock.game_time = 777;
     game::init_levels(g);
-    EXPECT_EQ(g.current_level_starttime, 777);
+    EXPECT_EQ(g.campaign.current_level_starttime, 777);
     const auto table = game::campaign_table();
     ASSERT_EQ(game::level_count(g), 21);
     int waves = 0, enemies = 0;
@@ -186,18 +186,18 @@ TEST(WaveCallbacks, every_callback_of_the_campaign_is_registered_but_those_still
 TEST(WaveCallbacks, money_factor_and_crash_level_take_the_current_level) {
     GameFixture f;
     game::Game& g = f.g();
-    EXPECT_EQ(g.absturz_level, 99);
-    g.current_level = 12;
+    EXPECT_EQ(g.campaign.absturz_level, 99);
+    g.campaign.current_level = 12;
     game::set_level_money_less(g);
-    EXPECT_EQ(g.level_money_adjustment.level, 12);
-    EXPECT_EQ(g.level_money_adjustment.factor, 0.7);
-    g.current_level = 14;
+    EXPECT_EQ(g.campaign.level_money_adjustment.level, 12);
+    EXPECT_EQ(g.campaign.level_money_adjustment.factor, 0.7);
+    g.campaign.current_level = 14;
     game::set_level_money_half(g);
-    EXPECT_EQ(g.level_money_adjustment.level, 14);
-    EXPECT_EQ(g.level_money_adjustment.factor, 0.4);
-    g.current_level = 3;
+    EXPECT_EQ(g.campaign.level_money_adjustment.level, 14);
+    EXPECT_EQ(g.campaign.level_money_adjustment.factor, 0.4);
+    g.campaign.current_level = 3;
     game::set_absturz(g);
-    EXPECT_EQ(g.absturz_level, 3);
+    EXPECT_EQ(g.campaign.absturz_level, 3);
 }
 
 TEST(WaveCallbacks, particle_budget_is_lowered_once_and_restored) {
@@ -257,7 +257,7 @@ TEST(WaveCallbacks, robot_villain_and_strong_mob_change_the_enemies_on_the_field
     EXPECT_FALSE(g.enemies.back().civilian.value_or(false));
 
     game::set_mob_splitting_objective(g);
-    EXPECT_TRUE(g.mob_splitting_objective);
+    EXPECT_TRUE(g.campaign.mob_splitting_objective);
     EXPECT_TRUE(game::set_objective_fullfilled(g, "mob_splitting"));
 }
 

@@ -26,7 +26,7 @@ struct ObjectivesTest : ::testing::Test {
         game::Wave_options kill;
         kill.condition = "kill_all";
         game::add_wave(g, 0, "scout", 0, "wall", 0, kill);
-        g.current_level = 1;
+        g.campaign.current_level = 1;
         game::init_objectives(g);
     }
     std::vector<std::string> names() {
@@ -47,12 +47,12 @@ TEST_F(ObjectivesTest, a_rebuild_holds_the_nine_standard_objectives_and_mob_spli
 
     // The callback creates it and arms the flag; the spawn's rebuild keeps it once.
     game::create_objective(g, "mob_splitting");
-    g.mob_splitting_objective = true;
+    g.campaign.mob_splitting_objective = true;
     game::init_objectives(g);
     std::vector<std::string> armed = standard;
     armed.push_back("mob_splitting");
     EXPECT_EQ(names(), armed);
-    EXPECT_FALSE(g.mob_splitting_objective);
+    EXPECT_FALSE(g.campaign.mob_splitting_objective);
     game::init_objectives(g);
     EXPECT_EQ(names(), standard);
 }
@@ -67,7 +67,7 @@ TEST_F(ObjectivesTest, the_current_objective_is_the_condition_of_the_first_unspa
     EXPECT_EQ(game::get_current_objective(g), std::nullopt);
     g.levels[0].waves[1].spawned = false;
     for (int level : {0, 2, 99, -3}) {
-        g.current_level = level;
+        g.campaign.current_level = level;
         EXPECT_EQ(game::get_current_objective(g), std::nullopt) << level;
     }
 }
@@ -85,7 +85,7 @@ TEST_F(ObjectivesTest, fulfilment_answers_whether_the_name_exists_and_marks_the_
 }
 
 TEST_F(ObjectivesTest, the_credit_is_a_budget_only_for_the_current_objective) {
-    g.objective_money = 100;
+    g.campaign.objective_money = 100;
     // No objective is current while wave 1 waits: the credit counts for nothing yet.
     EXPECT_EQ(game::get_objective_money(g, "build_tower"), 0);
     g.levels[0].waves[0].spawned = true;
@@ -94,7 +94,7 @@ TEST_F(ObjectivesTest, the_credit_is_a_budget_only_for_the_current_objective) {
     EXPECT_EQ(game::get_objective_money(g, "kill_all"), 0);
     for (auto& w : g.levels[0].waves) w.spawned = true;
     EXPECT_EQ(game::get_objective_money(g, "kill_all"), 0);
-    EXPECT_EQ(g.objective_money, 100);
+    EXPECT_EQ(g.campaign.objective_money, 100);
 }
 
 TEST(ObjectiveBanner, each_objective_the_campaign_waits_for_has_its_text_and_mob_splitting_none) {

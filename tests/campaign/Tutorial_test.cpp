@@ -47,7 +47,7 @@ struct TutorialTest : ::testing::Test {
     void frames(double ms) { f.step_to(f.last_stamp() + ms); }
     // Makes the first unspawned wave wait for this objective, with the objectives fresh.
     void make_current(const char* objective) {
-        for (game::Wave& w : g.levels[static_cast<std::size_t>(g.current_level) - 1].waves)
+        for (game::Wave& w : g.levels[static_cast<std::size_t>(g.campaign.current_level) - 1].waves)
             if (!w.spawned) {
                 w.condition = objective;
                 break;
@@ -142,7 +142,7 @@ TEST_F(TutorialTest, each_starter_sets_its_credit_and_marks_its_places_every_hal
         SCOPED_TRACE(c.c.name);
         const double money = g.ship.money;
         c.c.starter(g);
-        EXPECT_DOUBLE_EQ(g.objective_money, c.c.credit);
+        EXPECT_DOUBLE_EQ(g.campaign.objective_money, c.c.credit);
         EXPECT_DOUBLE_EQ(g.ship.money, money + c.c.money_added);
         EXPECT_TRUE(markers_during(450).empty()) << "the first markers come 500 ms after the start";
         for (int tick = 0; tick < 2; ++tick) {

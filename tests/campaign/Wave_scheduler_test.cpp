@@ -26,7 +26,7 @@ struct Scheduler : ::testing::Test {
     void SetUp() override {
         g.levels.clear();
         game::add_level_with_song_and_background(g, "Test", "Sphere", "starfield1", 10);
-        g.current_level = 1;
+        g.campaign.current_level = 1;
         g.clock.game_time = 1000;
         game::reset_level(g, 1);
         game::init_objectives(g);
@@ -57,7 +57,7 @@ TEST_F(Scheduler, first_wave_counts_from_level_start_later_waves_from_the_previo
     EXPECT_EQ(spawned(), (std::vector<bool>{false, false, false}));
     at(3000);
     EXPECT_EQ(spawned(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(g.current_wave_starttime, 3000);
+    EXPECT_EQ(g.campaign.current_wave_starttime, 3000);
     at(5999);
     EXPECT_EQ(spawned(), (std::vector<bool>{true, false, false}));
     at(6000);
@@ -77,7 +77,7 @@ TEST_F(Scheduler, several_waves_spawn_in_one_walk_and_an_empty_wave_restarts_the
     at(1000);
     EXPECT_EQ(spawned(), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(g.enemies.size(), 3u);
-    EXPECT_EQ(g.current_wave_starttime, 1000);
+    EXPECT_EQ(g.campaign.current_wave_starttime, 1000);
 }
 
 TEST_F(Scheduler, a_conditioned_wave_waits_for_its_objective_fulfilled_after_the_previous_spawn) {
@@ -88,7 +88,7 @@ TEST_F(Scheduler, a_conditioned_wave_waits_for_its_objective_fulfilled_after_the
     game::add_wave(g, 1, "scout", 0, "wall", 0, centred());
     // Fulfilled before wave 1 spawns: the spawn's rebuild forgets it.
     EXPECT_TRUE(game::set_objective_fullfilled(g, "build_tower"));
-    g.objective_money = 100;
+    g.campaign.objective_money = 100;
     at(1000);
     EXPECT_EQ(spawned(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(game::get_current_objective(g), "build_tower");
@@ -100,7 +100,7 @@ TEST_F(Scheduler, a_conditioned_wave_waits_for_its_objective_fulfilled_after_the
     at(60016);
     EXPECT_EQ(spawned(), (std::vector<bool>{true, true, true}));
     // The credit goes with the objective it was given for.
-    EXPECT_EQ(g.objective_money, 0);
+    EXPECT_EQ(g.campaign.objective_money, 0);
 }
 
 TEST_F(Scheduler, a_clear_field_brings_the_next_wave_forward_but_not_while_a_mob_half_flies) {
@@ -164,21 +164,21 @@ TEST_F(Scheduler, a_synchronised_wave_takes_the_speed_the_previous_wave_ended_wi
     game::add_wave(g, 1, "bomber", 0, "wall", 1, centred());
     at(1000);
     const double tank_speed = g.enemies.back().speed;
-    EXPECT_EQ(g.last_wave_speed, tank_speed);
+    EXPECT_EQ(g.campaign.last_wave_speed, tank_speed);
     at(2000);
     at(3000);
     ASSERT_EQ(g.enemies.size(), 4u);
     ASSERT_NE(g.enemies[3].speed, tank_speed);
     EXPECT_EQ(g.enemies[1].speed, tank_speed);
     EXPECT_EQ(g.enemies[2].speed, tank_speed);
-    EXPECT_EQ(g.last_wave_speed, g.enemies[3].speed);
+    EXPECT_EQ(g.campaign.last_wave_speed, g.enemies[3].speed);
 }
 
 TEST_F(Scheduler, all_wave_spawned_and_levels_update_answer_only_for_levels_of_the_table) {
     game::add_wave(g, 0, "scout", 0, "wall", 0, centred());
     EXPECT_FALSE(game::all_wave_spawned(g));
     for (int level : {0, 2, -3}) {
-        g.current_level = level;
+        g.campaign.current_level = level;
         game::levels_update(g);
         EXPECT_FALSE(game::all_wave_spawned(g)) << level;
     }
@@ -196,7 +196,7 @@ std::vector<Placed> spawn_centred(GameFixture& f, const char* etype, const char*
     g.levels.clear();
     game::add_level_with_song_and_background(g, "Test", "Sphere", "starfield1", 0);
     game::add_wave(g, count, etype, 0, formation, 0, centred());
-    g.current_level = 1;
+    g.campaign.current_level = 1;
     game::init_objectives(g);
     game::spawn_wave(g, g.levels[0].waves[0]);
     std::vector<Placed> out;
@@ -346,8 +346,8 @@ TEST_F(Scheduler, the_last_enemy_is_scaled_by_wave_level_and_the_levels_money_fa
         {0,  13, {12, 0.7}, 1,      1.2 * 62 / 50      },
     };
     for (const Case& c : cases) {
-        g.current_level = c.current_level;
-        g.level_money_adjustment = c.adjustment;
+        g.campaign.current_level = c.current_level;
+        g.campaign.level_money_adjustment = c.adjustment;
         game::add_enemy(g, 1200, 300, "scout");
         const game::Enemy before = g.enemies.back();
         game::make_last_enemy_stronger(g, c.wave_level);

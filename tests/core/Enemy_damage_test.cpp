@@ -189,7 +189,7 @@ TEST_F(MobSplit, GenerationZeroOfThreeEndsAsEightPayingMobs) {
 // The two halves fly apart, one above and one below, forward of where the mob died; each lands
 // as a mob scaled by its parent's wave level like any spawned enemy.
 TEST_F(MobSplit, HalvesFlyToOppositeSidesAndLandScaledByTheParentsLevel) {
-    g().current_level = 3;
+    g().campaign.current_level = 3;
     game::Enemy& mob = enemy_at("angrymob", 600, 350, 20, 10);
     mob.divide_count = 0;
     mob.divide_max = 2;

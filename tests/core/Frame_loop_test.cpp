@@ -133,13 +133,13 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     EXPECT_EQ(g().particles->node("emitter1")->x(), -500);
     EXPECT_EQ(g().particles->node("emitter2")->parent(), g().layers.midlayergroup.get());
     EXPECT_FALSE(game->headless().backend().idle_timer());
-    EXPECT_EQ(g().current_level, 0);
+    EXPECT_EQ(g().campaign.current_level, 0);
 
     // The clocks advance, then the level-end step starts level 1 and its card pauses the game.
     game->step(16);
     EXPECT_DOUBLE_EQ(g().clock.game_time, 16);
     EXPECT_DOUBLE_EQ(g().clock.time_delta, 16);
-    EXPECT_EQ(g().current_level, 1);
+    EXPECT_EQ(g().campaign.current_level, 1);
     EXPECT_FALSE(g().clock.game_running);
     ASSERT_TRUE(g().title_card.titlelayergroup);
     EXPECT_EQ(g().title_card.titlelayergroup->parent(), g().layers.toplayergroup.get());
@@ -166,7 +166,7 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     EXPECT_TRUE(game::is_storyscreen_open(g()));
     EXPECT_DOUBLE_EQ(g().clock.game_time, 32);
     EXPECT_DOUBLE_EQ(g().clock.time_delta, 16);
-    EXPECT_EQ(g().current_level, 1);
+    EXPECT_EQ(g().campaign.current_level, 1);
 }
 
 TEST_F(Spine, ApplicationEventsSwitchTheIdleTimerAndMemoryWarningsCount) {
@@ -407,13 +407,13 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     // The start opens the load menu, paused, before level 1.
     EXPECT_TRUE(f->loadmenu.is_open);
     EXPECT_FALSE(f->clock.game_running);
-    EXPECT_EQ(f->current_level, 0);
+    EXPECT_EQ(f->campaign.current_level, 0);
     EXPECT_EQ(f->act_song, "ZediVavazud");
     // Leaving it at once, as the fixture does: the next frame starts level 1.
     game::close_load_menu(f.g());
     game::resume_game(f.g());
     f.step(0);
-    EXPECT_EQ(f->current_level, 1);
+    EXPECT_EQ(f->campaign.current_level, 1);
     for (int i = 1; i <= 300; ++i) f.step(16.0 * i);
     EXPECT_DOUBLE_EQ(f->clock.current_time, 4800);
     // Level 1's card held the game for its 2780 ms; game time counts only the rest.

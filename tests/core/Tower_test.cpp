@@ -197,12 +197,12 @@ TEST(Tower, PriceComesWhollyFromOneSourceOrTheBuildIsRefused) {
         f.start();
         game::Game& g = f.g();
         g.ship.money = c.money;
-        g.objective_money = c.budget;
+        g.campaign.objective_money = c.budget;
         const std::size_t layer_before = g.layers.towerlayergroup->num_children();
         EXPECT_EQ(game::set_tower_with_budget(g, 3, kind(c.ttype), c.budget), c.built)
             << c.ttype << " " << c.money;
         EXPECT_DOUBLE_EQ(g.ship.money, c.money_after) << c.ttype << " " << c.money;
-        EXPECT_DOUBLE_EQ(g.objective_money, c.objective_after) << c.ttype << " " << c.money;
+        EXPECT_DOUBLE_EQ(g.campaign.objective_money, c.objective_after) << c.ttype << " " << c.money;
         EXPECT_EQ(g.towers.count(3), c.built ? 1u : 0u);
         EXPECT_EQ(g.layers.towerlayergroup->num_children(), layer_before + (c.built ? 1 : 0));
         // A refused tech tower leaves no sheet reference behind.

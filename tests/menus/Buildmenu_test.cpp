@@ -245,7 +245,7 @@ TEST(BuildRing, ABuildNeitherPotAlonePaysIsRefusedAndReportsNothing) {
     make_current(m.game(), 16);
     ASSERT_EQ(game::get_current_objective(m.game()), "build_tower");
     m->ship.money = 60;
-    m->objective_money = 60;
+    m->campaign.objective_money = 60;
     open_ring(m);
     const auto p = entry_point(m, 1);
     ASSERT_EQ(image_files(m->buildmenu.imagegroup)[1], "images/slot.png");
@@ -261,13 +261,13 @@ TEST(BuildRing, TheTechTowerReportsItsOwnObjectiveFirstAndPaysFromItsCredit) {
     make_current(m.game(), 42);
     ASSERT_EQ(game::get_current_objective(m.game()), "build_spell_tower");
     m->TRACKING = true;
-    m->objective_money = 100;
+    m->campaign.objective_money = 100;
     open_ring(m);
     const auto p = entry_point(m, 5);
     m.send(TouchPhase::began, p.x, p.y);
     ASSERT_TRUE(m->towers.count(slot));
     EXPECT_EQ(m->towers.at(slot).ttype, game::TowerType::spelltower);
-    EXPECT_DOUBLE_EQ(m->objective_money, 0);
+    EXPECT_DOUBLE_EQ(m->campaign.objective_money, 0);
     std::vector<std::string> reports;
     for (const auto& e : m->tracking_data)
         if (e.event.rfind("Set Objective Fulfilled: build", 0) == 0) reports.push_back(e.event);

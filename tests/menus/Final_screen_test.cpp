@@ -18,8 +18,8 @@ using menu_testing::text_starting;
 void win_the_campaign(MenuGame& m) {
     game::Game& g = m.game();
     game::remove_all_enemies(g);
-    g.current_level = game::level_count(g);
-    for (game::Wave& w : game::level_record(g, g.current_level)->waves) w.spawned = true;
+    g.campaign.current_level = game::level_count(g);
+    for (game::Wave& w : game::level_record(g, g.campaign.current_level)->waves) w.spawned = true;
     m.frame(); // level 22: no file, no title card
     m.frame(); // the final screen
 }
@@ -73,7 +73,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     m.frame_at(m.last_stamp() + 750);
     EXPECT_FALSE(flash->alive());
     EXPECT_TRUE(g.clock.game_running);
-    EXPECT_EQ(g.current_level, 4);
+    EXPECT_EQ(g.campaign.current_level, 4);
     EXPECT_TRUE(g.towers.empty());
     EXPECT_DOUBLE_EQ(g.ship.money, 400);
     EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, 0.1); // and one running frame's regeneration
@@ -89,7 +89,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     tap_text(m, "Make them pay.");
     m.frame_at(m.last_stamp() + 1600);
     EXPECT_FALSE(g.final_screen.final_screen);
-    EXPECT_EQ(g.current_level, 4);
+    EXPECT_EQ(g.campaign.current_level, 4);
 }
 
 TEST(FinalScreen, WayBackOpensTheLoadMenuUnderTheFadingScreen) {
@@ -99,7 +99,7 @@ TEST(FinalScreen, WayBackOpensTheLoadMenuUnderTheFadingScreen) {
     m.frame_at(m.last_stamp() + 1600);
     tap_text(m, "Back to main menu.");
     EXPECT_TRUE(g.loadmenu.is_open);
-    EXPECT_EQ(g.current_level, 0);
+    EXPECT_EQ(g.campaign.current_level, 0);
     EXPECT_EQ(g.act_song, "ZediVavazud");
     EXPECT_EQ(g.layers.menulayergroup->children().back(), g.final_screen.final_screen);
     tap_text(m, "Back to main menu."); // during the fade: still one menu

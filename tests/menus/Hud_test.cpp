@@ -32,7 +32,7 @@ TEST_F(HudTest, the_numbers_show_level_whole_life_and_money_with_the_credit) {
     f.step_to(3000);     // the card is gone
     ASSERT_TRUE(g.clock.game_running);
     g.ship.money = 99.6;
-    g.objective_money = 25;
+    g.campaign.objective_money = 25;
     g.ship.life = 4321.9;
     f.step(3016);
     EXPECT_EQ(g.hud.money->text(), "124");
@@ -112,7 +112,7 @@ TEST_F(HudTest, the_bar_counts_unspawned_waves_and_listed_enemies_of_the_level) 
     g.levels.clear();
     game::add_level_with_song_and_background(g, "Forty", "Sphere", "starfield1", 1);
     for (int no : {10, 10, 10, 10}) game::add_wave(g, no, "scout", 0, "wall", 0);
-    g.current_level = 1;
+    g.campaign.current_level = 1;
     g.levels[0].waves[0].spawned = true;
     g.levels[0].waves[1].spawned = true;
     g.levels[0].waves[2].spawned = true;
@@ -132,13 +132,13 @@ TEST_F(HudTest, the_bar_counts_unspawned_waves_and_listed_enemies_of_the_level) 
     EXPECT_EQ(bar.bar->width(), 300);
 
     // The caption speaks only in the tutorial; level 0 and past the end change nothing.
-    g.current_level = 0;
+    g.campaign.current_level = 0;
     game::enemies_left_update(g);
     EXPECT_EQ(bar.bar->width(), 300);
     EXPECT_EQ(bar.text->alpha(), 1);
     game::add_level_with_song_and_background(g, "Second", "Sphere", "starfield1", 1);
     game::add_wave(g, 4, "scout", 0, "wall", 0);
-    g.current_level = 2;
+    g.campaign.current_level = 2;
     game::remove_all_enemies(g);
     game::enemies_left_update(g);
     EXPECT_EQ(bar.bar->width(), 300);
@@ -192,7 +192,7 @@ TEST(HudSnapshot, level_2_mid_wave) {
     game::remove_all_enemies(g);
     for (auto& w : g.levels[0].waves) w.spawned = true;
     game::next_level(g);
-    ASSERT_EQ(g.current_level, 2);
+    ASSERT_EQ(g.campaign.current_level, 2);
     g.ship.money = 1000;
     game::set_tower(g, 2, game::TowerType::cannon);
     game::set_tower(g, 5, game::TowerType::laser);

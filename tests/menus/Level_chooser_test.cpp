@@ -20,7 +20,7 @@ struct Drum : testing_support::GameFixture {
         step(10);
         game::Game& gm = g();
         for (int i = 1; i <= n; ++i) {
-            gm.current_level = i;
+            gm.campaign.current_level = i;
             game::save_level(gm, i);
         }
         game::open_load_menu(gm, game::LoadMenuMode::start, at);

@@ -37,10 +37,10 @@ class MenuGame : public testing_support::GameFixture {
         // The menus are tested on a battlefield of their own: no wave's dialog pauses it.
         g().STORYLINE_DEBUG = true;
         start();
-        g().current_level = level;
+        g().campaign.current_level = level;
         frame();
         g().ship.money = 0;
-        g().objective_money = 0;
+        g().campaign.objective_money = 0;
     }
     game::Game& game() { return g(); }
 

@@ -55,13 +55,13 @@ class FrontDoor : public testing_support::GameFixture {
     // Writes the level files 1 to n as if each level had been started, with this money on level n.
     void save_levels(int n, double money = 250) {
         game::Game& gm = g();
-        const int keep = gm.current_level;
+        const int keep = gm.campaign.current_level;
         for (int i = 1; i <= n; ++i) {
-            gm.current_level = i;
+            gm.campaign.current_level = i;
             gm.ship.money = i == n ? money : 250;
             ASSERT_TRUE(game::save_level(gm, i));
         }
-        gm.current_level = keep;
+        gm.campaign.current_level = keep;
     }
     int overlays() {
         int n = 0;
@@ -76,7 +76,7 @@ TEST(LoadMenu, StartOpensPausedOnTheMenuSongWithTheStartTitle) {
     game::Game& g = f.game();
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_FALSE(g.clock.game_running);
-    EXPECT_EQ(g.current_level, 0);
+    EXPECT_EQ(g.campaign.current_level, 0);
     EXPECT_EQ(g.act_song, "ZediVavazud");
     EXPECT_EQ(image_file(g.loadmenu.title_image), "images/menue.png");
     // No files: the drum offers level 1 only.
@@ -106,7 +106,7 @@ TEST(LoadMenu, NewGameThenHardStartsLevelOneWithItsTitleCardAndFiles) {
     EXPECT_FALSE(g.loadmenu.difficulty_chooser);
 
     f.frames(840);
-    EXPECT_EQ(g.current_level, 1);
+    EXPECT_EQ(g.campaign.current_level, 1);
     EXPECT_TRUE(g.title_card.titlelayergroup);
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_TRUE(game::level_file_exists(g, 1));
@@ -144,10 +144,10 @@ TEST(LoadMenu, NewGameWithSavesAsksFirstAndYesDeletesTheRunFromLevelOne) {
     game::Game& g = f.game();
     f.save_levels(5);
     game::Game& gm = g;
-    gm.current_level = 7;
+    gm.campaign.current_level = 7;
     ASSERT_TRUE(game::save_level(gm, 7));
     ASSERT_TRUE(game::save_level(gm)); // the resume file
-    gm.current_level = 0;
+    gm.campaign.current_level = 0;
 
     f.press_on(g.loadmenu.txt_load2);
     ASSERT_TRUE(f.overlay_text("Starting a new game"));
@@ -169,14 +169,14 @@ TEST(LoadMenu, NewGameWithSavesAsksFirstAndYesDeletesTheRunFromLevelOne) {
 TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
     FrontDoor f(menu_testing::phone_options());
     game::Game& g = f.game();
-    g.current_level = 5;
+    g.campaign.current_level = 5;
     g.ship.money = 100000;
     ASSERT_TRUE(game::set_tower(g, 3, game::TowerType::missile));
     ASSERT_TRUE(game::set_tower_field(g.towers.at(3), "ability2", 4.0));
     ASSERT_TRUE(game::set_tower_field(g.towers.at(3), "killcounter", 17.0));
     g.ship.life = 3100;
     f.save_levels(4);
-    g.current_level = 5;
+    g.campaign.current_level = 5;
     g.ship.money = 1234.5;
     ASSERT_TRUE(game::save_level(g, 5));
     game::open_load_menu(g, game::LoadMenuMode::start);
@@ -190,7 +190,7 @@ TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
     EXPECT_NEAR(g.damage_adjustment, 1.4 * 0.65 * 1.15, 1e-12);
     EXPECT_TRUE(g.level_chooser.drag_locked);
     f.frames(840);
-    EXPECT_EQ(g.current_level, 5);
+    EXPECT_EQ(g.campaign.current_level, 5);
     ASSERT_EQ(g.towers.count(3), 1u);
     EXPECT_EQ(g.towers.at(3).ttype, game::TowerType::missile);
     EXPECT_DOUBLE_EQ(g.towers.at(3).ability2, 4);
@@ -218,7 +218,7 @@ TEST(LoadMenu, ResumeOfADamagedFileStartsANewGameInstead) {
     // The file goes bad during the wait.
     platform::Files(g.pf).write("slot1Level3.txt", "level|main#|tower#cannon,9,");
     f.frames(840);
-    EXPECT_EQ(g.current_level, 1);
+    EXPECT_EQ(g.campaign.current_level, 1);
     EXPECT_TRUE(g.title_card.titlelayergroup);
 }
 
@@ -228,7 +228,7 @@ TEST(LoadMenu, ShipLostOnLevelFiveOpensTheGameOverMenuOnLevelFiveOnce) {
     f.save_levels(5);
     game::close_load_menu(g);
     game::resume_game(g);
-    g.current_level = 5;
+    g.campaign.current_level = 5;
     game::reset_level(g, 5);
     game::level_record(g, 5)->waves.front().delay = 3600 * 1000; // no wave, no dialog
     f.frame();

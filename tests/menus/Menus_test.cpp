@@ -345,7 +345,7 @@ TEST(BackToMainMenu, EndsThePauseClosesTheMenusAndFadesTheOverlay) {
     EXPECT_GT(g.clock.total_pause_time, booked);
     EXPECT_FALSE(g.clock.game_running);
     EXPECT_TRUE(g.loadmenu.is_open);
-    EXPECT_EQ(g.current_level, 0);
+    EXPECT_EQ(g.campaign.current_level, 0);
     ASSERT_EQ(g.level_chooser.level_chosen, 1); // level 2 was never saved here: the drum holds level 1
     m.frame_at(m.last_stamp() + 1100);
     EXPECT_FALSE(g.pause_overlay.pause_text);

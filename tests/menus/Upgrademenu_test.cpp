@@ -99,12 +99,12 @@ TEST(UpgradeRules, OnePotPaysTheWholePrice) {
         MenuGame m(1);
         build(m, game::TowerType::spelltower, c.money);
         make_current(m.game(), c.wave);
-        m->objective_money = c.credit;
+        m->campaign.objective_money = c.credit;
         game::upgrade_tower(m.game(), slot, 1);
         const auto& t = m->towers.at(slot);
         EXPECT_EQ(t.ability1, 1) << c.wave << " " << c.credit;
         EXPECT_DOUBLE_EQ(*t.spell_effectstrength, 1.3);
-        EXPECT_DOUBLE_EQ(m->objective_money, c.credit_after);
+        EXPECT_DOUBLE_EQ(m->campaign.objective_money, c.credit_after);
         EXPECT_DOUBLE_EQ(m->ship.money, c.money_after);
         EXPECT_EQ(m.plays("build_tower"), 1);
         EXPECT_TRUE(game::objective_fullfilled(m.game(), "upgrade_tower"));

@@ -195,7 +195,7 @@ TEST(LevelFiles, SavedLevelsLoadBackToTheSameRecordsFieldByField) {
         game::Game& h = b.g();
         ASSERT_TRUE(b.write("slot1Level" + std::to_string(level) + ".txt", text));
         ASSERT_TRUE(game::load_level(h, level)) << level;
-        EXPECT_EQ(h.current_level, level);
+        EXPECT_EQ(h.campaign.current_level, level);
         EXPECT_DOUBLE_EQ(h.ship.money, 1873.25);
         EXPECT_DOUBLE_EQ(h.ship.life, 3456.5);
         ASSERT_EQ(h.towers.size(), g.towers.size());
@@ -239,7 +239,7 @@ TEST(LevelFiles, LevelStartWritesBothFilesAndNothingAfterTheLastLevel) {
     f.start();
     game::Game& g = f.g();
     f.step(16); // the first running frame starts level 1
-    ASSERT_EQ(g.current_level, 1);
+    ASSERT_EQ(g.campaign.current_level, 1);
     platform::Files files(g.pf);
     const auto level1 = files.read("slot1Level1.txt");
     ASSERT_TRUE(level1);
@@ -254,10 +254,10 @@ TEST(LevelFiles, LevelStartWritesBothFilesAndNothingAfterTheLastLevel) {
     g.towers[98] = *game::make_tower(g, game::TowerType::laser);
     EXPECT_EQ(game::level_file_text(g).find("laser"), std::string::npos);
 
-    g.current_level = game::level_count(g) + 1;
+    g.campaign.current_level = game::level_count(g) + 1;
     ASSERT_TRUE(files.remove("slot1.txt"));
     EXPECT_FALSE(game::save_level(g));
-    EXPECT_FALSE(game::save_level(g, g.current_level));
+    EXPECT_FALSE(game::save_level(g, g.campaign.current_level));
     EXPECT_FALSE(files.exists("slot1.txt"));
     EXPECT_FALSE(files.exists("slot1Level22.txt"));
 }
@@ -266,7 +266,7 @@ TEST(LevelFiles, ANewGamesFirstLevelFileIsExactlyTheKnownText) {
     GameFixture f;
     f.start();
     f.step(16);
-    ASSERT_EQ(f->current_level, 1);
+    ASSERT_EQ(f->campaign.current_level, 1);
     EXPECT_EQ(
         platform::Files(f->pf).read("slot1Level1.txt"),
         "level|main#|tower|ship#s+money=z+250,s+life=z+5000,|levels#s+current_level=z+1,|player#|spells_"
@@ -323,8 +323,9 @@ struct Bystander : LevelGame {
     }
     std::string state() {
         const game::Game& gm = g();
-        std::string s = std::to_string(gm.current_level) + "/" + std::to_string(gm.ship.money) + "/" +
-                        std::to_string(gm.ship.life) + "/" + std::to_string(gm.current_level_starttime);
+        std::string s = std::to_string(gm.campaign.current_level) + "/" + std::to_string(gm.ship.money) +
+                        "/" + std::to_string(gm.ship.life) + "/" +
+                        std::to_string(gm.campaign.current_level_starttime);
         for (const auto& [slot, t] : gm.towers)
             s += "/" + std::to_string(slot) + std::string(game::tower_type_name(t.ttype));
         return s;
@@ -468,7 +469,7 @@ TEST(LevelFiles, ChooserOffersTheUnbrokenRunOfValidFiles) {
     LevelGame a(1);
     game::Game& g = a.g();
     for (int i = 1; i <= 6; ++i) {
-        g.current_level = i;
+        g.campaign.current_level = i;
         ASSERT_TRUE(game::save_level(g, i));
     }
     ASSERT_TRUE(a.write("slot1Level4.txt", "level|main#|tower#cannon,9,"));

@@ -59,14 +59,14 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
 
     std::vector<double> length(22, 0);
     std::vector<bool> carded(22, false);
-    int level = g.current_level;
+    int level = g.campaign.current_level;
     double level_start = g.clock.game_time;
     carded[1] = static_cast<bool>(g.title_card.titlelayergroup);
     double stamp = f.last_stamp();
     int frame = 0;
     double last_progress = 0, last_field_life = 0;
     std::size_t last_field_count = 0;
-    while (g.current_level <= 21) {
+    while (g.campaign.current_level <= 21) {
         stamp += frame_ms;
         f.step(stamp);
         play(g, ++frame);
@@ -75,12 +75,12 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
         // Level 9 asks for a rating: the player declines and plays on.
         if (g.alerts && g.alerts->open_count() > 0)
             if (const auto no = g.alerts->button_position(2)) f.press(no->x, no->y);
-        if (g.current_level != level) {
-            ASSERT_EQ(g.current_level, level + 1);
+        if (g.campaign.current_level != level) {
+            ASSERT_EQ(g.campaign.current_level, level + 1);
             for (const game::Wave& w : g.levels[static_cast<std::size_t>(level - 1)].waves)
                 ASSERT_TRUE(w.spawned) << "level " << level;
             length[static_cast<std::size_t>(level)] = g.clock.game_time - level_start;
-            level = g.current_level;
+            level = g.campaign.current_level;
             level_start = g.clock.game_time;
             if (level <= 21)
                 carded[static_cast<std::size_t>(level)] = static_cast<bool>(g.title_card.titlelayergroup);
@@ -94,18 +94,19 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
             last_progress = g.clock.game_time;
         last_field_life = field_life;
         last_field_count = g.enemies.size();
-        const game::Level* now = game::level_record(g, g.current_level);
+        const game::Level* now = game::level_record(g, g.campaign.current_level);
         if (now) {
             double schedule = 0;
             for (const game::Wave& w : now->waves) schedule += w.delay;
             ASSERT_LT(g.clock.game_time - std::max(level_start + schedule, last_progress), 900000)
-                << "level " << g.current_level << " stalled with " << g.enemies.size() << " enemies, first "
-                << game::etype_name(g.enemies.front().etype) << " at " << g.enemies.front().image->x() << ","
-                << g.enemies.front().image->y() << " civilian " << g.enemies.front().civilian.value_or(false)
-                << " towers " << g.towers.size() << " money " << g.ship.money;
+                << "level " << g.campaign.current_level << " stalled with " << g.enemies.size()
+                << " enemies, first " << game::etype_name(g.enemies.front().etype) << " at "
+                << g.enemies.front().image->x() << "," << g.enemies.front().image->y() << " civilian "
+                << g.enemies.front().civilian.value_or(false) << " towers " << g.towers.size() << " money "
+                << g.ship.money;
         }
     }
-    EXPECT_EQ(g.current_level, 22);
+    EXPECT_EQ(g.campaign.current_level, 22);
     for (int l = 1; l <= 21; ++l) {
         EXPECT_TRUE(carded[static_cast<std::size_t>(l)]) << "level " << l << " began without its card";
         std::printf("level %2d: %7.1f s of game time\n", l, length[static_cast<std::size_t>(l)] / 1000);

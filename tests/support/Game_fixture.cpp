@@ -62,7 +62,7 @@ void GameFixture::start() {
     game::close_load_menu(g);
     game::resume_game(g);
     if (options_.level <= 0) return;
-    g.current_level = options_.level;
+    g.campaign.current_level = options_.level;
     game::reset_level(g, options_.level);
     game::Level* level = game::level_record(g, options_.level);
     if (options_.quiet && level && !level->waves.empty()) level->waves.front().delay = 3600 * 1000;

@@ -35,7 +35,7 @@ struct Registry : combat_testing::Combat {
     }
     // Level 1 with the wave that waits for the objective next: its credit can be spent.
     void make_current(const std::string& objective) {
-        g().current_level = 1;
+        g().campaign.current_level = 1;
         for (auto& w : g().levels[0].waves) {
             if (w.condition == objective) break;
             w.spawned = true;
@@ -86,16 +86,16 @@ TEST_F(Registry, BuyingTakesTheCreditFirstAndTheMoneyForTheRestAndRefusesShortFu
     for (const Case& c : cases) {
         g().spells_bought[c.id].bought = false;
         make_current("activate_repair_spell");
-        g().objective_money = c.credit;
+        g().campaign.objective_money = c.credit;
         g().ship.money = c.money;
         EXPECT_EQ(game::buy_spell(g(), c.id), c.bought) << c.credit << " " << c.money;
         EXPECT_EQ(g().spells_bought[c.id].bought, c.bought);
-        EXPECT_DOUBLE_EQ(g().objective_money, c.credit_after) << c.credit << " " << c.money;
+        EXPECT_DOUBLE_EQ(g().campaign.objective_money, c.credit_after) << c.credit << " " << c.money;
         EXPECT_DOUBLE_EQ(g().ship.money, c.money_after) << c.credit << " " << c.money;
     }
     // Another objective's credit buys nothing.
-    g().current_level = 2;
-    g().objective_money = 1000;
+    g().campaign.current_level = 2;
+    g().campaign.objective_money = 1000;
     g().ship.money = 0;
     g().spells_bought[SpellId::repair].bought = false;
     EXPECT_FALSE(game::buy_spell(g(), SpellId::repair));
