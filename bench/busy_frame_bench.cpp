@@ -66,7 +66,7 @@ struct BusyLevel {
         // The level begins as after the previous one: its scene, song, title card, HUD and bar. Its
         // first wave is put off by an hour, and every later one waits for it, so the field is the
         // one placed below and the level never ends.
-        G.current_level = level - 1;
+        G.campaign.current_level = level - 1;
         for (game::Wave& w : game::level_record(G, level - 1)->waves) w.spawned = true;
         game::next_level(G);
         game::Level& l = *game::level_record(G, level);
