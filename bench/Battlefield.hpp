@@ -77,7 +77,7 @@ struct Battlefield {
         std::size_t i = 0;
         while (g->enemies.size() < enemy_count) {
             const double x = 420 + g->rng.unit() * 560;
-            const double y = 40 + g->rng.unit() * (g->max_playable_height - 80);
+            const double y = 40 + g->rng.unit() * (g->screen.max_playable_height - 80);
             game::add_enemy(*g, x, y, kinds[i++ % std::size(kinds)]);
             game::Enemy& e = g->enemies.back();
             e.life = e.current_life = 1e12;

@@ -24,7 +24,7 @@ constexpr double crash_life_share = 0.6;
 
 // White over the whole screen: twice the view, centred on its top-left corner.
 std::shared_ptr<platform::RectShape> white_screen(Game& g, const std::shared_ptr<platform::Group>& parent) {
-    auto r = g.pf.new_rect(2 * g.disp_width, 2 * g.disp_height, parent);
+    auto r = g.pf.new_rect(2 * g.screen.disp_width, 2 * g.screen.disp_height, parent);
     r->set_position(0, 0);
     r->set_fill_color(white);
     r->set_stroke_color(white);
@@ -108,7 +108,7 @@ void play_zwischensequenz(Game& g) {
         backdrop->set_position(0, 0);
     }
     // Nothing beneath answers while the ship falls: not the pause button, not the battlefield.
-    auto swallow = g.pf.new_rect(g.disp_width, g.disp_height, c.cutscene);
+    auto swallow = g.pf.new_rect(g.screen.disp_width, g.screen.disp_height, c.cutscene);
     swallow->set_anchor(0, 0);
     swallow->set_position(0, 0);
     swallow->set_alpha(0);
@@ -123,7 +123,7 @@ void play_zwischensequenz(Game& g) {
     }
     auto ship = g.pf.new_group(c.cutscene);
     ship->set_position(0, 0);
-    const double hx = hull_x, hy = g.disp_height / 2;
+    const double hx = hull_x, hy = g.screen.disp_height / 2;
     if (auto hull = g.pf.new_image(hull_path, ship)) hull->set_position(hx, hy);
     if (auto sheet = g.sprite_service->load_sheet(life_ring_path, 197, 193)) {
         platform::Sequence ring{"life_ring", 1, life_ring_animation_frames, 1000, 1};

@@ -88,7 +88,7 @@ void make_skip_button(Game& g) {
     box->set_fill_color(black);
     box->set_alpha(band_alpha);
     button->insert(text);
-    button->set_position(skip_x, g.disp_height - box->height() / 2 - skip_bottom);
+    button->set_position(skip_x, g.screen.disp_height - box->height() / 2 - skip_bottom);
     button->on_tap([&g](const platform::TapEvent&) {
         skip_whole_storyline(g);
         return true;
@@ -111,12 +111,12 @@ const std::vector<Character>& characters() {
 }
 
 double caption_size(const Game& g) {
-    return g.iPhone ? 28 : 30;
+    return g.screen.iPhone ? 28 : 30;
 }
 
 void storylines_init(Game& g) {
     Storyscreens& s = g.storyscreens;
-    const double W = g.disp_width, H = g.disp_height;
+    const double W = g.screen.disp_width, H = g.screen.disp_height;
     if (!s.group) s.group = g.pf.new_group(g.layers.toplayergroup);
     s.group->to_front();
     // On short screens the caption band keeps 122 clear below it for the buttons and the bar.
@@ -223,7 +223,7 @@ void storylines_update(Game& g) {
 
 void show_storyscreen(Game& g, DialogLine& line, bool last) {
     Storyscreens& s = g.storyscreens;
-    const double W = g.disp_width;
+    const double W = g.screen.disp_width;
     s.storyscreen_appeared_time = g.clock.current_time;
     drop_picture(g);
     s.picture = g.pf.new_image("images/Screens/" + line.picture, s.group);

@@ -28,7 +28,7 @@ void title_init(Game& g) {
     style.size = title_size;
     style.color = {1, 0, 0, 1};
     g.title_card.title = g.pf.new_text(style);
-    g.title_card.title->set_position(g.disp_width / 2, g.disp_height / 2);
+    g.title_card.title->set_position(g.screen.disp_width / 2, g.screen.disp_height / 2);
 }
 
 void show_title(Game& g, std::string_view text) {
@@ -42,7 +42,7 @@ void show_title(Game& g, std::string_view text) {
     style.size = title_size;
     style.color = {1, 1, 1, 1};
     auto title = g.pf.new_text(style);
-    title->set_position(g.disp_width / 2, g.disp_height / 2);
+    title->set_position(g.screen.disp_width / 2, g.screen.disp_height / 2);
 
     card.titlelayergroup = g.pf.new_group(g.layers.toplayergroup);
     card.titlelayergroup->set_alpha(0);
@@ -50,7 +50,7 @@ void show_title(Game& g, std::string_view text) {
         backdrop->set_anchor(0, 0);
         backdrop->set_position(0, 0);
     }
-    auto band = g.pf.new_rect(g.disp_width, band_height, card.titlelayergroup);
+    auto band = g.pf.new_rect(g.screen.disp_width, band_height, card.titlelayergroup);
     band->set_fill_color({0, 0, 0, 1});
     band->set_anchor(0, 0.5);
     band->set_position(0, title->y());

@@ -111,16 +111,16 @@ void prebuild(Game& g, std::initializer_list<PrebuiltTower> towers) {
 
 void tutorial_create(Game& g) {
     Tutorial& t = g.tutorial;
-    const double y = g.disp_height - tutorial_above_bottom;
-    t.tut_back = g.pf.new_rect(g.disp_width, tutorial_band_height, g.layers.toplayergroup);
-    t.tut_back->set_position(g.disp_width / 2, y);
+    const double y = g.screen.disp_height - tutorial_above_bottom;
+    t.tut_back = g.pf.new_rect(g.screen.disp_width, tutorial_band_height, g.layers.toplayergroup);
+    t.tut_back->set_position(g.screen.disp_width / 2, y);
     t.tut_back->set_fill_color({0, 0, 0, 1});
     t.tut_back->set_alpha(0);
     platform::TextStyle s;
     s.text = "";
     s.size = tutorial_text_size;
     t.tutorial_text = g.pf.new_text(s, g.layers.toplayergroup);
-    t.tutorial_text->set_position(g.disp_width / 2, y);
+    t.tutorial_text->set_position(g.screen.disp_width / 2, y);
     t.tutorial_text->set_alpha(0);
 }
 

@@ -83,7 +83,7 @@ const std::vector<InfoPanel>& info_panels() {
 }
 
 std::string_view info_panel_text(const Game& g, const InfoPanel& panel) {
-    return g.iPhone && !panel.phone_text.empty() ? panel.phone_text : panel.text;
+    return g.screen.iPhone && !panel.phone_text.empty() ? panel.phone_text : panel.text;
 }
 
 namespace {
@@ -105,7 +105,7 @@ void show_infoscreen(Game& g, std::string_view text) {
     auto panel = g.pf.new_group(g.pf.stage());
     platform::TextStyle s;
     s.text = std::string(text);
-    s.size = g.iPhone ? infopanel_text_size_phone : infopanel_text_size_tablet;
+    s.size = g.screen.iPhone ? infopanel_text_size_phone : infopanel_text_size_tablet;
     s.wrap_width = n4(infopanel_text_width);
     auto label = g.pf.new_text(s);
     label->set_anchor(0, 0);
@@ -117,8 +117,8 @@ void show_infoscreen(Game& g, std::string_view text) {
     backing->set_fill_color({0, 0, 0, 1});
     backing->set_alpha(infopanel_alpha);
     panel->insert(label);
-    panel->set_position(g.disp_width / 2 - infopanel_width / 2,
-                        g.disp_height / 2 - infopanel_layout_height / 2);
+    panel->set_position(g.screen.disp_width / 2 - infopanel_width / 2,
+                        g.screen.disp_height / 2 - infopanel_layout_height / 2);
     panel->set_alpha(0);
     panel->on_tap([&g](const platform::TapEvent&) { return fadeout_infotext(g); });
     g.infopanels.infotext_pointer.push_back(panel);

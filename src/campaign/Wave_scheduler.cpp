@@ -92,7 +92,7 @@ void spawn_wave(Game& g, Wave& wave) {
         return;
     }
     Formation_frame frame;
-    frame.H = g.max_playable_height;
+    frame.H = g.screen.max_playable_height;
     if (wave.center) {
         frame.dy = 0;
         frame.line_y = frame.H / 2;

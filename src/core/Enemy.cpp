@@ -243,7 +243,7 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
         }
     }
     // 7. A stop line beyond the view would leave the enemy out of sight.
-    if (e.min_distance > g.disp_width - 50) e.min_distance = g.disp_width - 350;
+    if (e.min_distance > g.screen.disp_width - 50) e.min_distance = g.screen.disp_width - 350;
     // 8.
     (e.kind == EnemyLayer::air ? g.layers.airgroup : g.layers.groundgroup)->insert(e.image);
     // 9.

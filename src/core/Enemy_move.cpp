@@ -152,8 +152,8 @@ void enemies_move(Game& g) {
         if (i >= g.enemies.size()) continue;
         Enemy& e = g.enemies[i];
         // 1. Back onto the playable height.
-        if (e.image->y() > g.max_playable_height) {
-            e.image->set_y(g.max_playable_height);
+        if (e.image->y() > g.screen.max_playable_height) {
+            e.image->set_y(g.screen.max_playable_height);
             platform::console("Gegner unterhalb des Bildschirms, hoch gesetzt");
         } else if (e.image->y() < 0) {
             e.image->set_y(0);
@@ -213,7 +213,7 @@ Enemy& bomber_move(Game& g, Enemy& e) {
     if (e.mode == EnemyMode::move && e.image->x() <= e.min_distance) {
         e.mode = EnemyMode::turn_front;
         e.turn_dir = 0.5 * e.speed * speed_adjustment * speed_reduction * 2;
-        if (!(e.image->y() > g.max_playable_height / 2)) e.turn_dir = -e.turn_dir;
+        if (!(e.image->y() > g.screen.max_playable_height / 2)) e.turn_dir = -e.turn_dir;
     }
     // 3.
     if (e.mode == EnemyMode::turn_front) {
@@ -305,7 +305,7 @@ void plane_evade(Game& g, std::size_t index, const Projectile& p) {
     if (dy > 0 && y >= dodge_bottom) dy = -dodge_step;
     // The fixed edges know nothing of shorter screens: a dodge that would end below the playable
     // height stops on it, instead of being put back by the movement pass every frame.
-    const double target_y = std::clamp(y + dy, 0.0, g.max_playable_height);
+    const double target_y = std::clamp(y + dy, 0.0, g.screen.max_playable_height);
     // 3-5.
     swap_sprites(g, e, e.evade_startframe.value_or(1), e.evade_endframe.value_or(1),
                  e.evade_animation_speed.value_or(1000), shadow_shift_air);

@@ -114,7 +114,7 @@ void particles_reset(Game& g) {
 }
 
 void create_explosion(Game& g, double x, double y) {
-    standard_explosion(g, x, y, g.layers.midlayergroup, g.iPhone ? 0.7 : 0.9);
+    standard_explosion(g, x, y, g.layers.midlayergroup, g.screen.iPhone ? 0.7 : 0.9);
 }
 
 void create_blue_explosion(Game& g, double x, double y) {
@@ -163,7 +163,7 @@ void create_mine_explosion(Game& g, double x, double y) {
 
 void create_emp(Game& g, double x, double y, double buff_pp) {
     // Heavy flares are too much for phones on iOS, and pointless on a budget already cut down.
-    const bool heavy = !(g.platform == "ios" && g.iPhone) && buff_pp > 0.5;
+    const bool heavy = !(g.screen.platform == "ios" && g.screen.iPhone) && buff_pp > 0.5;
     const std::string first = next_emitter_name(g);
     platform::EmitterOptions options;
     options.auto_delete = true;

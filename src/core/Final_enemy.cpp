@@ -163,7 +163,7 @@ void balls_update(Game& g, Enemy& boss) {
         platform::Vec2 point;
         if (ball.id == 0)
             point = {g.ship.image ? g.ship.image->x() : hull_x,
-                     g.ship.image ? g.ship.image->y() : g.disp_height / 2};
+                     g.ship.image ? g.ship.image->y() : g.screen.disp_height / 2};
         else
             point = get_slot_position(g, ball.id);
         const double x = ball.image->x(), y = ball.image->y();
@@ -219,7 +219,7 @@ void final_enemy_move(Game& g, std::size_t index) {
         if (st.stand && st.first_appearance &&
             g.clock.game_time > st.special_last_shot + st.appearance_duration) {
             e.image->set_x(e.image->x() + boss_step(g, e));
-            if (e.image->x() > g.disp_width + retreat_widths * e.width.value_or(final_enemy_width)) {
+            if (e.image->x() > g.screen.disp_width + retreat_widths * e.width.value_or(final_enemy_width)) {
                 if (const std::optional<std::size_t> at = get_correct_enemy(g, *e.image)) enemy_die(g, *at);
                 return;
             }

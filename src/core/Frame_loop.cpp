@@ -25,16 +25,16 @@ constexpr std::array<std::string_view, 6> phone_models = {
 // The main module's own load step: metrics, device class, the eleven groups and the listeners.
 void main_load(Game& g) {
     const platform::Metrics& m = g.pf.metrics();
-    g.disp_width = m.viewable_width;
-    g.disp_height = m.viewable_height;
-    g.d_h = platform::Metrics::content_height - m.viewable_height;
-    g.max_playable_height = m.viewable_height - 80;
+    g.screen.disp_width = m.viewable_width;
+    g.screen.disp_height = m.viewable_height;
+    g.screen.d_h = platform::Metrics::content_height - m.viewable_height;
+    g.screen.max_playable_height = m.viewable_height - 80;
 
-    DeviceClass dc = device_class(g.disp_height, g.pf.device().model);
-    g.iPad = dc.iPad;
-    g.iPhone = dc.iPhone;
-    g.device = dc.device;
-    g.platform = platform_family(g.pf.device().platform_name);
+    DeviceClass dc = device_class(g.screen.disp_height, g.pf.device().model);
+    g.screen.iPad = dc.iPad;
+    g.screen.iPhone = dc.iPhone;
+    g.screen.device = dc.device;
+    g.screen.platform = platform_family(g.pf.device().platform_name);
 
     // Made off the stage: initialize puts the layers into mainframe, and mainframe on the stage.
     auto group = [] { return std::make_shared<platform::Group>(); };
@@ -292,7 +292,7 @@ void set_background(Game& g, std::string_view name) {
         platform::console("Background images/" + std::string(name) + ".png could not be loaded!");
         return;
     }
-    image->set_position(g.disp_width / 2, g.disp_height / 2);
+    image->set_position(g.screen.disp_width / 2, g.screen.disp_height / 2);
     image->on_tap([&g](const platform::TapEvent& e) { return on_tap(g, e); });
     // Just above the tower-slot sockets (children tagged "socket") and the story planet, so both
     // stay covered (the crash level's planet must not show over the next level's ground) while

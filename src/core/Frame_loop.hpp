@@ -63,6 +63,19 @@ struct Layers {
     std::shared_ptr<platform::Image> background; // none before the first set_background
 };
 
+// The screen metrics (content units) and the device class, set by the load step (the Game's
+// `screen`).
+struct Screen {
+    double disp_width = 1024;
+    double disp_height = 768;
+    double d_h = 0;                   // content height minus viewable height
+    double max_playable_height = 688; // viewable height minus 80
+    bool iPad = true;
+    bool iPhone = false;
+    std::string device = "iPad";
+    std::string platform = "other"; // "ios", "android", "simulator" or "other"
+};
+
 struct DeviceClass {
     bool iPad = true;
     bool iPhone = false;

@@ -95,15 +95,7 @@ struct Game {
     bool SOUNDS_PRELOAD = true;
     bool PRINT_MONEY_PER_LEVEL = false;
 
-    // ---- screen metrics (content units) and device class, set by the main module's load step
-    double disp_width = 1024;
-    double disp_height = 768;
-    double d_h = 0;                   // content height minus viewable height
-    double max_playable_height = 688; // viewable height minus 80
-    bool iPad = true;
-    bool iPhone = false;
-    std::string device = "iPad";
-    std::string platform = "other"; // "ios", "android", "simulator" or "other"
+    Screen screen; // screen metrics and device class, from the load step on
 
     StartValues start_values;
 

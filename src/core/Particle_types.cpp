@@ -178,7 +178,7 @@ double recipe_rate(Game& g, const RecipeRow& row, bool heavy_emp) {
     auto R = [&g](double m) {
         return static_cast<double>(g.particles->rng().upto(static_cast<std::int64_t>(m)));
     };
-    const double base = g.iPhone ? row.base : row.base_tablet;
+    const double base = g.screen.iPhone ? row.base : row.base_tablet;
     switch (row.kind) {
     case RateKind::crowded:
         return (R(std::floor(row.rmax * particle_factor(g)) + 1) + row.base) * pp;

@@ -248,7 +248,7 @@ bool enemy_projectile_check_ship_collision(Game& g, std::size_t index) {
         enemy_collide(g, index);
         return true;
     }
-    if (x < 0 || x > g.disp_width || y < 0 || y > g.disp_height) {
+    if (x < 0 || x > g.screen.disp_width || y < 0 || y > g.screen.disp_height) {
         remove_enemy_projectile(g, index);
         return true;
     }

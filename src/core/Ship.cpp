@@ -65,7 +65,7 @@ void init_ship(Game& g) {
     s.frontgroup = g.pf.new_group(g.layers.alittlehighergroup);
 
     const double hx = hull_x;
-    const double hy = g.disp_height / 2;
+    const double hy = g.screen.disp_height / 2;
     s.traces = ship_image(g, traces_path, s.backgroup, hx + 30, hy - 20);
     set_alpha(s.traces, 0);
     s.shadow = ship_image(g, shadow_path, s.backgroup, hx + 12, hy + 6);
@@ -91,7 +91,7 @@ void init_ship(Game& g) {
         s.life_image->set_frame(1);
     }
 
-    const std::string_view marker = g.iPhone ? slot_marker_path_iphone : slot_marker_path;
+    const std::string_view marker = g.screen.iPhone ? slot_marker_path_iphone : slot_marker_path;
     for (int slot = 1; slot <= max_towers; ++slot) {
         const platform::Vec2 p = get_slot_position(g, slot);
         s.slot_markers[static_cast<std::size_t>(slot - 1)] = ship_image(g, marker, s.frontgroup, p.x, p.y);

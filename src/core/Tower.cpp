@@ -268,7 +268,7 @@ void init_towers(Game& g) {
 platform::Vec2 get_slot_position(const Game& g, int slot) {
     if (slot >= 1 && slot <= max_towers) {
         const double hx = g.ship.image ? g.ship.image->x() : hull_x;
-        const double hy = g.ship.image ? g.ship.image->y() : g.disp_height / 2;
+        const double hy = g.ship.image ? g.ship.image->y() : g.screen.disp_height / 2;
         const platform::Vec2 o = slot_offsets[slot - 1];
         return {hx + o.x, hy + o.y};
     }
@@ -343,11 +343,11 @@ bool set_tower_with_budget(Game& g, int slot, TowerType ttype, double budget) {
 std::optional<double> get_cannon_range(const Game& g, int step) {
     if (step < 0 || step > upgrade_max_step) return std::nullopt;
     const double range = cannon_upgrades[step].range;
-    return g.iPhone ? range * 0.9 : range;
+    return g.screen.iPhone ? range * 0.9 : range;
 }
 
 double get_laser_range(const Game& g) {
-    return g.iPhone ? 520 : 590;
+    return g.screen.iPhone ? 520 : 590;
 }
 
 double get_missile_range(const Game&) {
@@ -355,7 +355,7 @@ double get_missile_range(const Game&) {
 }
 
 double get_tesla_range(const Game& g) {
-    return g.iPhone ? 310 : 380;
+    return g.screen.iPhone ? 310 : 380;
 }
 
 int count_towers(const Game& g) {

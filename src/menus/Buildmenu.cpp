@@ -89,9 +89,9 @@ void buildmenu_show_towerups(Game& g) {
     Buildmenu& bm = g.buildmenu;
     bm.buildpanel = new_side_panel_group(g);
     auto stack = g.pf.new_group(bm.buildpanel);
-    const double first = g.iPhone ? -10 : 0;
+    const double first = g.screen.iPhone ? -10 : 0;
     for (int i = 1; i <= 5; ++i) build_row(g, i, row_spacing * (i - 1) + first, stack);
-    place_side_panel(*stack, first, row_spacing * 4 + row_reach, g.max_playable_height);
+    place_side_panel(*stack, first, row_spacing * 4 + row_reach, g.screen.max_playable_height);
 }
 
 void draw_range_circles(Game& g) {
@@ -136,7 +136,7 @@ bool at_opening_point(const std::optional<platform::Vec2>& tap_coords, double x,
 
 bool ring_acting_phase(const Game& g, platform::TouchPhase phase) {
     return phase == platform::TouchPhase::began || phase == platform::TouchPhase::cancelled ||
-           (phase == platform::TouchPhase::ended && g.iPad);
+           (phase == platform::TouchPhase::ended && g.screen.iPad);
 }
 
 std::shared_ptr<platform::Image> ring_image(Game& g, const std::string& path, platform::Vec2 at,

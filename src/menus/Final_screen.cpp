@@ -24,7 +24,7 @@ void final_button(Game& g, std::string_view text, double left_x, bool (*action)(
     b.setTextColor({0, 1, 0, 1});
     b.setBgColor({0, 0, 0, 0.7});
     const double w = b.box->width(), h = b.box->height();
-    b.group->set_position(left_x + w / 2, g.disp_height / 2 - 25 - h / 2);
+    b.group->set_position(left_x + w / 2, g.screen.disp_height / 2 - 25 - h / 2);
     g.final_screen.final_screen->insert(b.group);
     b.group->on_tap([&g, action](const platform::TapEvent&) { return action(g); });
 }
@@ -49,11 +49,11 @@ void show_final_screen(Game& g) {
     FinalScreen& f = g.final_screen;
     if (f.final_screen) return;
     pause(g);
-    f.font_multiplier = g.iPhone ? 0.75 : 0.9;
+    f.font_multiplier = g.screen.iPhone ? 0.75 : 0.9;
     f.leaving = false;
-    const double H = g.disp_height;
+    const double H = g.screen.disp_height;
     f.final_screen = g.pf.new_group(g.layers.menulayergroup);
-    f.final_screen->set_position(g.disp_width / 2, H / 2);
+    f.final_screen->set_position(g.screen.disp_width / 2, H / 2);
     f.final_screen->set_alpha(0);
 
     if (auto back = g.pf.new_image("images/starfield1.png", f.final_screen)) {

@@ -54,7 +54,7 @@ void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Gro
                      std::shared_ptr<platform::Image>& icon, std::shared_ptr<platform::Text>& text,
                      const std::string& shown) {
     group = g.pf.new_group(g.layers.toplayergroup);
-    group->set_position(slot.x, g.disp_height - hud_built_above_bottom);
+    group->set_position(slot.x, g.screen.disp_height - hud_built_above_bottom);
     icon = g.pf.new_image(slot.icon, group);
     if (icon) icon->set_position(0, 0);
     platform::TextStyle style;
@@ -138,12 +138,12 @@ void set_life_money_outside_screen(Game& g) {
     for (const auto& group : {g.hud.levelgroup, g.hud.lifegroup, g.hud.moneygroup}) {
         if (!group) continue;
         g.pf.tweens().cancel_all(group.get());
-        group->set_y(g.disp_height + hud_outside_below_bottom);
+        group->set_y(g.screen.disp_height + hud_outside_below_bottom);
     }
 }
 
 void move_life_money_inside_screen(Game& g) {
-    const double y = g.disp_height - hud_inside_above_bottom;
+    const double y = g.screen.disp_height - hud_inside_above_bottom;
     slide_y(g, g.hud.levelgroup, y, hud_slide_ms, hud_slots[0].slide_delay_ms);
     slide_y(g, g.hud.lifegroup, y, hud_slide_ms, hud_slots[1].slide_delay_ms);
     slide_y(g, g.hud.moneygroup, y, hud_slide_ms, hud_slots[2].slide_delay_ms);
@@ -153,7 +153,7 @@ void create_enemies_left_bar(Game& g) {
     EnemiesLeftBar& b = g.enemies_left_bar;
     // Inside the in-game buttons' group, so it stacks with them above the battlefield.
     b.image = g.pf.new_group(g.gamemenu.imagegroup ? g.gamemenu.imagegroup : g.layers.toplayergroup);
-    b.image->set_position(g.disp_width / 2, bar_y);
+    b.image->set_position(g.screen.disp_width / 2, bar_y);
 
     // The frame sets the group's height; the bar and its glare sit centred in it.
     b.bar = g.pf.new_rect(enemy_bar_width, enemy_bar_height, b.image);
@@ -175,7 +175,7 @@ void create_enemies_left_bar(Game& g) {
         b.glare->set_position(-enemy_bar_width / 2, bar_top);
     }
 
-    const bool phone = g.iPhone;
+    const bool phone = g.screen.iPhone;
     b.text = g.pf.new_group(b.image);
     platform::TextStyle style;
     style.text = "Remaining enemies";

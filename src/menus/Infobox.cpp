@@ -54,7 +54,7 @@ std::string whole(double v) {
 } // namespace
 
 double infobox_text_size(const Game& g) {
-    return g.iPhone ? 23 : 17;
+    return g.screen.iPhone ? 23 : 17;
 }
 
 void init_infobox(Game& g) {
@@ -87,7 +87,7 @@ void set_infobox_text(Game& g, std::size_t index) {
     b.bg->set_width(w);
     if (!e.image) return;
     double x = e.image->x() + e.vis_width / 2 + w / 2 + infobox_right_gap;
-    if (x + w > g.disp_width) x = e.image->x() - e.vis_width / 2 - w / 2 - infobox_left_gap;
+    if (x + w > g.screen.disp_width) x = e.image->x() - e.vis_width / 2 - w / 2 - infobox_left_gap;
     b.image->set_position(x, e.image->y());
 }
 

@@ -153,7 +153,7 @@ void build_new_button(Game& g, double ship_y) {
     m.load_whiter2 = glow(g, "weiss2.png", 3, 1, m.newbutton);
     m.txt_load2 = menu_image(g, "new_game.png", m.newbutton);
     // Halfway between the group's origin and the bottom of the view.
-    if (m.txt_load2) m.txt_load2->set_position(0, (g.disp_height / 2 - origin_y) / 2);
+    if (m.txt_load2) m.txt_load2->set_position(0, (g.screen.disp_height / 2 - origin_y) / 2);
     m.newbutton->on_tap([&g](const platform::TapEvent&) { return on_tap_new(g); });
     m.new_glow_timer = menu_timer(g, new_glow_delay_ms, [&g] {
         g.loadmenu.new_glow_timer = {};
@@ -164,7 +164,7 @@ void build_new_button(Game& g, double ship_y) {
 // Full-view dark layer over everything that takes every touch and tap.
 std::shared_ptr<platform::Group> overlay(Game& g, double alpha) {
     auto group = g.pf.new_group(g.layers.menulayergroup);
-    auto dark = g.pf.new_rect(g.disp_width, g.disp_height, group);
+    auto dark = g.pf.new_rect(g.screen.disp_width, g.screen.disp_height, group);
     dark->set_anchor(0, 0);
     dark->set_fill_color(black);
     dark->set_alpha(alpha);
@@ -178,7 +178,7 @@ NewButton overlay_button(Game& g, std::string_view text, double y,
     NewButton b = newButton(g, text, false, 45, 10, 6);
     b.setBgColor({0, 0, 0, 0.5});
     b.setFrame({1, 1, 1, 230.0 / 255}, 2);
-    b.group->set_position(g.disp_width / 2, y);
+    b.group->set_position(g.screen.disp_width / 2, y);
     parent->insert(b.group);
     return b;
 }
@@ -261,7 +261,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
     m.generation += 1;
     m.buttons_dead = false;
     m.overlay_gone_at.reset();
-    const double W = g.disp_width, H = g.disp_height;
+    const double W = g.screen.disp_width, H = g.screen.disp_height;
     m.image = g.pf.new_group(g.layers.menulayergroup);
     m.image->set_position(W / 2, H / 2);
     m.backgroup = g.pf.new_group(m.image);
@@ -324,7 +324,7 @@ bool on_tap_new(Game& g) {
 void reset_chooser(Game& g) {
     close_difficulty_chooser(g);
     auto group = overlay(g, 0.8);
-    const double W = g.disp_width, H = g.disp_height;
+    const double W = g.screen.disp_width, H = g.screen.disp_height;
     platform::TextStyle style;
     style.text = "Starting a new game will reset your current level achievements. \n\nAre you sure you "
                  "really want to delete all your savegames?";
@@ -361,7 +361,7 @@ bool reset_chooser_touch(Game& g, bool yes, const platform::TouchEvent& event) {
 void difficulty_chooser(Game& g, ChooserMode mode) {
     close_difficulty_chooser(g);
     auto group = overlay(g, 0.7);
-    const double H = g.disp_height;
+    const double H = g.screen.disp_height;
     NewButton easy = overlay_button(g, "> Easy <", H / 2 - 45, group);
     easy.group->on_touch(
         [&g, mode](const platform::TouchEvent& e) { return difficulty_chooser_touch(g, true, mode, e); });
@@ -374,7 +374,7 @@ void difficulty_chooser(Game& g, ChooserMode mode) {
 bool difficulty_chooser_touch(Game& g, bool easy, ChooserMode mode, const platform::TouchEvent& event) {
     if (event.phase != platform::TouchPhase::began || !g.loadmenu.difficulty_chooser) return true;
     remove_overlay(g);
-    g.damage_adjustment = difficulty_damage_adjustment(easy, g.iPhone);
+    g.damage_adjustment = difficulty_damage_adjustment(easy, g.screen.iPhone);
     Loadmenu& m = g.loadmenu;
     play_sound(g, "spell_repair");
     m.buttons_dead = true;

@@ -76,7 +76,7 @@ void make_animation_switch(Game& g) {
 
 void build_back_button(Game& g) {
     PauseOverlay& o = g.pause_overlay;
-    const double W = g.disp_width, H = g.disp_height;
+    const double W = g.screen.disp_width, H = g.screen.disp_height;
     o.back_main_menu = g.pf.new_group(o.pause_menu);
     auto text = label(g, std::string(back_main_menu_string), 30, o.back_main_menu);
     text->set_anchor(0.5, 0);
@@ -122,7 +122,7 @@ void build_effects_panel(Game& g) {
 }
 
 std::string button_path(const Game& g, std::string_view base) {
-    return "images/" + std::string(base) + (g.iPhone ? "-iphone" : "") + ".png";
+    return "images/" + std::string(base) + (g.screen.iPhone ? "-iphone" : "") + ".png";
 }
 
 // Removes the old image and makes the new one in its place: the sound and pause buttons redraw
@@ -136,10 +136,10 @@ std::shared_ptr<platform::Image> replace_button(Game& g, std::shared_ptr<platfor
         platform::console("Button " + button_path(g, base) + " could not be loaded!");
         return nullptr;
     }
-    if (g.iPhone)
-        slot->set_position(g.disp_width - phone_dx, 30);
+    if (g.screen.iPhone)
+        slot->set_position(g.screen.disp_width - phone_dx, 30);
     else
-        slot->set_position(g.disp_width - tablet_dx, 25);
+        slot->set_position(g.screen.disp_width - tablet_dx, 25);
     return slot;
 }
 
@@ -239,7 +239,7 @@ bool switch_pause(Game& g) {
 void pause_text_fade_in(Game& g) {
     remove_pause_text(g);
     PauseOverlay& o = g.pause_overlay;
-    const double W = g.disp_width, H = g.disp_height;
+    const double W = g.screen.disp_width, H = g.screen.disp_height;
     o.pause_menu = g.pf.new_group(g.layers.toplayergroup);
     o.pause_menu->set_alpha(0);
 
@@ -345,10 +345,10 @@ void create_game_menu(Game& g) {
     g.gamemenu.imagegroup = g.pf.new_group();
     make_pause_button(g, false);
     make_sound_button(g);
-    if (g.iPad) {
+    if (g.screen.iPad) {
         g.gamemenu.info_button = g.pf.new_image("images/info.png", g.gamemenu.imagegroup);
         if (g.gamemenu.info_button) {
-            g.gamemenu.info_button->set_position(g.disp_width - 113, 25);
+            g.gamemenu.info_button->set_position(g.screen.disp_width - 113, 25);
             g.gamemenu.info_button->on_tap([&g](const platform::TapEvent&) { return show_info_screen(g); });
         }
     }

@@ -155,11 +155,11 @@ void upmenu_show_towerups(Game& g, int slot) {
     const Tower* t = tower_on(g, slot);
     if (!t) return;
     auto stack = g.pf.new_group(um.panel);
-    const double first = g.iPhone ? -10 : 0;
+    const double first = g.screen.iPhone ? -10 : 0;
     for (int n = 1; n <= 3; ++n) build_path_row(g, slot, *t, n, path_row_spacing * (n - 1) + first, stack);
-    const double sell_y = sell_row_y + (g.iPhone ? -20 : 0);
+    const double sell_y = sell_row_y + (g.screen.iPhone ? -20 : 0);
     build_sell_row(g, slot, sell_y, stack);
-    place_side_panel(*stack, first, sell_y + sell_row_reach - first, g.max_playable_height - 20);
+    place_side_panel(*stack, first, sell_y + sell_row_reach - first, g.screen.max_playable_height - 20);
 }
 
 void range_circle(Game& g, double radius, const RangeColour& c) {

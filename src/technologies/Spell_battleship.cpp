@@ -126,8 +126,8 @@ void die(Game& g, BattleshipSpell& r) {
 BattleshipSpell get_battleship_spell(const Game& g) {
     BattleshipSpell r;
     r.type = SpellId::battleship;
-    r.start_y = g.disp_height + 200;
-    r.final_y = g.disp_height / 2;
+    r.start_y = g.screen.disp_height + 200;
+    r.final_y = g.screen.disp_height / 2;
     r.duration = battleship_base_duration * g.tech.spell_duration;
     r.cooldown = battleship_base_cooldown / g.tech.spell_cooldown;
     return r;

@@ -66,7 +66,7 @@ void icbm_spell_move(Game& g, IcbmSpell& r) {
             }
         }
         rocket.image->set_position(x, y);
-        if (rocket.mode == RocketMode::out && y > g.disp_height + r.rocket_peak) {
+        if (rocket.mode == RocketMode::out && y > g.screen.disp_height + r.rocket_peak) {
             drop_rocket_picture(g, r, rocket);
             rocket.image = rocket_sprite(g, r, x, y, r.angle_in);
             rocket.mode = RocketMode::in;
@@ -80,9 +80,9 @@ void launch(Game& g, IcbmSpell& r) {
     Rocket rocket;
     rocket.image = rocket_sprite(g, r, silo.x, silo.y, r.angle_out);
     if (!rocket.image) return;
-    const auto right = static_cast<std::int64_t>(g.disp_width - r.min_rocket_range);
+    const auto right = static_cast<std::int64_t>(g.screen.disp_width - r.min_rocket_range);
     rocket.aim_x = r.min_rocket_range + static_cast<double>(g.rng.between(1, right));
-    rocket.aim_y = static_cast<double>(g.rng.between(1, static_cast<std::int64_t>(g.disp_height)));
+    rocket.aim_y = static_cast<double>(g.rng.between(1, static_cast<std::int64_t>(g.screen.disp_height)));
     r.rockets.push_back(std::move(rocket));
     r.rocket_count += 1;
     r.last_rocket_spawned = g.clock.game_time;

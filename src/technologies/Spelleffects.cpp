@@ -60,7 +60,7 @@ void spelleffects_load(Game& g) {
         e.bought = p.bought;
     }
     g.tech = TechState{};
-    g.spelltext.y_loc_ = g.iPhone ? infotext_phone_offset : 0;
+    g.spelltext.y_loc_ = g.screen.iPhone ? infotext_phone_offset : 0;
 }
 
 SpellRecord* spell_record(Game& g, SpellId id) {

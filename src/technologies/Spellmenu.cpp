@@ -111,7 +111,7 @@ void create_spell_menu(Game& g) {
     const auto& first = m.image[spell_order.front()];
     const double w = first ? first->width() : 0;
     const double content = spell_button_x(static_cast<int>(spell_count), w) + w / 2;
-    m.imagegroup->set_position(g.disp_width - content, g.disp_height - spellmenu_above_bottom);
+    m.imagegroup->set_position(g.screen.disp_width - content, g.screen.disp_height - spellmenu_above_bottom);
     register_wave_callback(g, "spell_menu_move_inside_screen", spell_menu_move_inside_screen);
 }
 
@@ -168,7 +168,7 @@ void spell_menu_move_inside_screen(Game& g) {
     auto& group = g.spellmenu.imagegroup;
     if (!group) return;
     platform::TweenOptions t;
-    t.to.y = g.disp_height - spellmenu_above_bottom;
+    t.to.y = g.screen.disp_height - spellmenu_above_bottom;
     t.time = spellmenu_slide_ms;
     t.delay = spellmenu_slide_delay_ms;
     g.pf.tween_to(group, std::move(t));

@@ -62,7 +62,7 @@ void set_infotext(Game& g, std::string_view text) {
     delete_infotext(g);
     Spelltext& st = g.spelltext;
     const double y = infotext_y + st.y_loc_;
-    st.infoback = g.pf.new_rect(g.disp_width, infotext_band_height, g.layers.toplayergroup);
+    st.infoback = g.pf.new_rect(g.screen.disp_width, infotext_band_height, g.layers.toplayergroup);
     st.infoback->set_anchor(0, 0.5);
     st.infoback->set_position(0, y);
     st.infoback->set_fill_color({0, 0, 0, 1});
@@ -71,7 +71,7 @@ void set_infotext(Game& g, std::string_view text) {
     s.text = std::string(text);
     s.size = infotext_size;
     st.infotext_floating = g.pf.new_text(s, g.layers.toplayergroup);
-    st.infotext_floating->set_position(g.disp_width / 2, y);
+    st.infotext_floating->set_position(g.screen.disp_width / 2, y);
 }
 
 void delete_infotext(Game& g) {

@@ -105,9 +105,10 @@ TEST_F(CrashLevel, taps_presses_and_resumes_during_the_cut_scene_change_nothing_
     const auto scene = g.crash.cutscene;
     // The pause button, the battlefield, a free tower slot and the info button.
     const platform::Vec2 points[] = {
-        {g.disp_width - 25,  25 },
-        {600,                300},
-        game::get_slot_position(g, 3), {g.disp_width - 113, 25 }
+        {g.screen.disp_width - 25,  25 },
+        {600,                       300},
+        game::get_slot_position(g, 3),
+        {g.screen.disp_width - 113, 25 }
     };
     for (const auto& p : points) {
         f.press(p.x, p.y);

@@ -48,8 +48,8 @@ TEST_F(Progression, a_new_game_starts_level_1_with_its_card_and_the_hud_parked) 
     ASSERT_TRUE(g.title_card.title);
     EXPECT_EQ(g.title_card.title->text(), "Level 1: Getting started");
     EXPECT_EQ(g.campaign.current_level_starttime, g.clock.game_time);
-    EXPECT_EQ(g.hud.levelgroup->y(), g.disp_height + 20);
-    EXPECT_EQ(g.hud.moneygroup->y(), g.disp_height + 20);
+    EXPECT_EQ(g.hud.levelgroup->y(), g.screen.disp_height + 20);
+    EXPECT_EQ(g.hud.moneygroup->y(), g.screen.disp_height + 20);
     EXPECT_EQ(g.enemies_left_bar.image->y(), -30);
     EXPECT_EQ(g.objectives.size(), 9u);
     EXPECT_EQ(g.act_song, "Sphere");
@@ -139,7 +139,7 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
     EXPECT_EQ(g.act_song, "FinalMission");
     // Past level 1 the HUD and the bar slide in.
     f.step_to(f.last_stamp() + 8000 + 1800 + 50);
-    EXPECT_EQ(g.hud.moneygroup->y(), g.disp_height - 20);
+    EXPECT_EQ(g.hud.moneygroup->y(), g.screen.disp_height - 20);
     EXPECT_EQ(g.enemies_left_bar.image->y(), 2);
 
     // And back into space: level 20 on the star field hides them again.

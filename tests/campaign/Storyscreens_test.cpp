@@ -93,7 +93,7 @@ TEST_F(Dialog, the_lines_follow_each_other_on_real_time_and_the_end_resumes_the_
     EXPECT_EQ(s.storyscreen_duration, 4100);
     ASSERT_TRUE(s.picture);
     EXPECT_EQ(s.picture->alpha(), 0);
-    EXPECT_EQ(s.picture->x(), 3 * g.disp_width / 4); // a robot speaks on the right
+    EXPECT_EQ(s.picture->x(), 3 * g.screen.disp_width / 4); // a robot speaks on the right
     EXPECT_EQ(skip_buttons(g), 1);
 
     // The picture fades in over 500 ms, then the line stands.
@@ -110,7 +110,7 @@ TEST_F(Dialog, the_lines_follow_each_other_on_real_time_and_the_end_resumes_the_
     // ends on the frame at 14628, which shows the captain's answer on the left at once.
     const double second = until_caption(lines[1].text);
     EXPECT_EQ(second, 14628);
-    EXPECT_EQ(s.picture->x(), g.disp_width / 4);
+    EXPECT_EQ(s.picture->x(), g.screen.disp_width / 4);
     EXPECT_FALSE(g.clock.game_running);
     EXPECT_NE(s.caption->color().r, 1.0f); // the captain's blue, not the robot's near-white
 
@@ -166,7 +166,7 @@ TEST_F(Dialog, a_tap_skips_a_standing_line_but_not_within_800_ms_nor_during_a_fa
 TEST_F(Dialog, skip_dialog_ends_it_at_once_even_during_the_first_fade_and_lines_stay_unshown) {
     game::show_storyline(g, "mission2");
     f.step(10100); // the first picture is still fading in, 100 ms after the start
-    const platform::Vec2 button{120, g.disp_height - 50 - 20};
+    const platform::Vec2 button{120, g.screen.disp_height - 50 - 20};
     f.tap(button.x, button.y);
     f.step(10116);
     EXPECT_TRUE(g.clock.game_running);
@@ -314,15 +314,15 @@ TEST(DialogLayout, bands_keep_122_clear_below_on_short_screens_and_the_button_50
         game::show_storyline(g, "mission4");
         f.step(11000);
         const auto& s = g.storyscreens;
-        const double H = g.disp_height;
+        const double H = g.screen.disp_height;
         const double band_bottom = s.group->y() + 232;
         if (H / 2 + 232 > H - 122)
             EXPECT_EQ(band_bottom, H - 122);
         else
             EXPECT_EQ(s.group->y(), H / 2);
         EXPECT_EQ(s.caption->size(), phone ? 28 : 30);
-        EXPECT_EQ(s.caption->x(), g.disp_width / 2);
-        EXPECT_EQ(s.picture->x(), 3 * g.disp_width / 4); // an officer opens
+        EXPECT_EQ(s.caption->x(), g.screen.disp_width / 2);
+        EXPECT_EQ(s.picture->x(), 3 * g.screen.disp_width / 4); // an officer opens
         // The whole picture band and the caption band are on the screen.
         EXPECT_GE(s.group->y() - 162, 0);
         ASSERT_TRUE(s.skip_all_button);
@@ -432,7 +432,7 @@ TEST(Story, every_storyline_has_its_lines_speakers_and_fits_the_caption) {
             for (const auto& line : lines) {
                 text->set_text(line.text);
                 widest = std::max(widest, text->width());
-                EXPECT_LE(text->width(), g.disp_width - 40) << name << ": " << line.text;
+                EXPECT_LE(text->width(), g.screen.disp_width - 40) << name << ": " << line.text;
             }
         EXPECT_GT(widest, 600); // measured at all
     }

@@ -48,12 +48,12 @@ TEST_F(Panels, a_panel_stands_above_everything_pauses_and_a_tap_on_the_field_clo
     ASSERT_EQ(open.size(), 1u);
     const auto panel = open[0];
     EXPECT_EQ(g.pf.stage()->children().back(), panel) << "the panel lies above every layer";
-    EXPECT_DOUBLE_EQ(panel->x(), g.disp_width / 2 - 300);
-    EXPECT_DOUBLE_EQ(panel->y(), g.disp_height / 2 - 200);
+    EXPECT_DOUBLE_EQ(panel->x(), g.screen.disp_width / 2 - 300);
+    EXPECT_DOUBLE_EQ(panel->y(), g.screen.disp_height / 2 - 200);
     frames(250);
     EXPECT_DOUBLE_EQ(panel->alpha(), 1);
     // A tap on the battlefield, far from the panel.
-    f.tap(100, g.disp_height - 100);
+    f.tap(100, g.screen.disp_height - 100);
     frames(100);
     EXPECT_FALSE(g.clock.game_running) << "the game goes on only when the fade is over";
     frames(200);
@@ -116,7 +116,7 @@ TEST(PanelTexts, every_panel_is_registered_written_in_form_and_fits_its_box_on_t
             EXPECT_LE(label->width(), 560.0);
             EXPECT_DOUBLE_EQ(backing->height(), label->height() + 40);
             EXPECT_LE(backing->height(), 400.0) << "the text runs out of its box";
-            EXPECT_LE(panel->y() + backing->height(), g.disp_height);
+            EXPECT_LE(panel->y() + backing->height(), g.screen.disp_height);
         }
         // The repair panel points to the info button only where that button is.
         const auto& repair =

@@ -76,8 +76,8 @@ TEST_F(TutorialTest, the_banner_tells_the_current_objective_and_goes_when_it_is_
     frames(1100);
     EXPECT_EQ(banner(), "Upgrade a tower to continue");
     EXPECT_NEAR(t.tut_back->alpha(), 0.7, 1e-9);
-    EXPECT_GT(t.tut_back->width(), g.disp_width - 1);
-    EXPECT_NEAR(t.tutorial_text->y(), g.disp_height - 140, 1e-9);
+    EXPECT_GT(t.tut_back->width(), g.screen.disp_width - 1);
+    EXPECT_NEAR(t.tutorial_text->y(), g.screen.disp_height - 140, 1e-9);
     game::set_objective_fullfilled(g, "kill_all"); // not the current one: the banner stays
     frames(700);
     EXPECT_EQ(banner(), "Upgrade a tower to continue");
@@ -225,7 +225,7 @@ TEST(TutorialBanner, picture_with_a_marker_on_tablet_and_phone) {
         game::one_tower_slot_blink_on(g);
         f.step_to(f.last_stamp() + 1200);
         EXPECT_DOUBLE_EQ(g.tutorial.tutorial_text->alpha(), 1);
-        EXPECT_LT(g.tutorial.tutorial_text->width(), g.disp_width);
+        EXPECT_LT(g.tutorial.tutorial_text->width(), g.screen.disp_width);
         f.snapshot(phone ? "tutorial_banner_phone" : "tutorial_banner_tablet");
     }
 }

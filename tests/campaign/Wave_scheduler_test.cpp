@@ -243,7 +243,7 @@ TEST(Formations, centred_positions_on_a_tablet) {
     };
     for (const auto& c : cases) {
         GameFixture f;
-        ASSERT_EQ(f->max_playable_height, 688);
+        ASSERT_EQ(f->screen.max_playable_height, 688);
         expect_placed(spawn_centred(f, "super_plane", c.formation, c.count), c.expected,
                       std::string(c.formation) + " " + std::to_string(c.count));
     }
@@ -274,8 +274,8 @@ TEST(Formations, centred_positions_on_a_phone) {
     };
     for (const auto& c : cases) {
         GameFixture f(phone);
-        ASSERT_TRUE(f->iPhone);
-        ASSERT_EQ(f->max_playable_height, 520);
+        ASSERT_TRUE(f->screen.iPhone);
+        ASSERT_EQ(f->screen.max_playable_height, 520);
         expect_placed(spawn_centred(f, "super_plane", c.formation, c.count), c.expected,
                       std::string(c.formation) + " " + std::to_string(c.count));
     }
@@ -320,7 +320,7 @@ TEST(Formations, vertical_shift_moves_rows_and_limits_the_fit) {
 }
 
 TEST_F(Scheduler, a_type_taller_than_the_screen_places_none_and_keeps_a_count_of_zero) {
-    g.max_playable_height = 100;
+    g.screen.max_playable_height = 100;
     game::add_wave(g, 3, "final_enemy", 0, "claw", 0, centred());
     at(1000);
     EXPECT_TRUE(wave(1).spawned);

@@ -314,7 +314,7 @@ TEST_F(Field, DodgeGoesAwayFromTheShotButNotOverTheEdges) {
         const double aim = std::atan2(c.y - c.shot_y, 700 - 500) * 180 / std::numbers::pi;
         game::plane_evade(g(), 0, shot_at(500, c.shot_y, aim));
         run_to(400);
-        EXPECT_EQ(enemy().image->y(), c.end_y < 0 ? g().max_playable_height : c.end_y);
+        EXPECT_EQ(enemy().image->y(), c.end_y < 0 ? g().screen.max_playable_height : c.end_y);
     }
 }
 
@@ -436,7 +436,7 @@ TEST_F(Field, EnemiesAreHeldOnThePlayableHeight) {
         make(c.phone ? phone_options() : GameOptions{});
         spawn("tank", 800, c.y);
         frame();
-        EXPECT_EQ(enemy().image->y(), c.held < 0 ? g().max_playable_height : c.held);
+        EXPECT_EQ(enemy().image->y(), c.held < 0 ? g().screen.max_playable_height : c.held);
     }
 }
 
@@ -455,7 +455,7 @@ TEST_F(Field, BomberTurnsTowardsTheMiddleAndDownFromExactlyTheMiddle) {
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(c.y_from_middle);
         make({});
-        const double y = g().max_playable_height / 2 + c.y_from_middle;
+        const double y = g().screen.max_playable_height / 2 + c.y_from_middle;
         spawn("bomber", 520, y);
         frame();
         EXPECT_EQ(enemy().mode, game::EnemyMode::turn_front);

@@ -211,7 +211,7 @@ TEST_F(Spawn, StopLineBeyondANarrowViewIsPulledIn) {
         o.height = c.height;
         o.model = c.model;
         make(o);
-        ASSERT_EQ(g().disp_width, c.disp_width);
+        ASSERT_EQ(g().screen.disp_width, c.disp_width);
         const game::Enemy& gen = spawn("stealth_gen"); // 750 + 1..100
         if (c.disp_width < 900)
             EXPECT_EQ(gen.min_distance, c.disp_width - 350);

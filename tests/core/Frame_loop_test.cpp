@@ -63,18 +63,18 @@ TEST(DeviceClass, MetricsAndClassComeFromTheScreenAtLoad) {
     wide.model = "Desktop";
     wide.platform_name = "Win";
     GameFixture f(wide);
-    EXPECT_DOUBLE_EQ(f->disp_width, 1024);
-    EXPECT_NEAR(f->disp_height, 640 * 1024.0 / 1136, 1e-9);
-    EXPECT_NEAR(f->d_h, 768 - f->disp_height, 1e-9);
-    EXPECT_NEAR(f->max_playable_height, f->disp_height - 80, 1e-9);
-    EXPECT_TRUE(f->iPhone);
-    EXPECT_EQ(f->platform, "simulator");
+    EXPECT_DOUBLE_EQ(f->screen.disp_width, 1024);
+    EXPECT_NEAR(f->screen.disp_height, 640 * 1024.0 / 1136, 1e-9);
+    EXPECT_NEAR(f->screen.d_h, 768 - f->screen.disp_height, 1e-9);
+    EXPECT_NEAR(f->screen.max_playable_height, f->screen.disp_height - 80, 1e-9);
+    EXPECT_TRUE(f->screen.iPhone);
+    EXPECT_EQ(f->screen.platform, "simulator");
 
     GameFixture tablet;
-    EXPECT_DOUBLE_EQ(tablet->disp_height, 768);
-    EXPECT_DOUBLE_EQ(tablet->d_h, 0);
-    EXPECT_DOUBLE_EQ(tablet->max_playable_height, 688);
-    EXPECT_TRUE(tablet->iPad);
+    EXPECT_DOUBLE_EQ(tablet->screen.disp_height, 768);
+    EXPECT_DOUBLE_EQ(tablet->screen.d_h, 0);
+    EXPECT_DOUBLE_EQ(tablet->screen.max_playable_height, 688);
+    EXPECT_TRUE(tablet->screen.iPad);
     // The eleven groups exist from load on; the two enemy groups sit in their layer, ground first.
     ASSERT_EQ(tablet->layers.enemylayergroup->num_children(), 2u);
     EXPECT_EQ(tablet->layers.enemylayergroup->child(0), tablet->layers.groundgroup);

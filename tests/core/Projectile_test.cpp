@@ -481,8 +481,8 @@ TEST(ProjectileAreas, EnemyShotsEndAtTheViewableAreaTowerShotsAtTheContentArea) 
     game::Game& g = fixture.g();
     fixture.start();
     g.pf.on_frame({});
-    ASSERT_LT(g.disp_height, 700);
-    const double y = (g.disp_height + 768) / 2; // cropped off the screen, inside the content area
+    ASSERT_LT(g.screen.disp_height, 700);
+    const double y = (g.screen.disp_height + 768) / 2; // cropped off the screen, inside the content area
     listed(g, game::make_projectile(g, game::ProjectileKind::blue_laser, 600, y, 0));
     g.enemy_projectiles.push_back(game::make_projectile(g, game::ProjectileKind::red_laser, 600, y, 180));
     game::projectiles_collision_detection(g);

@@ -100,7 +100,7 @@ TEST(Ship, OnAPhoneTheHullFollowsTheScreenButTheShieldCircleStays) {
     phone.model = "Desktop";
     GameFixture f(phone);
     f.start();
-    ASSERT_TRUE(f->iPhone);
+    ASSERT_TRUE(f->screen.iPhone);
     const game::Ship& s = f->ship;
     EXPECT_DOUBLE_EQ(s.image->x(), 186);
     EXPECT_DOUBLE_EQ(s.image->y(), 320);

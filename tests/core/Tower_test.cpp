@@ -159,7 +159,7 @@ TEST(Tower, PhonesShortenLaserAndTeslaButNotTheCannon) {
         GameFixture f(phone ? phone_options() : GameOptions{});
         f.start();
         game::Game& g = f.g();
-        ASSERT_EQ(g.iPhone, phone);
+        ASSERT_EQ(g.screen.iPhone, phone);
         for (const char* type : {"cannon", "laser", "missile", "tesla"}) {
             g.ship.money = 100;
             ASSERT_TRUE(game::set_tower(g, 1, kind(type)));

@@ -69,7 +69,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     // A white flash covers the screen, above everything, and goes 700 ms later.
     const auto flash = g.pf.stage()->children().back();
     EXPECT_EQ(flash->alpha(), 1);
-    EXPECT_GE(flash->width(), g.disp_width);
+    EXPECT_GE(flash->width(), g.screen.disp_width);
     m.frame_at(m.last_stamp() + 750);
     EXPECT_FALSE(flash->alive());
     EXPECT_TRUE(g.clock.game_running);

@@ -68,7 +68,7 @@ TEST_F(HudTest, long_numbers_keep_clear_of_their_icons) {
 }
 
 TEST_F(HudTest, the_groups_sit_along_the_bottom_and_slide_in_one_after_another) {
-    const double H = g.disp_height;
+    const double H = g.screen.disp_height;
     EXPECT_EQ(g.hud.levelgroup->x(), 71);
     EXPECT_EQ(g.hud.lifegroup->x(), 231);
     EXPECT_EQ(g.hud.moneygroup->x(), 391);
@@ -95,7 +95,7 @@ TEST_F(HudTest, the_groups_sit_along_the_bottom_and_slide_in_one_after_another) 
 // A level start slides the HUD in after delays; a tutorial card shown within them parks it, and
 // the slides still waiting must not bring it back.
 TEST_F(HudTest, parking_stops_slides_still_waiting_for_their_delay) {
-    const double H = g.disp_height;
+    const double H = g.screen.disp_height;
     f.step(100);
     game::move_life_money_inside_screen(g);
     game::move_enemy_bar_inside_screen(g);
@@ -151,7 +151,7 @@ TEST_F(HudTest, the_bar_counts_unspawned_waves_and_listed_enemies_of_the_level) 
 
 TEST_F(HudTest, the_bar_hangs_at_the_top_centre_and_its_caption_is_centred_in_it) {
     const auto& bar = g.enemies_left_bar;
-    EXPECT_EQ(bar.image->x(), g.disp_width / 2);
+    EXPECT_EQ(bar.image->x(), g.screen.disp_width / 2);
     EXPECT_EQ(bar.image->y(), 2);
     ASSERT_TRUE(bar.bar_bg);
     // Bottom to top: bar, glare, frame, caption.

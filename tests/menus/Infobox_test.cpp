@@ -83,12 +83,12 @@ TEST_F(InfoboxTest, a_touched_enemy_gets_its_numbers_beside_it_and_the_box_follo
 
 TEST_F(InfoboxTest, an_enemy_at_the_right_edge_gets_its_box_on_its_left) {
     // Close enough that the box's place would still be on screen, but not the whole box.
-    game::Enemy& e = spawn(g.disp_width - 150, 300);
+    game::Enemy& e = spawn(g.screen.disp_width - 150, 300);
     touch(e);
     frame();
     ASSERT_TRUE(b.infobox_open);
     const double right = e.image->x() + e.vis_width / 2 + b.bg->width() / 2 + 20;
-    ASSERT_LT(right, g.disp_width);
+    ASSERT_LT(right, g.screen.disp_width);
     EXPECT_NEAR(b.image->x(), e.image->x() - e.vis_width / 2 - b.bg->width() / 2 - 10, 1e-9);
 }
 

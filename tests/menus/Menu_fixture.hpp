@@ -166,8 +166,8 @@ inline void expect_texts_in_view(game::Game& g, const std::shared_ptr<platform::
         }
         EXPECT_GE(b->x, -0.5) << what << ": " << t->text();
         EXPECT_GE(b->y, -0.5) << what << ": " << t->text();
-        EXPECT_LE(b->x + b->w, g.disp_width + 0.5) << what << ": " << t->text();
-        EXPECT_LE(b->y + b->h, g.disp_height + 0.5) << what << ": " << t->text();
+        EXPECT_LE(b->x + b->w, g.screen.disp_width + 0.5) << what << ": " << t->text();
+        EXPECT_LE(b->y + b->h, g.screen.disp_height + 0.5) << what << ": " << t->text();
     }
 }
 

@@ -287,8 +287,8 @@ TEST(HelpOverlay, PhonesHaveNoInfoButton) {
     game::Game& g = m.game();
     EXPECT_FALSE(g.gamemenu.info_button);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause-iphone.png");
-    EXPECT_DOUBLE_EQ(g.gamemenu.pause_button->x(), g.disp_width - 38);
-    EXPECT_DOUBLE_EQ(g.gamemenu.sound_button->x(), g.disp_width - 105);
+    EXPECT_DOUBLE_EQ(g.gamemenu.pause_button->x(), g.screen.disp_width - 38);
+    EXPECT_DOUBLE_EQ(g.gamemenu.sound_button->x(), g.screen.disp_width - 105);
 }
 
 // Only the pause button resumes the channels by its own rule; every other way out of its pause

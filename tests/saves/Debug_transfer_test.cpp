@@ -301,7 +301,7 @@ TEST_F(DebugTransferTest, LoadMenuButtonsStartTheirTransferOnlyUnderTheirSwitche
     LoopbackServer server(corrected_data({}));
     game->debug_transfer.server = server.base();
     put("slot1Level1.txt", level1_text);
-    const double cx = game->disp_width / 2, cy = game->disp_height / 2;
+    const double cx = game->screen.disp_width / 2, cy = game->screen.disp_height / 2;
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
         game->SEND_DEBUG_DATA = game->GET_DEBUG_DATA = on;

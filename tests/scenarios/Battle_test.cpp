@@ -94,8 +94,8 @@ TEST(Battle, AMinuteOfMixedTowersAgainstMixedEnemies) {
         game::particles_update(g);
         game::advance_clocks(g, stamp);
         if (stamp < 50000 && stamp >= next_spawn) {
-            const double y = 60 + g.rng.unit() * (g.max_playable_height - 120);
-            game::add_enemy(g, g.disp_width + 40, y, stream[spawned % std::size(stream)]);
+            const double y = 60 + g.rng.unit() * (g.screen.max_playable_height - 120);
+            game::add_enemy(g, g.screen.disp_width + 40, y, stream[spawned % std::size(stream)]);
             ++spawned;
             next_spawn = stamp + 450;
         }

@@ -71,7 +71,7 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
         f.step(stamp);
         play(g, ++frame);
         // An info panel stands the battle still until the player taps it away.
-        if (game::infotext_open(g)) f.tap(g.disp_width / 2, g.disp_height / 2 - 190);
+        if (game::infotext_open(g)) f.tap(g.screen.disp_width / 2, g.screen.disp_height / 2 - 190);
         // Level 9 asks for a rating: the player declines and plays on.
         if (g.alerts && g.alerts->open_count() > 0)
             if (const auto no = g.alerts->button_position(2)) f.press(no->x, no->y);

@@ -54,7 +54,7 @@ TEST_F(Battleship, StartPlacesTheShipBelowTheViewWithItsThreeTurrets) {
     ASSERT_TRUE(has_ship());
     EXPECT_EQ(ship().spelleffectgroup->parent(), g().layers.midlayergroup.get());
     EXPECT_DOUBLE_EQ(ship().spelleffectgroup->x(), 450);
-    EXPECT_DOUBLE_EQ(ship().spelleffectgroup->y(), g().disp_height + 200);
+    EXPECT_DOUBLE_EQ(ship().spelleffectgroup->y(), g().screen.disp_height + 200);
     EXPECT_DOUBLE_EQ(ship().life, 1500);
     const platform::Vec2 points[] = {
         {-13, -57},
@@ -72,7 +72,7 @@ TEST_F(Battleship, StartPlacesTheShipBelowTheViewWithItsThreeTurrets) {
         EXPECT_EQ(t.image->parent(), ship().spelleffectgroup.get());
         const platform::Vec2 at = game::get_slot_position(g(), slot);
         EXPECT_DOUBLE_EQ(at.x, 450 + points[slot - 97].x);
-        EXPECT_DOUBLE_EQ(at.y, g().disp_height + 200 + points[slot - 97].y);
+        EXPECT_DOUBLE_EQ(at.y, g().screen.disp_height + 200 + points[slot - 97].y);
     }
     // Turrets are no towers of the player's: neither counted nor saved.
     EXPECT_EQ(game::count_towers(g()), 1);
@@ -86,7 +86,7 @@ TEST_F(Battleship, RisesAt2Point5PxPerFrameAndStopsOnStation) {
     run_to(5300, update);
     EXPECT_NEAR(ship().spelleffectgroup->y(), y0 - 25, 1e-9);
     run_to(16000, update); // 584 px take about 7 s
-    EXPECT_DOUBLE_EQ(ship().spelleffectgroup->y(), g().disp_height / 2);
+    EXPECT_DOUBLE_EQ(ship().spelleffectgroup->y(), g().screen.disp_height / 2);
     EXPECT_DOUBLE_EQ(ship().spelleffectgroup->x(), 450);
 }
 

@@ -34,9 +34,9 @@ TEST_F(Icbm, RocketsLeaveTheSilosInTurnEvery370Ms) {
     EXPECT_DOUBLE_EQ(first.image->x(), silo(1).x);
     EXPECT_DOUBLE_EQ(first.image->y(), silo(1).y);
     EXPECT_GT(first.aim_x, 350);
-    EXPECT_LE(first.aim_x, g().disp_width);
+    EXPECT_LE(first.aim_x, g().screen.disp_width);
     EXPECT_GE(first.aim_y, 1);
-    EXPECT_LE(first.aim_y, g().disp_height);
+    EXPECT_LE(first.aim_y, g().screen.disp_height);
     run_to(1060, update); // one step of 9 px out along 105 degrees
     EXPECT_NEAR(icbm().rockets[0].image->x(), silo(1).x + 9 * std::cos(105 * std::numbers::pi / 180), 1e-9);
     EXPECT_NEAR(icbm().rockets[0].image->y(), silo(1).y + 9 * std::sin(105 * std::numbers::pi / 180), 1e-9);
@@ -81,7 +81,7 @@ TEST_F(Icbm, ARocketTurnsBelowTheViewAndLandsExactlyOnItsAim) {
         const auto& r = icbm().rockets[0];
         if (r.mode == game::RocketMode::in && !turned) {
             turned = true;
-            EXPECT_GT(r.image->y(), g().disp_height + 400);
+            EXPECT_GT(r.image->y(), g().screen.disp_height + 400);
             EXPECT_DOUBLE_EQ(r.image->rotation(), -65);
         }
         ASSERT_LT(g().clock.game_time, 60000);

@@ -58,8 +58,8 @@ TEST(SpellBar, SevenButtonsOverlapAtTheRightEdgeWithTheUnboughtGreyAndPriced) {
         const auto& m = b->spellmenu;
         ASSERT_TRUE(m.imagegroup);
         const double w = m.image[SpellId::repair]->width();
-        EXPECT_DOUBLE_EQ(m.imagegroup->y(), b->disp_height - 40) << phone;
-        EXPECT_DOUBLE_EQ(m.imagegroup->x() + m.image[SpellId::battleship]->x() + w / 2, b->disp_width);
+        EXPECT_DOUBLE_EQ(m.imagegroup->y(), b->screen.disp_height - 40) << phone;
+        EXPECT_DOUBLE_EQ(m.imagegroup->x() + m.image[SpellId::battleship]->x() + w / 2, b->screen.disp_width);
         double x = -1;
         for (SpellId id : game::spell_order) {
             const auto& image = m.image[id];
@@ -217,7 +217,7 @@ TEST(SpellBar, OneBannerAtATimeAtItsDevicePlaceAndTheResetTakesItAway) {
                 ++banners;
                 EXPECT_EQ(t->text(), game::mines_aim_text);
                 EXPECT_DOUBLE_EQ(t->y(), phone ? 452 : 580);
-                EXPECT_DOUBLE_EQ(t->x(), b->disp_width / 2);
+                EXPECT_DOUBLE_EQ(t->x(), b->screen.disp_width / 2);
             }
         EXPECT_EQ(banners, 1);
         game::reset_spells(b.g());
@@ -234,10 +234,10 @@ TEST(SpellBar, TheParkedBarSlidesInAndARebuildStandsOnScreen) {
     b.frames_for(1990);
     EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), 808);
     b.frames_for(1620);
-    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->disp_height - 40);
+    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->screen.disp_height - 40);
     game::spell_menu_set_outside_screen(b.g());
     game::reset_spells(b.g());
-    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->disp_height - 40);
+    EXPECT_DOUBLE_EQ(b->spellmenu.imagegroup->y(), b->screen.disp_height - 40);
 }
 
 TEST(SpellBar, AResetDuringARunningEmpGivesEveryButtonBackReadyAndUnbought) {

@@ -86,7 +86,7 @@ TEST_F(Pictures, BattleshipOnStation) {
     game::set_battleship_spell(g());
     run_to(13500, with_particles<game::battleship_spell_update>);
     const auto& ship = *g().active_spell_effect.battleship;
-    EXPECT_DOUBLE_EQ(ship.spelleffectgroup->y(), g().disp_height / 2);
+    EXPECT_DOUBLE_EQ(ship.spelleffectgroup->y(), g().screen.disp_height / 2);
     game::Projectile p = game::make_projectile(g(), game::ProjectileKind::red_laser, 450, 384, 180);
     p.damage = 200;
     g().layers.enemylayergroup->insert(p.image);
