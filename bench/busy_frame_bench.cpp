@@ -82,7 +82,7 @@ struct BusyLevel {
         for (std::size_t i = 0; i < field_waves && i < l.waves.size(); ++i) {
             for (int n = 0; n < l.waves[i].no; ++n) {
                 const double x = 380 + G.rng.unit() * 600;
-                const double y = 40 + G.rng.unit() * (G.max_playable_height - 80);
+                const double y = 40 + G.rng.unit() * (G.screen.max_playable_height - 80);
                 game::add_enemy(G, x, y, l.waves[i].etype);
                 game::Enemy& e = G.enemies.back();
                 e.life *= toughening;
