@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize fuzz bench deps configure build clean
+.PHONY: play autoplay test test-sanitize fuzz bench deps configure build clean
 
 deps:
 	@sh tools/install-deps
@@ -18,6 +18,11 @@ build: configure
 play: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target mothership
 	./$(BUILD)/mothership $(ARGS)
+
+# The autoplayer over the campaign (game diagnostics on stderr left out).
+autoplay: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target autoplay
+	./$(BUILD)/autoplay $(ARGS) 2>/dev/null
 
 test: build
 	@sh tools/run-tests $(BUILD) $(JOBS)

@@ -1,0 +1,149 @@
+// The game played by the autoplayer from the load menu, by touches only: level 1 as a new player
+// following the banner plays it, and the campaign on Easy through the crashes, the final enemy and
+// the final screen's replay.
+#include "support/Autoplayer.hpp"
+
+#include "campaign/Levels.hpp"
+#include "campaign/Tutorial_infopanels.hpp"
+#include "core/Enemy_types.hpp"
+#include "core/Tower_upgrade.hpp"
+#include "menus/Final_screen.hpp"
+#include "technologies/Spelleffects.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Autoplayer;
+using testing_support::GameFixture;
+using testing_support::GameOptions;
+using testing_support::LevelEnd;
+using testing_support::LevelRow;
+
+GameOptions from_the_load_menu() {
+    GameOptions o;
+    o.load_menu = true;
+    return o;
+}
+
+// What level 1's waves ask of the player, in their order: the objectives they wait for and the
+// info panels they open.
+struct Level1Script {
+    std::vector<std::string> objectives, panels;
+};
+Level1Script level1_script(const game::Game& g) {
+    Level1Script s;
+    for (const game::Wave& w : g.levels.front().waves) {
+        if (w.condition && !w.condition->empty()) s.objectives.push_back(*w.condition);
+        if (w.callback && w.callback->rfind("show_info_", 0) == 0) s.panels.push_back(*w.callback);
+    }
+    return s;
+}
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string out;
+    for (const std::string& s : v) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
+TEST(Autoplay, level_1_from_new_game_on_easy_is_played_to_its_end_by_touches_following_the_banner) {
+    GameFixture f{from_the_load_menu()};
+    f.start();
+    game::Game& g = f.g();
+    ASSERT_TRUE(g.loadmenu.is_open);
+    Autoplayer a(f);
+    ASSERT_TRUE(a.run_until([&] { return !a.rows().empty(); }, 60 * 60 * 30)) << a.failure();
+    EXPECT_DOUBLE_EQ(g.damage_adjustment, game::base_dmg * game::easy_mode) << "Easy was chosen";
+    const LevelRow& row = a.rows().front();
+    EXPECT_EQ(row.level, 1);
+    EXPECT_EQ(row.end, LevelEnd::won);
+    EXPECT_EQ(g.campaign.current_level, 2);
+    const Level1Script script = level1_script(g);
+    ASSERT_FALSE(script.objectives.empty());
+    EXPECT_EQ(joined(row.objectives), joined(script.objectives)) << "every objective fulfilled in order";
+    EXPECT_EQ(joined(row.panels), joined(script.panels)) << "every panel shown once";
+    EXPECT_FALSE(game::infotext_open(g)) << "the last panel was tapped away";
+    // What the banner asked for is on the field: the tech tower it had built and raised, and the
+    // repair it had bought.
+    bool tech_tower_raised = false;
+    for (const auto& [slot, t] : g.towers)
+        if (t.ttype == game::TowerType::spelltower && game::upgrade_levels_sum(t) > 0)
+            tech_tower_raised = true;
+    EXPECT_TRUE(tech_tower_raised);
+    EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
+    EXPECT_NE(row.techs.find('R'), std::string::npos) << "the repair was fired: " << row.techs;
+}
+
+// The first wave of the barrage a crash level's ship cannot survive.
+int barrage_wave(int level) {
+    return level == 3 ? 55 : level == 21 ? 51 : 0;
+}
+
+void expect_campaign_played(const Autoplayer& a, const game::Game& g, int last_level) {
+    std::printf("%s\n", Autoplayer::row_header().c_str());
+    for (const LevelRow& row : a.rows()) std::printf("%s\n", Autoplayer::row_text(row).c_str());
+    EXPECT_EQ(a.failure(), "");
+    int expected = 1;
+    for (const LevelRow& row : a.rows()) {
+        if (row.level > last_level) break;
+        SCOPED_TRACE("level " + std::to_string(row.level));
+        EXPECT_EQ(row.level, expected++) << "levels one after another, each played once";
+        if (const int barrage = barrage_wave(row.level)) {
+            EXPECT_EQ(row.end, LevelEnd::crashed);
+            EXPECT_GE(row.waves_spawned, barrage) << "the ship went down before the barrage";
+        } else {
+            EXPECT_EQ(row.end, LevelEnd::won);
+        }
+    }
+    EXPECT_GE(expected, last_level + 1);
+    (void)g;
+}
+
+TEST(Autoplay, the_campaign_on_easy_from_new_game_through_level_3s_crash_into_the_crash_state) {
+    GameFixture f{from_the_load_menu()};
+    f.start();
+    game::Game& g = f.g();
+    Autoplayer a(f);
+    bool crash_state_seen = false;
+    ASSERT_TRUE(a.run_until(
+        [&] {
+            // The crash state at level 4's first running frame: 400 money, the repair owned, no tower.
+            if (g.campaign.current_level == 4 && g.clock.game_running && !crash_state_seen) {
+                crash_state_seen = true;
+                EXPECT_TRUE(g.towers.empty());
+                EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
+                EXPECT_DOUBLE_EQ(g.ship.money, g.start_values.crashmoney);
+            }
+            return a.rows().size() >= 4;
+        },
+        60 * 60 * 60 * 2))
+        << a.failure();
+    EXPECT_TRUE(crash_state_seen);
+    expect_campaign_played(a, g, 4);
+}
+
+// Until the designed waves are tuned the autoplayer loses level 11 on Easy (see the autoplay tool's
+// table); this is the proof that the whole campaign can be won as designed.
+TEST(Autoplay, DISABLED_the_whole_campaign_on_easy_to_the_final_screen_and_its_replay) {
+    GameFixture f{from_the_load_menu()};
+    f.start();
+    game::Game& g = f.g();
+    Autoplayer a(f);
+    ASSERT_TRUE(a.play_campaign()) << a.failure();
+    ASSERT_EQ(a.rows().size(), 21u);
+    expect_campaign_played(a, g, 21);
+    EXPECT_TRUE(a.final_screen_seen());
+    // The replay: the game runs again in the crash state on level 4 (or 5 at once).
+    EXPECT_TRUE(a.replay_running());
+    EXPECT_TRUE(g.clock.game_running);
+    EXPECT_TRUE(g.campaign.current_level == game::replay_level ||
+                g.campaign.current_level == game::replay_level + 1);
+    EXPECT_TRUE(g.towers.empty());
+    EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
+}
+
+} // namespace

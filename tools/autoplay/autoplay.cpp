@@ -1,0 +1,212 @@
+// Plays the campaign with the autoplayer on a headless game and prints one row per level played:
+// how it ended, the life left, the money spent and left, the technologies fired, the game time, the
+// frame of a loss and the towers standing. Modes:
+//   autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] [--pictures DIR]
+//   autoplay --compare-fps [--seed N]   (Easy at 30, 60 and 120 frames a second, level by level)
+#include "campaign/Storyscreens.hpp"
+#include "campaign/Tutorial_infopanels.hpp"
+#include "core/Enemy.hpp"
+#include "core/Enemy_types.hpp"
+#include "support/Autoplayer.hpp"
+#include "support/Game_fixture.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::Autoplayer;
+using testing_support::AutoplayerOptions;
+using testing_support::GameFixture;
+using testing_support::GameOptions;
+using testing_support::LevelRow;
+
+struct Run {
+    std::vector<LevelRow> rows;
+    std::string failure;
+    bool finished = false;
+    double wall_s = 0, game_s = 0;
+    long frames = 0;
+};
+
+// Pictures a player would remember: level 1 under way, a crash, the final enemy, the final screen.
+void take_pictures(Autoplayer& a, const std::string& dir, std::vector<std::string>& taken,
+                   double& crash_start) {
+    game::Game& g = a.g();
+    const auto want = [&](const std::string& name) {
+        if (std::find(taken.begin(), taken.end(), name) != taken.end()) return false;
+        taken.push_back(name);
+        return true;
+    };
+    const auto shoot = [&](const std::string& name) { a.fixture().pf().snapshot(dir + "/" + name + ".png"); };
+    if (g.campaign.current_level == 1 && g.towers.size() >= 4 && g.clock.game_running &&
+        g.enemies.size() >= 5 && want("level1"))
+        shoot("level1");
+    // The crash some nine seconds into its cut-scene: the ship falling among the explosions.
+    if (!g.crash.cutscene)
+        crash_start = 0;
+    else if (crash_start == 0)
+        crash_start = g.clock.current_time;
+    else if (g.clock.current_time - crash_start > 9000 && want("crash"))
+        shoot("crash");
+    for (const game::Enemy& e : g.enemies)
+        if (e.boss && g.clock.game_running && e.image && e.image->x() < g.screen.disp_width - 150 &&
+            !e.boss->special_projectiles.empty() && want("final_enemy"))
+            shoot("final_enemy");
+    if (g.final_screen.final_screen && g.final_screen.final_screen->alpha() >= 1 && want("final_screen"))
+        shoot("final_screen");
+}
+
+Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& pictures) {
+    GameOptions go;
+    go.load_menu = true;
+    GameFixture f(go);
+    f.start();
+    AutoplayerOptions o;
+    o.hard = hard;
+    o.frame_ms = 1000.0 / fps;
+    o.seed = seed;
+    o.attempts_per_level = attempts;
+    Autoplayer a(f, o);
+    std::vector<std::string> taken;
+    if (std::getenv("AUTOPLAY_TRACE"))
+        a.after_frame = [](Autoplayer& p) {
+            game::Game& g = p.g();
+            if (p.frame_count() % 60 != 0) return;
+            std::printf(
+                "f%ld lvl %d run %d menu %d chooser %d dead %d title %d story %d info %d pause %d final %d "
+                "money %.0f life %.0f towers %zu enemies %zu slot %d\n",
+                p.frame_count(), g.campaign.current_level, g.clock.game_running, g.loadmenu.is_open,
+                static_cast<bool>(g.loadmenu.difficulty_chooser), g.loadmenu.buttons_dead,
+                static_cast<bool>(g.title_card.titlelayergroup), game::is_storyscreen_open(g),
+                game::infotext_open(g), static_cast<bool>(g.pause_overlay.pause_menu),
+                static_cast<bool>(g.final_screen.final_screen), g.ship.money, g.ship.life, g.towers.size(),
+                g.enemies.size(), g.active_slot_id);
+            if (std::getenv("AUTOPLAY_TRACE")[0] == '2')
+                for (const game::Enemy& e : g.enemies)
+                    std::printf("   %s at %.0f,%.0f life %.0f/%.0f mode %d\n",
+                                std::string(game::etype_name(e.etype)).c_str(), e.image ? e.image->x() : -1,
+                                e.image ? e.image->y() : -1, e.current_life, e.life,
+                                static_cast<int>(e.mode));
+        };
+    if (!pictures.empty()) {
+        std::filesystem::create_directories(pictures);
+        a.after_frame = [&, crash_start = 0.0](Autoplayer& p) mutable {
+            take_pictures(p, pictures, taken, crash_start);
+        };
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    Run r;
+    r.finished = a.play_campaign();
+    r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    r.rows = a.rows();
+    r.failure = a.failure();
+    r.frames = a.frame_count();
+    r.game_s = a.g().clock.current_time / 1000;
+    return r;
+}
+
+void print(const char* title, const Run& r) {
+    std::printf("== %s\n%s\n", title, Autoplayer::row_header().c_str());
+    for (const LevelRow& row : r.rows) std::printf("%s\n", Autoplayer::row_text(row).c_str());
+    std::printf("%s; %ld frames, %.0f s on the game's clock in %.1f s: %.0fx real time\n",
+                r.finished ? "campaign played to the final screen's replay"
+                           : ("stopped: " + r.failure).c_str(),
+                r.frames, r.game_s, r.wall_s, r.game_s / std::max(r.wall_s, 1e-9));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool easy = true, hard = true, compare = false;
+    double fps = 60;
+    unsigned seed = 1;
+    int attempts = 3;
+    std::string pictures;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--easy")
+            easy = true, hard = false;
+        else if (a == "--hard")
+            easy = false, hard = true;
+        else if (a == "--both")
+            easy = hard = true;
+        else if (a == "--fps")
+            fps = std::stod(next());
+        else if (a == "--seed")
+            seed = static_cast<unsigned>(std::stoul(next()));
+        else if (a == "--attempts")
+            attempts = std::max(1, std::stoi(next()));
+        else if (a == "--pictures")
+            pictures = next();
+        else if (a == "--compare-fps")
+            compare = true;
+        else {
+            std::fprintf(stderr, "usage: autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] "
+                                 "[--pictures DIR] | --compare-fps [--seed N]\n");
+            return 2;
+        }
+    }
+    if (compare) {
+        std::vector<Run> runs;
+        for (double f : {30.0, 60.0, 120.0}) {
+            runs.push_back(play(false, f, seed, 1, ""));
+            print(("Easy at " + std::to_string(static_cast<int>(f)) + " fps").c_str(), runs.back());
+        }
+        std::printf("== level ends compared (30 / 60 / 120 fps)\n");
+        bool same = true;
+        const std::size_t n = std::max({runs[0].rows.size(), runs[1].rows.size(), runs[2].rows.size()});
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string ends;
+            double life[3] = {0, 0, 0}, money[3] = {0, 0, 0};
+            const char* first = nullptr;
+            for (int k = 0; k < 3; ++k) {
+                const char* e =
+                    i < runs[k].rows.size() ? testing_support::level_end_name(runs[k].rows[i].end) : "-";
+                if (i < runs[k].rows.size()) {
+                    life[k] = runs[k].rows[i].life_share;
+                    money[k] = runs[k].rows[i].money_left;
+                }
+                if (!first)
+                    first = e;
+                else if (std::strcmp(first, e) != 0)
+                    same = false;
+                ends += std::string(k ? " / " : "") + e;
+            }
+            const double dl = std::max({life[0], life[1], life[2]}) - std::min({life[0], life[1], life[2]});
+            const double dm =
+                std::max({money[0], money[1], money[2]}) - std::min({money[0], money[1], money[2]});
+            std::printf("level %2d: %-26s life spread %4.1f points, money spread %6.0f\n",
+                        i < runs[0].rows.size() ? runs[0].rows[i].level : 0, ends.c_str(), 100 * dl, dm);
+        }
+        std::printf(same ? "every level ends the same way at the three rates\n"
+                         : "the rates end some level differently\n");
+        return same ? 0 : 1;
+    }
+    bool ok = true;
+    if (easy) {
+        Run r = play(false, fps, seed, attempts, pictures);
+        print("Easy", r);
+        ok = ok && r.finished;
+    }
+    if (hard) {
+        Run r = play(true, fps, seed, attempts, "");
+        print("Hard", r);
+        ok = ok && r.finished;
+    }
+    return ok ? 0 : 1;
+}
