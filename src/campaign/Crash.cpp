@@ -20,7 +20,6 @@ constexpr double planet_start_x = 1300, planet_start_y = 600;
 constexpr double planet_glide_ms = 30000;
 constexpr int explosion_sounds = 37;
 constexpr double explosion_volume = 0.33;
-constexpr double crash_life_share = 0.6;
 
 // White over the whole screen: twice the view, centred on its top-left corner.
 std::shared_ptr<platform::RectShape> white_screen(Game& g, const std::shared_ptr<platform::Group>& parent) {
@@ -67,6 +66,12 @@ void end_zwischensequenz(Game& g) {
     g.crash.tweens.clear();
     g.pf.remove(g.crash.cutscene);
     g.crash.cutscene.reset();
+    crash_holdings(g);
+}
+
+} // namespace
+
+void crash_holdings(Game& g) {
     remove_all_towers(g);
     g.ship.money = g.start_values.crashmoney;
     reset_spells(g);
@@ -75,8 +80,6 @@ void end_zwischensequenz(Game& g) {
     buy_spell(g, SpellId::repair);
     remove_price_label(g, SpellId::repair);
 }
-
-} // namespace
 
 bool crash_or_game_over(Game& g) {
     if (check_ship_alive(g)) return false;

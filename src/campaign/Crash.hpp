@@ -20,6 +20,7 @@ struct Game;
 
 inline constexpr double zwischensequenz_ms = 19500;
 inline constexpr double zs_blinder_ms = 700;
+inline constexpr double crash_life_share = 0.6; // of maxlife, what the crash leaves the ship
 
 struct Crash {
     std::shared_ptr<platform::Image> story_planet_image; // in backgroundgroup while shown
@@ -37,6 +38,9 @@ void play_zwischensequenz(Game& g);
 // Stops a running cut-scene without its crash state (the load menu takes over).
 void cancel_zwischensequenz(Game& g);
 void show_zs_blinder(Game& g);
+// What the player holds after the crash: no towers, the crash money, the technologies reset but
+// for the repair, which is owned and ready.
+void crash_holdings(Game& g);
 // Wave callbacks.
 void story_planet(Game& g);
 void story_remove_planet(Game& g);

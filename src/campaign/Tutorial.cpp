@@ -2,6 +2,7 @@
 // and the battleship loan of level 3.
 #include "campaign/Tutorial.hpp"
 
+#include "campaign/Campaign_table.hpp"
 #include "campaign/Levels.hpp"
 #include "campaign/Objectives.hpp"
 #include "campaign/Storyscreens.hpp"
@@ -9,8 +10,12 @@
 #include "core/Game.hpp"
 #include "core/Tower.hpp"
 #include "core/Tower_upgrade.hpp"
+#include "menus/Menu_load.hpp"
+#include "platform/Console.hpp"
+#include "platform/Files.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Text.hpp"
+#include "saves/Savegame.hpp"
 #include "technologies/Spellmenu.hpp"
 
 #include <functional>
@@ -204,6 +209,20 @@ void debug_weak_towers(Game& g) {
                     {4, TowerType::spelltower, 1, 0},
     });
     g.ship.money = money + 9000;
+}
+
+void unlock_all_levels(Game& g) {
+    platform::Files files(g.pf);
+    // The names come from the level numbers alone: nothing outside the game reaches a path.
+    for (int level = 1; level <= CAMPAIGN_LEVEL_COUNT; ++level) {
+        const std::string name = level_file_name(g, level);
+        std::optional<std::string> text =
+            files.read(std::string(prepared_level_folder) + name, platform::Folder::resources);
+        if (!text) continue;
+        if (!files.write(name, *text)) platform::console("Could not unlock level " + std::to_string(level));
+    }
+    close_load_menu(g);
+    open_load_menu(g, LoadMenuMode::start);
 }
 
 void register_tutorial_callbacks(Game& g) {

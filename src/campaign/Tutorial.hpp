@@ -51,6 +51,10 @@ void spelltower_blink_on(Game& g);
 void set_tutorial_battleship(Game& g);
 void set_tutorial_towers(Game& g);
 void debug_weak_towers(Game& g);
+// The load menu's debug unlock: every prepared level file of the resource folder's "debug/" copied
+// over the player's level file of that level, then the load menu opened afresh on them.
+void unlock_all_levels(Game& g);
+inline constexpr std::string_view prepared_level_folder = "debug/";
 void register_tutorial_callbacks(Game& g);
 
 } // namespace game

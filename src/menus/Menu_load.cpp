@@ -7,6 +7,7 @@
 #include "campaign/Objectives.hpp"
 #include "campaign/Storyscreens.hpp"
 #include "campaign/Title.hpp"
+#include "campaign/Tutorial.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_fire.hpp"
 #include "menus/Hud.hpp"
@@ -284,7 +285,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
         m.logo_image->set_anchor(1, 1);
         m.logo_image->set_position(W / 2 - 5, H / 2);
     }
-    // the debug button "Unlock all Levels" (tutorial's prepared level files)
+    if (g.ALL_LEVEL_DEBUG) add_debug_button(g, "Unlock all Levels", -300, -240, unlock_all_levels);
     if (g.SEND_DEBUG_DATA) add_debug_button(g, "Send debug data", -300, -160, send_debug_data);
     if (g.GET_DEBUG_DATA) add_debug_button(g, "Load corrected data", 50, -160, rewrite_data);
     m.is_open = true;
