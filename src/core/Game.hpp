@@ -115,17 +115,7 @@ struct Game {
     ActiveSpritesheets active_spritesheets;
     bool animation_enabled = true; // read only when a sprite is made
 
-    // ---- sound
-    std::unique_ptr<platform::Audio> audio; // the 32 channels, opened by the sound module's load step
-    double sound_volume_effects = 0.7;
-    double sound_volume_music = 1;
-    bool muted = false;
-    LoadedSounds sounds;
-    ChannelMarks channels_used_by;
-    std::optional<std::string> act_song;
-    std::optional<double> bgmusic_starttime;
-    std::optional<int> background_channel;
-    ChannelVolumes channel_volume{};
+    SoundState sound; // the audio channels, volumes, loaded effects and the song
 
     // ---- visual effects
     std::unique_ptr<platform::Particles> particles; // the particle library, with its own random stream

@@ -56,6 +56,20 @@ using LoadedSounds = std::map<std::string, std::shared_ptr<platform::Sound>, std
 using ChannelMarks = std::array<std::string, sound_channel_count + 1>;
 using ChannelVolumes = std::array<double, sound_channel_count + 1>;
 
+// The sound module's state (the Game's `sound`).
+struct SoundState {
+    std::unique_ptr<platform::Audio> audio; // the 32 channels, opened by the load step
+    double sound_volume_effects = 0.7;
+    double sound_volume_music = 1;
+    bool muted = false;
+    LoadedSounds sounds;
+    ChannelMarks channels_used_by;
+    std::optional<std::string> act_song;
+    std::optional<double> bgmusic_starttime;
+    std::optional<int> background_channel;
+    ChannelVolumes channel_volume{};
+};
+
 struct SoundOptions {
     std::optional<double> volume; // factor on sound_volume_effects (default 1)
     std::optional<int> loops;     // extra passes: 0 once (default), -1 until stopped

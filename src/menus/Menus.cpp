@@ -23,12 +23,12 @@ bool storyscreen_open(const Game& g) {
 }
 
 void resume_channels(Game& g) {
-    g.audio->resume_all();
+    g.sound.audio->resume_all();
     g.gamemenu.channels_paused = false;
 }
 
 void pause_channels(Game& g) {
-    g.audio->pause_all();
+    g.sound.audio->pause_all();
     g.gamemenu.channels_paused = true;
 }
 
@@ -98,11 +98,11 @@ void build_sound_panel(Game& g) {
     panel_box(g, 280, 220, panel);
     left_label(g, "FX Volume", 23, 0, 0, panel);
     o.fx_slider = platform::Slider::create(
-        g.pf, 0, 25, 200, percent(g.sound_volume_effects),
+        g.pf, 0, 25, 200, percent(g.sound.sound_volume_effects),
         [&g](const platform::SliderEvent& e) { set_fx_volume(g, e.value); }, panel);
     left_label(g, "Music Volume", 23, 0, 110, panel);
     o.music_slider = platform::Slider::create(
-        g.pf, 0, 135, 200, percent(g.sound_volume_music),
+        g.pf, 0, 135, 200, percent(g.sound.sound_volume_music),
         [&g](const platform::SliderEvent& e) { set_music_volume(g, e.value); }, panel);
 }
 
@@ -155,12 +155,12 @@ void make_pause_button(Game& g, bool play_icon) {
 }
 
 void make_sound_button(Game& g) {
-    auto b = replace_button(g, g.gamemenu.sound_button, g.muted ? "sound_off" : "sound_on", 69, 105);
+    auto b = replace_button(g, g.gamemenu.sound_button, g.sound.muted ? "sound_off" : "sound_on", 69, 105);
     if (!b) return;
     // Consumes nothing: a tap on it also reaches the battlefield.
     b->on_touch([&g](const platform::TouchEvent& e) {
         if (e.phase != platform::TouchPhase::began) return false;
-        if (g.muted)
+        if (g.sound.muted)
             sounds_unmute(g);
         else
             sounds_mute(g);
@@ -296,12 +296,12 @@ void cancel_pause_transitions(Game& g) {
 }
 
 void set_fx_volume(Game& g, int v) {
-    g.sound_volume_effects = v / 100.0;
+    g.sound.sound_volume_effects = v / 100.0;
     save_sound_settings(g);
 }
 
 void set_music_volume(Game& g, int v) {
-    g.sound_volume_music = std::floor(v) / 100.0;
+    g.sound.sound_volume_music = std::floor(v) / 100.0;
     save_sound_settings(g);
 }
 

@@ -49,7 +49,7 @@ struct CrashLevel : ::testing::Test {
         crash_at = f.last_stamp();
     }
     int plays(const std::string& name) {
-        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g.audio->backend());
+        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g.sound.audio->backend());
         int n = 0;
         for (const auto& p : sim.played())
             if (p.path == "sounds/" + name + ".mp3") ++n;

@@ -52,7 +52,7 @@ TEST_F(Progression, a_new_game_starts_level_1_with_its_card_and_the_hud_parked) 
     EXPECT_EQ(g.hud.moneygroup->y(), g.screen.disp_height + 20);
     EXPECT_EQ(g.enemies_left_bar.image->y(), -30);
     EXPECT_EQ(g.objectives.size(), 9u);
-    EXPECT_EQ(g.act_song, "Sphere");
+    EXPECT_EQ(g.sound.act_song, "Sphere");
 }
 
 TEST_F(Progression, the_card_fades_in_holds_fades_out_and_then_resumes_the_game) {
@@ -136,7 +136,7 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
     EXPECT_TRUE(g.ship.burn_marks_visible);
     EXPECT_EQ(g.ship.traces->alpha(), 1);
     EXPECT_TRUE(g.enemy_shadows);
-    EXPECT_EQ(g.act_song, "FinalMission");
+    EXPECT_EQ(g.sound.act_song, "FinalMission");
     // Past level 1 the HUD and the bar slide in.
     f.step_to(f.last_stamp() + 8000 + 1800 + 50);
     EXPECT_EQ(g.hud.moneygroup->y(), g.screen.disp_height - 20);

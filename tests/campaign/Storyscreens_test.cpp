@@ -68,7 +68,7 @@ struct Dialog : ::testing::Test {
         return f.last_stamp();
     }
     int plays(const std::string& name) {
-        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g.audio->backend());
+        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g.sound.audio->backend());
         int n = 0;
         for (const auto& p : sim.played())
             if (p.path == "sounds/" + name + ".mp3") ++n;

@@ -403,12 +403,12 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     ASSERT_TRUE(f->layers.background);
     EXPECT_GE(f->layers.background->width(), 1024);
     EXPECT_EQ(f->layers.mainframe->num_children(), 8u);
-    EXPECT_GT(f->sounds.size(), 20u); // the preloaded effects
+    EXPECT_GT(f->sound.sounds.size(), 20u); // the preloaded effects
     // The start opens the load menu, paused, before level 1.
     EXPECT_TRUE(f->loadmenu.is_open);
     EXPECT_FALSE(f->clock.game_running);
     EXPECT_EQ(f->campaign.current_level, 0);
-    EXPECT_EQ(f->act_song, "ZediVavazud");
+    EXPECT_EQ(f->sound.act_song, "ZediVavazud");
     // Leaving it at once, as the fixture does: the next frame starts level 1.
     game::close_load_menu(f.g());
     game::resume_game(f.g());

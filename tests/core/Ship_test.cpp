@@ -18,7 +18,7 @@ using testing_support::GameFixture;
 using testing_support::GameOptions;
 
 int alarm_plays(game::Game& g) {
-    auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.audio->backend());
+    auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.sound.audio->backend());
     if (!sim) return -1;
     return static_cast<int>(std::count_if(sim->played().begin(), sim->played().end(),
                                           [](const auto& p) { return p.path == "sounds/life_alarm.mp3"; }));
@@ -146,7 +146,7 @@ TEST(Ship, AlarmSoundsOnceBelowTheLineAndOnlyAHitAboveTheRearmLineArmsIt) {
     };
     for (const Step& s : steps) {
         // The previous alarm has finished: its channel mark is cleared, so only the arming decides.
-        for (int ch = 3; ch <= 32; ++ch) g.audio->stop(ch);
+        for (int ch = 3; ch <= 32; ++ch) g.sound.audio->stop(ch);
         game::sound_update(g);
         g.ship.life = s.life_before;
         if (s.damage >= 0)
@@ -168,7 +168,7 @@ TEST(Ship, AlarmPlaysAtItsVolumeOnAnEffectChannel) {
     g.ship.life = 1500;
     game::ship_take_damage(g, 100); // arms
     game::ship_take_damage(g, 200);
-    auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.audio->backend());
+    auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.sound.audio->backend());
     ASSERT_TRUE(sim);
     ASSERT_FALSE(sim->played().empty());
     const auto& last = sim->played().back();

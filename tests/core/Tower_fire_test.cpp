@@ -31,7 +31,7 @@ struct TowerFire : Combat {
     }
     // Plays of that sound, with the channel volumes they got.
     std::vector<double> plays(std::string_view name) {
-        auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g().audio->backend());
+        auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g().sound.audio->backend());
         std::vector<double> volumes;
         if (!sim) return volumes;
         for (const auto& p : sim->played())

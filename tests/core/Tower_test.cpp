@@ -365,7 +365,7 @@ TEST(Tower, SocketsLieUnderTheBackgroundAndATouchBeganOnOneIsHeard) {
     EXPECT_GT(g.layers.backgroundgroup->index_of(g.layers.background.get()).value(),
               g.layers.backgroundgroup->index_of(g.slots.at(8).get()).value());
 
-    auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.audio->backend());
+    auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g.sound.audio->backend());
     ASSERT_TRUE(sim);
     auto plays = [sim] {
         return std::count_if(sim->played().begin(), sim->played().end(),

@@ -384,7 +384,7 @@ TEST(RingPanels, TheInGameButtonsKeepTheirPressesOverBothPanels) {
                     EXPECT_FALSE(g.clock.game_running) << what;
                     break;
                 case Button::sound:
-                    EXPECT_TRUE(g.muted) << what;
+                    EXPECT_TRUE(g.sound.muted) << what;
                     break;
                 case Button::info:
                     EXPECT_TRUE(g.gamemenu.info_screen) << what;

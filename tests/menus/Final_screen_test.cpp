@@ -80,7 +80,7 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
     EXPECT_FALSE(g.spells_bought[game::SpellId::emp].bought);
     const game::Level* four = game::level_record(g, 4);
-    EXPECT_EQ(g.act_song, four->song);
+    EXPECT_EQ(g.sound.act_song, four->song);
     EXPECT_NE(g.layers.background->texture()->file().find(four->background), std::string::npos);
     // Level 4 plays afresh rather than ending at once on flags of an earlier run.
     EXPECT_FALSE(game::all_wave_spawned(g));
@@ -100,7 +100,7 @@ TEST(FinalScreen, WayBackOpensTheLoadMenuUnderTheFadingScreen) {
     tap_text(m, "Back to main menu.");
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_EQ(g.campaign.current_level, 0);
-    EXPECT_EQ(g.act_song, "ZediVavazud");
+    EXPECT_EQ(g.sound.act_song, "ZediVavazud");
     EXPECT_EQ(g.layers.menulayergroup->children().back(), g.final_screen.final_screen);
     tap_text(m, "Back to main menu."); // during the fade: still one menu
     m.frame_at(m.last_stamp() + 1600);

@@ -64,7 +64,7 @@ class MenuGame : public testing_support::GameFixture {
     platform::Vec2 slot(int s) { return game::get_slot_position(g(), s); }
 
     platform::SimulatedAudioBackend& sim() {
-        return dynamic_cast<platform::SimulatedAudioBackend&>(g().audio->backend());
+        return dynamic_cast<platform::SimulatedAudioBackend&>(g().sound.audio->backend());
     }
     // Plays of "sounds/" + name + ".mp3" so far.
     int plays(const std::string& name) {
@@ -75,7 +75,7 @@ class MenuGame : public testing_support::GameFixture {
     }
     bool any_channel_paused() {
         for (int ch = 1; ch <= platform::Audio::channel_count; ++ch)
-            if (g().audio->is_paused(ch)) return true;
+            if (g().sound.audio->is_paused(ch)) return true;
         return false;
     }
 };

@@ -77,7 +77,7 @@ TEST(LoadMenu, StartOpensPausedOnTheMenuSongWithTheStartTitle) {
     EXPECT_TRUE(g.loadmenu.is_open);
     EXPECT_FALSE(g.clock.game_running);
     EXPECT_EQ(g.campaign.current_level, 0);
-    EXPECT_EQ(g.act_song, "ZediVavazud");
+    EXPECT_EQ(g.sound.act_song, "ZediVavazud");
     EXPECT_EQ(image_file(g.loadmenu.title_image), "images/menue.png");
     // No files: the drum offers level 1 only.
     EXPECT_EQ(g.level_chooser.level_slots.size(), 1u);

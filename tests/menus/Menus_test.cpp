@@ -190,10 +190,10 @@ TEST(PauseOverlay, FxAndMusicSlidersSetTheVolumes) {
     game::switch_pause(g);
     m.send(TouchPhase::began, 160 + 2 * 35, 100);
     m.send(TouchPhase::ended, 160 + 2 * 35, 100);
-    EXPECT_DOUBLE_EQ(g.sound_volume_effects, 0.35);
+    EXPECT_DOUBLE_EQ(g.sound.sound_volume_effects, 0.35);
     m.send(TouchPhase::began, 160 + 2 * 42, 210);
     m.send(TouchPhase::ended, 160 + 2 * 42, 210);
-    EXPECT_DOUBLE_EQ(g.sound_volume_music, 0.42);
+    EXPECT_DOUBLE_EQ(g.sound.sound_volume_music, 0.42);
     EXPECT_FALSE(g.clock.game_running); // the controls do not end the pause
 }
 
@@ -258,13 +258,13 @@ TEST(SoundButton, MutesAndUnmutesAndLetsItsTapThrough) {
     game::Game& g = m.game();
     g.TRACKING = true;
     m.press_at(W - 69, 25);
-    EXPECT_TRUE(g.muted);
+    EXPECT_TRUE(g.sound.muted);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.sound_button), "images/sound_off.png");
     // Its tap went on to the battlefield's handler.
     ASSERT_FALSE(g.tracking_data.empty());
     EXPECT_EQ(g.tracking_data.back().event.rfind("Tap on background", 0), 0u);
     m.press_at(W - 69, 25);
-    EXPECT_FALSE(g.muted);
+    EXPECT_FALSE(g.sound.muted);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.sound_button), "images/sound_on.png");
 }
 

@@ -96,8 +96,8 @@ TEST(SoundSettings, DefaultsFileIsExactAndFirstWrittenByAControl) {
     GameFixture next;
     platform::Files(next.g().pf).write("sound_settings.txt", *files.read("sound_settings.txt"));
     next.start();
-    EXPECT_DOUBLE_EQ(next->sound_volume_effects, 0.7);
-    EXPECT_DOUBLE_EQ(next->sound_volume_music, 0);
+    EXPECT_DOUBLE_EQ(next->sound.sound_volume_effects, 0.7);
+    EXPECT_DOUBLE_EQ(next->sound.sound_volume_music, 0);
     EXPECT_DOUBLE_EQ(next->particle_performance, 0.19);
     EXPECT_FALSE(next->animation_enabled);
 }
@@ -131,8 +131,8 @@ TEST(SoundSettings, DamagedFilesKeepTheDefaultsWithOneLine) {
         ASSERT_TRUE(platform::Files(g.pf).write("sound_settings.txt", text));
         auto lines = console_lines([&] { game::load_sound_settings(g); });
         EXPECT_EQ(lines.size(), 1u) << text;
-        EXPECT_DOUBLE_EQ(g.sound_volume_effects, 0.7) << text;
-        EXPECT_DOUBLE_EQ(g.sound_volume_music, 1) << text;
+        EXPECT_DOUBLE_EQ(g.sound.sound_volume_effects, 0.7) << text;
+        EXPECT_DOUBLE_EQ(g.sound.sound_volume_music, 1) << text;
         EXPECT_DOUBLE_EQ(g.particle_performance, budget) << text;
         EXPECT_TRUE(g.animation_enabled) << text;
     }

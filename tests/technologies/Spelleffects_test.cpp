@@ -20,14 +20,14 @@ using game::SpellId;
 
 struct Registry : combat_testing::Combat {
     int plays(const std::string& name) {
-        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g().audio->backend());
+        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g().sound.audio->backend());
         int n = 0;
         for (const auto& p : sim.played())
             if (p.path == "sounds/" + name + ".mp3") ++n;
         return n;
     }
     double last_volume(const std::string& name) {
-        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g().audio->backend());
+        auto& sim = dynamic_cast<platform::SimulatedAudioBackend&>(g().sound.audio->backend());
         double v = -1;
         for (const auto& p : sim.played())
             if (p.path == "sounds/" + name + ".mp3") v = p.volume;
@@ -128,7 +128,7 @@ TEST_F(Registry, ACoolingTechnologyAnswersMoepUntilExactlyReloadPlusCooldown) {
     EXPECT_TRUE(game::activate_spell(g(), SpellId::repair));
     EXPECT_FALSE(g().active_spell_effect.repair);
     EXPECT_EQ(plays("moep"), 1);
-    EXPECT_NEAR(last_volume("moep"), 0.7 * g().sound_volume_effects, 1e-9);
+    EXPECT_NEAR(last_volume("moep"), 0.7 * g().sound.sound_volume_effects, 1e-9);
     // At the boundary itself the technology is ready and starts.
     advance_to(61000);
     EXPECT_TRUE(game::activate_spell(g(), SpellId::repair));

@@ -93,7 +93,7 @@ TEST(SpellBar, AnOverlayTapRefusesCoolingShortFundsOpenAndBoughtInThatOrder) {
     b->ship.money = 100;
     b.tap_button(SpellId::emp);
     EXPECT_EQ(b.plays("moep"), 1);
-    EXPECT_NEAR(b.last_volume("moep"), 0.6 * b->sound_volume_effects, 1e-9);
+    EXPECT_NEAR(b.last_volume("moep"), 0.6 * b->sound.sound_volume_effects, 1e-9);
     EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::emp]);
     auto& label = *b->spellmenu.cost_text[SpellId::emp];
     EXPECT_TRUE(label.blinking);
@@ -122,7 +122,7 @@ TEST(SpellBar, AnOverlayTapRefusesCoolingShortFundsOpenAndBoughtInThatOrder) {
     b->spells_bought[SpellId::repair].bought = true;
     b->spelleffects[SpellId::repair] = game::SpellClock{b->clock.game_time, 60000};
     b.tap_button(SpellId::repair);
-    EXPECT_NEAR(b.last_volume("moep"), 0.7 * b->sound_volume_effects, 1e-9);
+    EXPECT_NEAR(b.last_volume("moep"), 0.7 * b->sound.sound_volume_effects, 1e-9);
     EXPECT_FALSE(b->spellmenu.confirm_menu[SpellId::repair]);
 }
 

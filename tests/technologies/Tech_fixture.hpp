@@ -34,14 +34,14 @@ struct Tech : combat_testing::Combat {
 
     std::vector<platform::SimulatedAudioBackend::Played> plays(std::string_view name) {
         std::vector<platform::SimulatedAudioBackend::Played> out;
-        auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g().audio->backend());
+        auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g().sound.audio->backend());
         if (!sim) return out;
         for (const auto& p : sim->played())
             if (p.path.ends_with("/" + std::string(name) + ".mp3")) out.push_back(p);
         return out;
     }
     bool sounding(int channel, std::string_view name) {
-        auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g().audio->backend());
+        auto* sim = dynamic_cast<platform::SimulatedAudioBackend*>(&g().sound.audio->backend());
         return sim && sim->playing_path(channel).ends_with("/" + std::string(name) + ".mp3");
     }
 };

@@ -152,7 +152,7 @@ TEST_F(Scenario, AResetMidFleetTakesEveryFighterAndHumAndTheNextFleetStartsAfres
     EXPECT_FALSE(game::spell_cooling(g(), SpellId::fleet)); // the rebuilt bar made every clock ready
     EXPECT_TRUE(g().spells_bought[SpellId::fleet].bought);  // never un-bought
     for (int ch = 3; ch <= 32; ++ch)
-        EXPECT_NE(g().channels_used_by[static_cast<std::size_t>(ch)], "spell_fleet_attack");
+        EXPECT_NE(g().sound.channels_used_by[static_cast<std::size_t>(ch)], "spell_fleet_attack");
     game::activate_spell(g(), SpellId::fleet);
     frames(30);
     ASSERT_TRUE(g().active_spell_effect.fleet);
