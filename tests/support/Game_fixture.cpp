@@ -46,17 +46,31 @@ void TestResources::write_manifest() {
 }
 
 GameFixture::GameFixture(GameOptions options)
-    : options_(std::move(options)), platform_(headless_options(options_, documents_.path())) {
-    platform_->device().architecture = options_.architecture;
-    game_ = std::make_unique<game::Game>(platform_.get());
+    : options_(std::move(options)),
+      platform_(std::make_unique<HeadlessPlatform>(headless_options(options_, documents_.path()))) {
+    (*platform_)->device().architecture = options_.architecture;
+    game_ = std::make_unique<game::Game>(platform_->get());
 }
 
 GameFixture::~GameFixture() {
     game_.reset();
 }
 
+void GameFixture::restart() {
+    if (game_ && game_->layers.mainframe->num_children() != 0) {
+        platform_->app_event(platform::AppEvent::exit);
+        platform_->step(platform_->last_stamp() + 16);
+    }
+    // The old platform goes before the new one comes: one audio device and window at a time.
+    game_.reset();
+    platform_.reset();
+    platform_ = std::make_unique<HeadlessPlatform>(headless_options(options_, documents_.path()));
+    (*platform_)->device().architecture = options_.architecture;
+    game_ = std::make_unique<game::Game>(platform_->get());
+}
+
 void GameFixture::start() {
-    platform_->start();
+    (*platform_)->start();
     game::Game& g = *game_;
     if (options_.load_menu) return;
     game::close_load_menu(g);

@@ -55,9 +55,13 @@ class GameFixture {
     game::Game& g() { return *game_; }
     // The game goes before the platform, which a test may step on.
     void end_game() { game_.reset(); }
+    // The player quits (the exit event, one more frame) and starts the game again: a new platform
+    // and a new Game over the same documents folder, so only what the game wrote there carries
+    // over. The next step (or start) delivers the start event, as a fresh launch does.
+    void restart();
     game::Game* operator->() { return game_.get(); }
-    platform::Platform& pf() { return platform_.get(); }
-    HeadlessPlatform& headless() { return platform_; }
+    platform::Platform& pf() { return platform_->get(); }
+    HeadlessPlatform& headless() { return *platform_; }
     const std::string& documents_dir() const { return documents_.path(); }
 
     // Delivers the application-start event now (as the executable does on its first frame), then
@@ -68,30 +72,30 @@ class GameFixture {
     // start() does.
     void step(double stamp) {
         start_if_not_started();
-        platform_.step(stamp);
+        platform_->step(stamp);
     }
     // Frames every frame_ms from the last stamp up to and including stamp.
     void step_to(double stamp, double frame_ms = 16) {
         start_if_not_started();
-        platform_.step_to(stamp, frame_ms);
+        platform_->step_to(stamp, frame_ms);
     }
-    double last_stamp() const { return platform_.last_stamp(); }
+    double last_stamp() const { return platform_->last_stamp(); }
 
     // Posted now, delivered in the next frame.
     void touch(platform::TouchPhase phase, double x, double y, std::int64_t id = 1) {
-        platform_.touch(phase, x, y, id);
+        platform_->touch(phase, x, y, id);
     }
-    void tap(double x, double y) { platform_.tap(x, y); }
-    void press(double x, double y) { platform_.press(x, y); }
+    void tap(double x, double y) { platform_->tap(x, y); }
+    void press(double x, double y) { platform_->press(x, y); }
 
     // Writes MOTHERSHIP_SNAPSHOT_DIR/name.png; false when nothing could be drawn.
-    bool snapshot(const std::string& name) { return platform_.snapshot(name); }
+    bool snapshot(const std::string& name) { return platform_->snapshot(name); }
 
   private:
     void start_if_not_started();
     GameOptions options_;
     TempDir documents_;
-    HeadlessPlatform platform_;
+    std::unique_ptr<HeadlessPlatform> platform_; // remade by restart()
     std::unique_ptr<game::Game> game_;
 };
 
