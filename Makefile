@@ -24,12 +24,13 @@ autoplay: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target autoplay
 	./$(BUILD)/autoplay $(ARGS) 2>/dev/null
 
+TEST_TIMEOUT ?= 300
 test: build
-	@sh tools/run-tests $(BUILD) $(JOBS)
+	@sh tools/run-tests $(BUILD) $(JOBS) $(TEST_TIMEOUT)
 
 # Second build directory: sanitizers on, warnings as errors, benches left out.
 test-sanitize:
-	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DMOTHERSHIP_SANITIZE=ON -DMOTHERSHIP_WERROR=ON -DMOTHERSHIP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=build-asan TEST_TIMEOUT=900 CMAKE_FLAGS="-DMOTHERSHIP_SANITIZE=ON -DMOTHERSHIP_WERROR=ON -DMOTHERSHIP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 # The save readers under libFuzzer for FUZZ_SECONDS, from the seed files; a finding stops it non-zero.
 FUZZ_SECONDS ?= 60
