@@ -45,6 +45,13 @@ void add_slot(Game& g, int level) {
     c.level_slots[level] = slot;
 }
 
+// The centre slot and its two neighbours full, the next two fading, the rest invisible.
+double slot_alpha(const LevelChooser& c, double y) {
+    const double fade_from = c.bild_abstand * (c.view_count / 2.0 - 1);
+    const double off = std::fabs(y);
+    return off <= fade_from ? 1 : std::clamp(1 - (off - fade_from) / c.bild_abstand, 0.0, 1.0);
+}
+
 } // namespace
 
 void create_level_chooser(Game& g, std::optional<int> level) {
@@ -64,7 +71,12 @@ void create_level_chooser(Game& g, std::optional<int> level) {
     // Callers pass the level being played or lost, whose file was written when it began; a level
     // beyond the drum (its file lost since) takes the nearest end.
     const int p = std::clamp(level.value_or(count), 1, count);
-    for (auto& [i, slot] : c.level_slots) slot->set_position(0, (i - p) * c.bild_abstand);
+    // Faded already: a menu opened after this frame's repaint (the ship's loss) is drawn once
+    // before the next, and its hidden slots must not show or take taps meanwhile.
+    for (auto& [i, slot] : c.level_slots) {
+        slot->set_position(0, (i - p) * c.bild_abstand);
+        slot->set_alpha(slot_alpha(c, slot->y()));
+    }
     c.level_chosen = p;
     c.velocity = 0;
     c.image->on_touch([&g](const platform::TouchEvent& e) { return level_chooser_touch(g, e); });
@@ -79,11 +91,9 @@ void level_chooser_repaint(Game& g) {
     LevelChooser& c = g.level_chooser;
     if (c.level_slots.empty()) return;
     const double dt = g.clock.current_time - c.last_time;
-    const double fade_from = c.bild_abstand * (c.view_count / 2.0 - 1);
     for (auto& [i, slot] : c.level_slots) {
         slot->set_y(slot->y() + c.delta + c.velocity * dt / 4);
-        const double off = std::fabs(slot->y());
-        slot->set_alpha(off <= fade_from ? 1 : std::clamp(1 - (off - fade_from) / c.bild_abstand, 0.0, 1.0));
+        slot->set_alpha(slot_alpha(c, slot->y()));
     }
     c.delta = 0;
 

@@ -1,8 +1,8 @@
 // The save files end to end, each across a quit and a fresh start over the same documents folder:
 // a game quit after level 7 began resumes it as saved; a level lost opens the game-over menu on it
-// and replays it from its start; a new game over old saves asks first and deletes only the level
-// files; a settings change survives the restart. The game is driven by touches on the load menu,
-// its overlays, the rings, the technology bar and the pause overlay.
+// and replays it from its start, as the way back from the pause overlay does; a new game over old
+// saves asks first and deletes only the level files; a settings change survives the restart. The game is
+// driven by touches on the load menu, its overlays, the rings, the technology bar and the pause overlay.
 #include "campaign/Levels.hpp"
 #include "campaign/Tutorial_infopanels.hpp"
 #include "core/Game.hpp"
@@ -416,6 +416,10 @@ TEST(SavePaths, LosingLevelFiveOpensTheGameOverMenuOnItAndResumeReplaysItFromIts
     EXPECT_FALSE(g->clock.game_running);
     EXPECT_EQ(image_file(g->loadmenu.title_image), "images/game_over.png");
     EXPECT_EQ(p.offered(), one_to(7));
+    // Drawn at once with the drum faded about level 5: the far slots neither show nor take taps.
+    EXPECT_DOUBLE_EQ(g->level_chooser.level_slots.at(1)->alpha(), 0);
+    EXPECT_DOUBLE_EQ(g->level_chooser.level_slots.at(3)->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(g->level_chooser.level_slots.at(6)->alpha(), 1);
     p.frames(1000); // the player takes in the menu
     EXPECT_EQ(p.level_at_the_drums_centre(), 5);
     EXPECT_TRUE(g->towers.empty());
@@ -439,6 +443,59 @@ TEST(SavePaths, LosingLevelFiveOpensTheGameOverMenuOnItAndResumeReplaysItFromIts
     g = &p.g();
     EXPECT_EQ(image_file(g->loadmenu.title_image), "images/menue.png");
     EXPECT_EQ(p.offered(), one_to(7));
+    EXPECT_EQ(p.save_files(), files_at_start);
+}
+
+// The way back from the pause overlay leaves the level like a loss does: nothing written, the menu
+// on the level being played, and Resume starts it again as it was saved.
+// The way back from the pause overlay leaves the level like a loss does: nothing written, the menu
+// on the level being played (not the highest), and Resume starts it again as it was saved.
+TEST(SavePaths, BackToTheMainMenuWritesNothingAndResumeStartsTheLevelAgainAsSaved) {
+    Player p;
+    p.new_game();
+    p.play_to(3);
+    game::Game* g = &p.g();
+    g->ship.money = 400; // what two levels of kills have paid by now
+    p.build(4, TowerType::missile);
+    p.win_the_level();
+    p.win_the_level();
+    ASSERT_EQ(g->campaign.current_level, 5);
+    const auto towers_at_start = towers_of(*g);
+    const double money_at_start = g->ship.money;
+    p.win_the_level();
+    const auto files_at_start = p.save_files();
+    ASSERT_EQ(files_at_start.size(), 7u); // levels 1 to 6 and the resume file
+
+    // Another day: level 5 again, a tower more, and the way back from the pause overlay.
+    p.quit_and_launch_again();
+    g = &p.g();
+    p.frames(1000);
+    p.press_on(g->level_chooser.level_slots.at(5)->children().front());
+    p.frames(100);
+    p.press_resume();
+    p.choose("> Easy <");
+    ASSERT_EQ(g->campaign.current_level, 5);
+    p.wait_for_the_card();
+    g->ship.money += 300; // kills on level 5
+    p.build(6, TowerType::cannon);
+    p.press(g->screen.disp_width - 25, 25); // the pause button
+    p.frame();
+    p.frames(1000);
+    ASSERT_TRUE(g->pause_overlay.back_main_menu);
+    p.press_on(text_starting(g->pause_overlay.back_main_menu, "Back to main menu"));
+    ASSERT_TRUE(g->loadmenu.is_open);
+    EXPECT_EQ(image_file(g->loadmenu.title_image), "images/menue.png");
+    EXPECT_EQ(p.offered(), one_to(6));
+    EXPECT_EQ(p.level_at_the_drums_centre(), 5);
+    EXPECT_TRUE(g->towers.empty());
+    EXPECT_EQ(p.save_files(), files_at_start);
+
+    p.frames(1000);
+    p.press_resume();
+    p.choose("> Hard <");
+    EXPECT_EQ(g->campaign.current_level, 5);
+    EXPECT_EQ(towers_of(*g), towers_at_start);
+    EXPECT_NEAR(g->ship.money, money_at_start, 1e-6);
     EXPECT_EQ(p.save_files(), files_at_start);
 }
 
