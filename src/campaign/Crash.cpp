@@ -90,7 +90,7 @@ bool crash_or_game_over(Game& g) {
         pause(g);
         g.crash.crash_cutscene_active = true;
         // The pause froze the particles: the cut-scene's explosions must move.
-        g.particles->wake();
+        g.effects.particles->wake();
         if (Level* level = level_record(g, g.campaign.current_level))
             for (Wave& w : level->waves) w.spawned = true;
         play_zwischensequenz(g);

@@ -221,19 +221,19 @@ void set_level_money_half(Game& g) {
 }
 
 void set_particle_low(Game& g) {
-    if (g.buff_pp != 0) return;
-    g.buff_pp = g.particle_performance;
+    if (g.effects.buff_pp != 0) return;
+    g.effects.buff_pp = g.effects.particle_performance;
     // 0.6 itself falls between the two rules; it takes the lower budget of 0.25.
-    if (g.particle_performance > 0.25 && g.particle_performance <= 0.6)
-        g.particle_performance = 0.25;
-    else if (g.particle_performance > 0.6)
-        g.particle_performance *= 0.4;
+    if (g.effects.particle_performance > 0.25 && g.effects.particle_performance <= 0.6)
+        g.effects.particle_performance = 0.25;
+    else if (g.effects.particle_performance > 0.6)
+        g.effects.particle_performance *= 0.4;
 }
 
 void set_particle_back(Game& g) {
-    if (g.buff_pp == 0) return;
-    g.particle_performance = g.buff_pp;
-    g.buff_pp = 0;
+    if (g.effects.buff_pp == 0) return;
+    g.effects.particle_performance = g.effects.buff_pp;
+    g.effects.buff_pp = 0;
 }
 
 void set_absturz(Game& g) {

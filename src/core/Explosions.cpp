@@ -50,8 +50,8 @@ struct Launch {
 };
 
 std::string next_emitter_name(Game& g) {
-    g.emitter_count += 1;
-    return "emitter" + std::to_string(g.emitter_count);
+    g.effects.emitter_count += 1;
+    return "emitter" + std::to_string(g.effects.emitter_count);
 }
 
 std::string launch(Game& g, double x, double y, const Launch& l) {
@@ -59,12 +59,12 @@ std::string launch(Game& g, double x, double y, const Launch& l) {
     platform::EmitterOptions options;
     options.loop = l.loop;
     options.auto_delete = l.auto_delete;
-    g.particles->create_emitter(name, x, y, options);
-    if (l.layer) l.layer->insert(g.particles->node(name));
+    g.effects.particles->create_emitter(name, x, y, options);
+    if (l.layer) l.layer->insert(g.effects.particles->node(name));
     apply_recipe(g, l.recipe, name);
-    g.particles->set_scale(name, l.scale);
-    if (l.follow) g.particles->follow(name, l.follow);
-    if (l.start) g.particles->start(name, l.burst);
+    g.effects.particles->set_scale(name, l.scale);
+    if (l.follow) g.effects.particles->follow(name, l.follow);
+    if (l.start) g.effects.particles->start(name, l.burst);
     return name;
 }
 
@@ -82,15 +82,15 @@ void ring_explosion(Game& g, double x, double y, std::string_view ring_recipe) {
 } // namespace
 
 void explosions_load(Game& g) {
-    g.particles = std::make_unique<platform::Particles>(g.pf);
+    g.effects.particles = std::make_unique<platform::Particles>(g.pf);
     const platform::DeviceInfo& d = g.pf.device();
     const bool older_phone =
         std::find(older_phone_models.begin(), older_phone_models.end(), d.model) != older_phone_models.end();
-    g.particle_performance = older_phone || d.architecture == "iPad1,1" ? pp_iphone : pp_default;
+    g.effects.particle_performance = older_phone || d.architecture == "iPad1,1" ? pp_iphone : pp_default;
 }
 
 void particles_update(Game& g) {
-    g.particles->update(g.clock.current_time);
+    g.effects.particles->update(g.clock.current_time);
 }
 
 double particle_factor_of_load(double n) {
@@ -101,13 +101,13 @@ double particle_factor_of_load(double n) {
 }
 
 double particle_factor(const Game& g) {
-    double n =
-        static_cast<double>(g.particles->particle_count() + live_projectile_count(g) + g.enemies.size());
+    double n = static_cast<double>(g.effects.particles->particle_count() + live_projectile_count(g) +
+                                   g.enemies.size());
     return particle_factor_of_load(n);
 }
 
 void particles_reset(Game& g) {
-    g.particles->cleanup();
+    g.effects.particles->cleanup();
     create_particle_types(g);
     create_sell_transition(g, -500, -500);
     create_build_transition(g, -500, -500);
@@ -133,8 +133,8 @@ std::string create_mob_sparks(Game& g, double x, double y) {
 void create_battleship_explosion(Game& g, double x, double y) {
     for (int i = 1; i <= 9; ++i)
         g.pf.timer_after(100.0 * i, [&g, x, y] {
-            const double a = static_cast<double>(g.particles->rng().between(-99, 100));
-            const double b = static_cast<double>(g.particles->rng().between(-99, 100));
+            const double a = static_cast<double>(g.effects.particles->rng().between(-99, 100));
+            const double b = static_cast<double>(g.effects.particles->rng().between(-99, 100));
             standard_explosion(g, x + a, y + b, g.layers.midlayergroup, 1);
         });
 }
@@ -147,8 +147,8 @@ void create_transition_explosion(Game& g, const std::shared_ptr<platform::Group>
             // The cut-scene's group may be gone by now: an explosion left on the bare stage would
             // show in the wrong place.
             if (!into || !into->alive()) return;
-            const double a = static_cast<double>(g.particles->rng().between(-99, 100));
-            const double b = static_cast<double>(g.particles->rng().between(-249, 250));
+            const double a = static_cast<double>(g.effects.particles->rng().between(-99, 100));
+            const double b = static_cast<double>(g.effects.particles->rng().between(-249, 250));
             standard_explosion(g, 200 + a, 400 + b, into, 1);
         });
 }
@@ -167,24 +167,24 @@ void create_emp(Game& g, double x, double y, double buff_pp) {
     const std::string first = next_emitter_name(g);
     platform::EmitterOptions options;
     options.auto_delete = true;
-    g.particles->create_emitter(first, x, y, options);
-    g.layers.midlayergroup->insert(g.particles->node(first));
+    g.effects.particles->create_emitter(first, x, y, options);
+    g.layers.midlayergroup->insert(g.effects.particles->node(first));
     add_effect_emp(g, first, heavy);
-    g.particles->set_scale(first, 1);
-    g.particles->start(first);
+    g.effects.particles->set_scale(first, 1);
+    g.effects.particles->start(first);
 
     g.pf.timer_after(200, [&g, x, y, heavy] {
         const std::string second = next_emitter_name(g);
         platform::EmitterOptions o;
         o.auto_delete = true;
-        g.particles->create_emitter(second, x, y, o);
-        g.layers.midlayergroup->insert(g.particles->node(second));
-        g.particles->detach_all(second);
+        g.effects.particles->create_emitter(second, x, y, o);
+        g.layers.midlayergroup->insert(g.effects.particles->node(second));
+        g.effects.particles->detach_all(second);
         // Not scaled by the budget: the shock wave is the effect itself.
-        if (heavy) g.particles->attach(second, "EMP", 200, 3000, 0);
-        g.particles->attach(second, "EMPring", 1, 201, 70);
-        g.particles->set_scale(second, 1);
-        g.particles->start(second, true);
+        if (heavy) g.effects.particles->attach(second, "EMP", 200, 3000, 0);
+        g.effects.particles->attach(second, "EMPring", 1, 201, 70);
+        g.effects.particles->set_scale(second, 1);
+        g.effects.particles->start(second, true);
     });
 }
 

@@ -19,6 +19,14 @@ struct Game;
 inline constexpr double pp_iphone = 0.45;
 inline constexpr double pp_default = 0.8;
 
+// The effects module's state (the Game's `effects`).
+struct EffectsState {
+    std::unique_ptr<platform::Particles> particles; // the particle library, with its own random stream
+    double particle_performance = pp_default;
+    int emitter_count = 0; // never reset: emitter names are never used twice in a run
+    double buff_pp = 0;    // particle budget saved while lowered; 0: none saved
+};
+
 // The effects module's load step: the start budget from the device's model and architecture.
 void explosions_load(Game& g);
 

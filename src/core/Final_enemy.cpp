@@ -74,7 +74,7 @@ std::optional<BallPlace> find_ball(const Game& g, int image_id) {
 
 void remove_ball(Game& g, FinalEnemyState& st, std::size_t k) {
     FinalEnemyBall& b = st.special_projectiles[k];
-    if (!b.emitter.empty() && g.particles) g.particles->delete_emitter(b.emitter);
+    if (!b.emitter.empty() && g.effects.particles) g.effects.particles->delete_emitter(b.emitter);
     if (b.image) {
         g.pf.remove(b.image);
         check_out_spritesheet(g, bossball_sheet, bossball_frame, bossball_frame);

@@ -117,10 +117,7 @@ struct Game {
 
     SoundState sound; // the audio channels, volumes, loaded effects and the song
 
-    // ---- visual effects
-    std::unique_ptr<platform::Particles> particles; // the particle library, with its own random stream
-    double particle_performance = pp_default;
-    int emitter_count = 0; // never reset: emitter names are never used twice in a run
+    EffectsState effects; // the particle library and its budget
 
     // ---- module records: one member line per record, in the module's slot
     // clang-format off
@@ -138,7 +135,6 @@ struct Game {
     SpecialballList Specialballs;                  // creation order, walked last to first
     std::vector<Level> levels;            // level n is levels[n - 1]; built once, by init_levels
     CampaignState campaign;               // level and wave progress, the objective credit
-    double buff_pp = 0;                          // particle budget saved while lowered; 0: none saved
     Wave_callbacks wave_callbacks;               // by the names the campaign table gives them
     Objectives objectives;                       // rebuilt at every wave spawn and level start
     TitleCard title_card;

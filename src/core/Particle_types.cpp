@@ -143,7 +143,7 @@ void create_particle_types(Game& g) {
         p.emission_radius = t.emission_radius;
         p.kill_off_screen = t.dies_off_screen;
         p.pivot = {t.pivot_x, t.pivot_y};
-        g.particles->register_type(std::string(t.name), p);
+        g.effects.particles->register_type(std::string(t.name), p);
     }
 }
 
@@ -167,7 +167,7 @@ double tesla_tower_links(const Game& g) {
 }
 
 double effective_budget(const Game& g) {
-    const double pp = g.particle_performance;
+    const double pp = g.effects.particle_performance;
     const double share = emp_particle_share(g);
     if (!std::isfinite(pp)) return pp_default * share;
     return std::clamp(pp, 0.0, 1.0) * share;
@@ -176,7 +176,7 @@ double effective_budget(const Game& g) {
 double recipe_rate(Game& g, const RecipeRow& row, bool heavy_emp) {
     const double pp = effective_budget(g);
     auto R = [&g](double m) {
-        return static_cast<double>(g.particles->rng().upto(static_cast<std::int64_t>(m)));
+        return static_cast<double>(g.effects.particles->rng().upto(static_cast<std::int64_t>(m)));
     };
     const double base = g.screen.iPhone ? row.base : row.base_tablet;
     switch (row.kind) {
@@ -209,13 +209,13 @@ std::vector<Attachment> recipe_attachments(Game& g, std::string_view recipe, boo
 }
 
 void apply_recipe(Game& g, std::string_view recipe, const std::string& emitter, bool heavy_emp) {
-    g.particles->detach_all(emitter);
+    g.effects.particles->detach_all(emitter);
     for (const auto& a : recipe_attachments(g, recipe, heavy_emp))
-        g.particles->attach(emitter, a.type, a.rate, a.duration, a.delay);
+        g.effects.particles->attach(emitter, a.type, a.rate, a.duration, a.delay);
 }
 
 void add_effect_emp(Game& g, const std::string& emitter, bool heavy_emp) {
-    if (heavy_emp) g.particles->set_emission_radius("EMP", 50 * effective_budget(g));
+    if (heavy_emp) g.effects.particles->set_emission_radius("EMP", 50 * effective_budget(g));
     // The radius belongs to the type, so every emitter of "EMP" follows it, the second stage too;
     // the timer runs whether or not the flares are allowed.
     struct Ring {
@@ -228,7 +228,7 @@ void add_effect_emp(Game& g, const std::string& emitter, bool heavy_emp) {
             ring->radius += 65;
         else
             ring->wait += 65;
-        g.particles->set_emission_radius("EMP", ring->radius);
+        g.effects.particles->set_emission_radius("EMP", ring->radius);
     });
     apply_recipe(g, "add_effect_emp", emitter, heavy_emp);
 }

@@ -269,7 +269,7 @@ void play_projectile_sound(Game& g, const Projectile& p) {
 void remove_projectile(Game& g, std::size_t index) {
     if (index >= g.projectiles.size() || g.projectiles[index].removed) return;
     Projectile& p = g.projectiles[index];
-    if (p.emitter_name && g.particles) g.particles->delete_emitter(*p.emitter_name);
+    if (p.emitter_name && g.effects.particles) g.effects.particles->delete_emitter(*p.emitter_name);
     if (p.animation_sprite) p.animation_sprite->remove();
     if (p.image) p.image->remove();
     if (p.sheet_w) check_out_spritesheet(g, p.image_source, *p.sheet_w, p.sheet_h.value_or(*p.sheet_w));

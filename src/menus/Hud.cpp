@@ -95,7 +95,7 @@ void update_fps_line(Game& g) {
         hud.fps_warnings = g.pf.new_text(style, hud.fps_group);
         hud.fps_warnings->set_position(170, 0);
     }
-    const std::size_t particles = g.particles ? g.particles->particle_count() : 0;
+    const std::size_t particles = g.effects.particles ? g.effects.particles->particle_count() : 0;
     hud.fps_text->set_text("fps: " + platform::number_text(g.clock.fps) +
                            "  particles: " + std::to_string(particles));
     hud.fps_warnings->set_text(

@@ -113,7 +113,7 @@ void build_effects_panel(Game& g) {
     panel_box(g, 290, 220, o.effects_panel);
     left_label(g, "Effects Auto-Adjust", 23, 0, 0, o.effects_panel);
     o.effects_slider = platform::Slider::create(
-        g.pf, 0, 25, 200, percent(g.particle_performance),
+        g.pf, 0, 25, 200, percent(g.effects.particle_performance),
         [&g](const platform::SliderEvent& e) { set_effects_budget(g, e.value); }, o.effects_panel);
     centred_label(g, "Performance", 18, 40, 60, o.effects_panel);
     centred_label(g, "Quality", 18, 210, 60, o.effects_panel);
@@ -177,7 +177,7 @@ void pause(Game& g) {
     track(g, "Pause");
     if (!g.clock.game_running) return;
     g.clock.game_running = false;
-    g.particles->freeze();
+    g.effects.particles->freeze();
     // A second pause leaves this stamp alone, so all paused time counts from the first.
     g.clock.game_pause_current_time = g.clock.current_time;
 }
@@ -197,7 +197,7 @@ void resume_game(Game& g) {
     g.application_pause = false;
     g.clock.total_pause_time += (g.clock.current_time - g.clock.game_pause_current_time) * g.clock.zeitraffer;
     g.clock.game_time = g.clock.current_time - g.clock.total_pause_time + g.clock.zeitgeraffert;
-    g.particles->wake();
+    g.effects.particles->wake();
     g.clock.game_running = true;
     pause_text_fade_out(g);
     if (g.gamemenu.channels_paused) resume_channels(g);
@@ -306,13 +306,13 @@ void set_music_volume(Game& g, int v) {
 }
 
 void set_effects_budget(Game& g, int v) {
-    g.particle_performance = v / 100.0;
+    g.effects.particle_performance = v / 100.0;
     // Exactly 0.2 leaves the flag as it is, in both directions.
     bool changed = false;
-    if (g.particle_performance < 0.2 && g.animation_enabled) {
+    if (g.effects.particle_performance < 0.2 && g.animation_enabled) {
         g.animation_enabled = false;
         changed = true;
-    } else if (g.particle_performance > 0.2 && !g.animation_enabled) {
+    } else if (g.effects.particle_performance > 0.2 && !g.animation_enabled) {
         g.animation_enabled = true;
         changed = true;
     }

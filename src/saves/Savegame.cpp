@@ -247,7 +247,7 @@ SoundSettings current_sound_settings(const Game& g) {
     SoundSettings s;
     s.sound_volume_effects = g.sound.sound_volume_effects;
     s.sound_volume_music = g.sound.sound_volume_music;
-    s.particle_performance = g.particle_performance;
+    s.particle_performance = g.effects.particle_performance;
     s.animation_enabled = g.animation_enabled;
     return s;
 }
@@ -265,7 +265,7 @@ void load_sound_settings(Game& g) {
     if (!r.settings) return; // no file: the defaults stand
     g.sound.sound_volume_effects = r.settings->sound_volume_effects;
     g.sound.sound_volume_music = r.settings->sound_volume_music;
-    g.particle_performance = r.settings->particle_performance;
+    g.effects.particle_performance = r.settings->particle_performance;
     g.animation_enabled = r.settings->animation_enabled;
 }
 

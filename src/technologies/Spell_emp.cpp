@@ -33,7 +33,7 @@ void set_emp_spell(Game& g) {
     e.spelleffectgroup->set_position(e.x, e.y);
     e.reload_time = g.clock.game_time;
     e.active = true;
-    e.buff_pp = g.particle_performance;
+    e.buff_pp = g.effects.particle_performance;
     const double x = e.x, y = e.y, buff_pp = e.buff_pp;
     g.active_spell_effect.emp = std::move(e);
     // The visual's second stage decides on the saved budget 200 ms later; it gets it now, by value,

@@ -58,8 +58,8 @@ void launch(Game& g, FleetSpell& r) {
     r.bay_reload_time = g.clock.game_time;
     s.emitter = create_spell_flare(g, 0, 0);
     s.emittergroup = g.pf.new_group(g.layers.enemylayergroup);
-    if (auto node = g.particles->node(s.emitter)) s.emittergroup->insert(node);
-    g.particles->stop(s.emitter);
+    if (auto node = g.effects.particles->node(s.emitter)) s.emittergroup->insert(node);
+    g.effects.particles->stop(s.emitter);
     r.ships.push_back(std::move(s));
     play_sound(g, "spell_fleet", at_volume(0.7));
 }
@@ -111,7 +111,7 @@ void fleet_beam_aiming(Game& g, const FleetSpell& r, FleetShip& s, const Enemy& 
         strip->set_frame(1);
     }
     s.emittergroup->set_position(tx, ty);
-    g.particles->start(s.emitter);
+    g.effects.particles->start(s.emitter);
 }
 
 // Keeps the shadow 18 px right of and below the craft on screen, whatever the group's rotation.
@@ -147,7 +147,7 @@ void fly(Game& g, FleetSpell& r, std::size_t i) {
         const double step = s.movespeed * g.clock.TIME_FACTOR * Clock::speed_adjustment;
         s.image->set_position(fighter_x(s) + step * std::cos(s.direction * deg),
                               fighter_y(s) + step * std::sin(s.direction * deg));
-        g.particles->stop(s.emitter);
+        g.effects.particles->stop(s.emitter);
         remove_beam(g, s);
     }
     // 5.-6. Out of its bay: above the ship, then hunting.
@@ -282,7 +282,7 @@ void remove_fleet_spell(Game& g) {
         if (s.shadow) s.shadow->remove();
         if (s.front) s.front->remove();
         if (s.image) s.image->remove();
-        g.particles->delete_emitter(s.emitter);
+        g.effects.particles->delete_emitter(s.emitter);
         if (s.emittergroup) s.emittergroup->remove();
         stop_hum(g, s);
     }

@@ -58,7 +58,7 @@ void steer(Game& g, IonSpell& r) {
 // Sparks live in the beam's group at its origin, so they follow the beam point.
 std::string new_sparks(Game& g, IonSpell& r) {
     const std::string name = create_electricspark(g, 0, 0);
-    if (auto node = g.particles->node(name)) {
+    if (auto node = g.effects.particles->node(name)) {
         r.spelleffectgroup->insert(node);
         node->set_position(0, 0);
     }
@@ -67,9 +67,9 @@ std::string new_sparks(Game& g, IonSpell& r) {
 
 // A particle reset takes the sparks with it; the beam lights them again.
 void keep_sparks(Game& g, IonSpell& r) {
-    if (r.emitter && g.particles->exists(*r.emitter)) {
-        if (!g.particles->is_emitting(*r.emitter)) {
-            g.particles->start(*r.emitter);
+    if (r.emitter && g.effects.particles->exists(*r.emitter)) {
+        if (!g.effects.particles->is_emitting(*r.emitter)) {
+            g.effects.particles->start(*r.emitter);
             platform::console("neu erstellt");
         }
         return;
@@ -186,8 +186,8 @@ void remove_ion_spell(Game& g) {
     IonSpell& r = *found;
     r.active = false;
     if (r.emitter) {
-        g.particles->clear_particles(*r.emitter);
-        g.particles->delete_emitter(*r.emitter);
+        g.effects.particles->clear_particles(*r.emitter);
+        g.effects.particles->delete_emitter(*r.emitter);
     }
     if (r.aimimage) {
         r.aimimage->remove();

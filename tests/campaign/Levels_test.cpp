@@ -213,17 +213,17 @@ TEST(WaveCallbacks, particle_budget_is_lowered_once_and_restored) {
     }) {
         GameFixture f;
         game::Game& g = f.g();
-        g.particle_performance = c.budget;
+        g.effects.particle_performance = c.budget;
         game::set_particle_low(g);
-        EXPECT_NEAR(g.particle_performance, c.lowered, 1e-12) << c.budget;
+        EXPECT_NEAR(g.effects.particle_performance, c.lowered, 1e-12) << c.budget;
         // A second lowering while one is saved changes nothing.
         game::set_particle_low(g);
-        EXPECT_NEAR(g.particle_performance, c.lowered, 1e-12) << c.budget;
+        EXPECT_NEAR(g.effects.particle_performance, c.lowered, 1e-12) << c.budget;
         game::set_particle_back(g);
-        EXPECT_EQ(g.particle_performance, c.budget);
-        EXPECT_EQ(g.buff_pp, 0);
+        EXPECT_EQ(g.effects.particle_performance, c.budget);
+        EXPECT_EQ(g.effects.buff_pp, 0);
         game::set_particle_back(g);
-        EXPECT_EQ(g.particle_performance, c.budget);
+        EXPECT_EQ(g.effects.particle_performance, c.budget);
     }
 }
 

@@ -60,10 +60,10 @@ struct TutorialTest : ::testing::Test {
         std::vector<platform::Vec2> at;
         const double end = f.last_stamp() + ms;
         while (f.last_stamp() < end) {
-            const int before = g.emitter_count;
+            const int before = g.effects.emitter_count;
             f.step(f.last_stamp() + 16);
-            for (int n = before + 1; n <= g.emitter_count; ++n)
-                if (auto node = g.particles->node("emitter" + std::to_string(n)))
+            for (int n = before + 1; n <= g.effects.emitter_count; ++n)
+                if (auto node = g.effects.particles->node("emitter" + std::to_string(n)))
                     at.push_back({node->x(), node->y()});
         }
         return at;

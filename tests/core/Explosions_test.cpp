@@ -42,7 +42,7 @@ TEST(ParticleBudget, StartValueFollowsModelAndArchitectureOnly) {
         o.model = c.model;
         o.architecture = c.arch;
         GameFixture f(o);
-        EXPECT_DOUBLE_EQ(f->particle_performance, c.pp) << c.model << " " << c.arch;
+        EXPECT_DOUBLE_EQ(f->effects.particle_performance, c.pp) << c.model << " " << c.arch;
     }
 }
 
@@ -86,7 +86,7 @@ struct Effects : ::testing::Test {
         game->start();
     }
     game::Game& g() { return game->g(); }
-    platform::Particles& lib() { return *g().particles; }
+    platform::Particles& lib() { return *g().effects.particles; }
     double rate(std::string_view recipe, std::string_view type, bool heavy = false) {
         for (const auto& a : game::recipe_attachments(g(), recipe, heavy))
             if (a.type == type) return a.rate;
@@ -127,7 +127,7 @@ TEST_F(Effects, FixedRatesAtTwoBudgetsOnBothDevices) {
     for (bool phone : {true, false}) {
         make(phone);
         for (double pp : {0.8, 0.45}) {
-            g().particle_performance = pp;
+            g().effects.particle_performance = pp;
             for (const auto& r : rows) {
                 const double expected = (phone ? r.phone : r.tablet) * (r.scaled ? pp : 1);
                 EXPECT_DOUBLE_EQ(rate(r.recipe, r.type), expected)
@@ -159,7 +159,7 @@ TEST_F(Effects, DrawnRatesStayWithinTheirRangeAndAreWholeBeforeTheBudget) {
     };
     make(false);
     for (double pp : {0.8, 0.45}) {
-        g().particle_performance = pp;
+        g().effects.particle_performance = pp;
         for (const auto& r : rows) {
             std::set<double> seen;
             for (int i = 0; i < 200; ++i) {
@@ -177,7 +177,7 @@ TEST_F(Effects, DrawnRatesStayWithinTheirRangeAndAreWholeBeforeTheBudget) {
 
 TEST_F(Effects, ACrowdedFieldGivesTheStandardExplosionItsFloorRates) {
     make(false);
-    g().particle_performance = 0.45;
+    g().effects.particle_performance = 0.45;
     // 400 live particles: the load factor is 0 and every draw is R(1) = 1.
     lib().create_emitter("crowd", 100, 100);
     lib().attach("crowd", "ExplosionSmoke", 400, 50);
@@ -194,7 +194,7 @@ TEST_F(Effects, ACrowdedFieldGivesTheStandardExplosionItsFloorRates) {
 // The thinning counts what stands on the eight slots; the battleship's turrets never count.
 TEST_F(Effects, ThinningReadsTheTowersOnTheEightSlots) {
     make(false);
-    g().particle_performance = 1;
+    g().effects.particle_performance = 1;
     for (int slot : {1, 2, 3, 4, 5, 6}) {
         g().towers[slot] = *game::make_tower(g(), game::TowerType::missile);
         g().towers[slot].shots = 5;
@@ -217,7 +217,7 @@ TEST_F(Effects, ThinningReadsTheTowersOnTheEightSlots) {
 TEST_F(Effects, ABudgetFromABadSettingsFileIsBounded) {
     make(false);
     for (double bad : {1e9, -3.0, std::nan("")}) {
-        g().particle_performance = bad;
+        g().effects.particle_performance = bad;
         const double r = rate("add_effect_transition", "TransitionStar");
         EXPECT_TRUE(std::isfinite(r)) << bad;
         EXPECT_GE(r, 0) << bad;
@@ -258,10 +258,10 @@ TEST_F(Effects, LaunchersNameTheirEmittersAndPutThemInTheirLayers) {
         {"emp",            [&] { game::create_emp(G, 1, 2, 0.8); },         1, G.layers.midlayergroup,   true },
     };
     for (const auto& l : launchers) {
-        const int before = g().emitter_count;
+        const int before = g().effects.emitter_count;
         l.fire();
-        ASSERT_EQ(g().emitter_count, before + l.emitters) << l.what;
-        for (int n = before + 1; n <= g().emitter_count; ++n) {
+        ASSERT_EQ(g().effects.emitter_count, before + l.emitters) << l.what;
+        for (int n = before + 1; n <= g().effects.emitter_count; ++n) {
             const std::string name = "emitter" + std::to_string(n);
             ASSERT_TRUE(lib().exists(name)) << l.what;
             EXPECT_EQ(lib().is_emitting(name), l.started) << l.what;
@@ -271,22 +271,22 @@ TEST_F(Effects, LaunchersNameTheirEmittersAndPutThemInTheirLayers) {
         }
     }
     // Fire-and-forget emitters are gone after their run; the looping ones stay for their owners.
-    const int last = g().emitter_count;
+    const int last = g().effects.emitter_count;
     game->step_to(20000, 50);
     int left = 0;
     for (int n = 1; n <= last + 1; ++n)
         if (lib().exists("emitter" + std::to_string(n))) ++left;
-    EXPECT_EQ(left, 2);                     // the ion sparks and the fleet flare
-    EXPECT_EQ(g().emitter_count, last + 1); // the EMP's second stage
+    EXPECT_EQ(left, 2);                             // the ion sparks and the fleet flare
+    EXPECT_EQ(g().effects.emitter_count, last + 1); // the EMP's second stage
 }
 
 TEST_F(Effects, ResetClearsEverythingAndNumberingGoesOn) {
     make(false);
     game::create_electricspark(g(), 10, 10);
-    const int before = g().emitter_count;
+    const int before = g().effects.emitter_count;
     game::particles_reset(g());
     EXPECT_FALSE(lib().exists("emitter" + std::to_string(before)));
-    EXPECT_EQ(g().emitter_count, before + 2);
+    EXPECT_EQ(g().effects.emitter_count, before + 2);
     EXPECT_TRUE(lib().exists("emitter" + std::to_string(before + 1)));
     EXPECT_TRUE(lib().exists("emitter" + std::to_string(before + 2)));
     EXPECT_EQ(lib().node("emitter" + std::to_string(before + 1))->x(), -500);
@@ -297,7 +297,7 @@ TEST_F(Effects, ALaunchWhileFrozenNeverShows) {
     make(false);
     lib().freeze();
     game::create_explosion(g(), 300, 300);
-    const std::string name = "emitter" + std::to_string(g().emitter_count);
+    const std::string name = "emitter" + std::to_string(g().effects.emitter_count);
     game->step_to(500, 16);
     lib().wake();
     game->step_to(1500, 16);
@@ -311,9 +311,9 @@ TEST_F(Effects, BattleshipSeriesKeepEachItsOwnCentre) {
     game->step(0);
     // Centre of every explosion as its emitter appears.
     std::vector<std::pair<double, platform::Vec2>> seen;
-    int known = g().emitter_count;
+    int known = g().effects.emitter_count;
     auto watch = [&] {
-        for (; known < g().emitter_count; ++known) {
+        for (; known < g().effects.emitter_count; ++known) {
             auto node = lib().node("emitter" + std::to_string(known + 1));
             ASSERT_TRUE(node);
             seen.push_back({
@@ -350,12 +350,12 @@ TEST_F(Effects, CrashBarrageRunsNineteenSecondsInItsGroup) {
     game->step(0);
     auto ship = g().pf.new_group(g().layers.toplayergroup);
     game::create_transition_explosion(g(), ship);
-    const int before = g().emitter_count;
+    const int before = g().effects.emitter_count;
     game->step_to(18990, 10);
-    EXPECT_EQ(g().emitter_count - before, 94);
+    EXPECT_EQ(g().effects.emitter_count - before, 94);
     game->step(19000);
-    EXPECT_EQ(g().emitter_count - before, 95);
-    auto last = lib().node("emitter" + std::to_string(g().emitter_count));
+    EXPECT_EQ(g().effects.emitter_count - before, 95);
+    auto last = lib().node("emitter" + std::to_string(g().effects.emitter_count));
     ASSERT_TRUE(last);
     EXPECT_EQ(last->parent(), ship.get());
     EXPECT_GE(last->x(), 101);
@@ -425,9 +425,9 @@ TEST_F(EmpRing, SecondStageBurstsItsFlaresOnlyWhenAllowed) {
         game->step(0);
         game::create_emp(g(), 500, 400, c.buff_pp);
         // The budget the EMP lowered does not thin the second stage.
-        g().particle_performance = 0.1;
+        g().effects.particle_performance = 0.1;
         game->step(190);
-        const std::string second = "emitter" + std::to_string(g().emitter_count + 1);
+        const std::string second = "emitter" + std::to_string(g().effects.emitter_count + 1);
         game->step(200);
         // Held here: the emitter deletes itself once its ring is out, its particles stay.
         auto node = lib().node(second);

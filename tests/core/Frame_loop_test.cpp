@@ -128,10 +128,10 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     EXPECT_DOUBLE_EQ(g().layers.background->x(), 512);
     EXPECT_DOUBLE_EQ(g().layers.background->y(), 384);
     // The sell burst, then the build burst, both off-screen.
-    EXPECT_EQ(g().emitter_count, 2);
-    ASSERT_TRUE(g().particles->exists("emitter1"));
-    EXPECT_EQ(g().particles->node("emitter1")->x(), -500);
-    EXPECT_EQ(g().particles->node("emitter2")->parent(), g().layers.midlayergroup.get());
+    EXPECT_EQ(g().effects.emitter_count, 2);
+    ASSERT_TRUE(g().effects.particles->exists("emitter1"));
+    EXPECT_EQ(g().effects.particles->node("emitter1")->x(), -500);
+    EXPECT_EQ(g().effects.particles->node("emitter2")->parent(), g().layers.midlayergroup.get());
     EXPECT_FALSE(game->headless().backend().idle_timer());
     EXPECT_EQ(g().campaign.current_level, 0);
 
@@ -145,9 +145,9 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
     EXPECT_EQ(g().title_card.titlelayergroup->parent(), g().layers.toplayergroup.get());
     EXPECT_EQ(g().title_card.title->text(), "Level 1: Getting started");
     // The level start reset the effects: the start-up bursts are gone and two new ones are made.
-    EXPECT_FALSE(g().particles->exists("emitter1"));
-    EXPECT_FALSE(g().particles->exists("emitter2"));
-    EXPECT_EQ(g().emitter_count, 4);
+    EXPECT_FALSE(g().effects.particles->exists("emitter1"));
+    EXPECT_FALSE(g().effects.particles->exists("emitter2"));
+    EXPECT_EQ(g().effects.emitter_count, 4);
 
     // Paused frames move real time only.
     game->step(48);
@@ -212,7 +212,7 @@ TEST_F(Spine, TimeFactorIsTheMeanOfTheValuesPresent) {
 TEST_F(Spine, GuardResetsParticlesOnlyOnTheFramesItNames) {
     game->start();
     // particles_reset fires two new bursts, so the emitter count tells when it ran.
-    auto resets = [this, base = g().emitter_count] { return (g().emitter_count - base) / 2; };
+    auto resets = [this, base = g().effects.emitter_count] { return (g().effects.emitter_count - base) / 2; };
     std::vector<int> reset_frames;
     for (int frame = 1; frame <= 12; ++frame) {
         const int before = resets();
@@ -240,7 +240,7 @@ TEST_F(Spine, GuardResetsParticlesOnlyOnTheFramesItNames) {
 // The guard looks at the newest four frame times only: a fast fifth-newest frame does not hold it.
 TEST_F(Spine, GuardReadsTheNewestFourFrameTimes) {
     game->start();
-    auto resets = [this, base = g().emitter_count] { return (g().emitter_count - base) / 2; };
+    auto resets = [this, base = g().effects.emitter_count] { return (g().effects.emitter_count - base) / 2; };
     for (int i = 0; i < 5; ++i) frame_of(30);
     for (int i = 0; i < 3; ++i) frame_of(150);
     EXPECT_EQ(resets(), 0);
@@ -275,12 +275,12 @@ TEST(FrameLoop, PausedFramesStillUpdateTheParticles) {
     f.step_to(160);
     game::add_enemy(f.g(), 900, 300, "scout");
     game::pause(f.g());
-    f->particles->wake();
+    f->effects.particles->wake();
     game::create_explosion(f.g(), 500, 300);
     const double x = f->enemies[0].image->x();
-    const std::size_t at_start = f->particles->particle_count();
+    const std::size_t at_start = f->effects.particles->particle_count();
     f.step_to(f.last_stamp() + 300);
-    EXPECT_GT(f->particles->particle_count(), at_start);
+    EXPECT_GT(f->effects.particles->particle_count(), at_start);
     EXPECT_DOUBLE_EQ(f->enemies[0].image->x(), x);
 }
 
@@ -422,8 +422,8 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     EXPECT_NEAR(f->clock.TIME_FACTOR, 16.0 / 30, 1e-12);
     // The frame at 0 and every running frame after the card, each 16 ms of game time.
     EXPECT_EQ(f->clock.critical_counter, 1 + static_cast<int>(f->clock.game_time / 16));
-    EXPECT_FALSE(f->particles->exists("emitter1"));
-    EXPECT_FALSE(f->particles->exists("emitter2"));
+    EXPECT_FALSE(f->effects.particles->exists("emitter1"));
+    EXPECT_FALSE(f->effects.particles->exists("emitter2"));
     // The level's first wave comes as soon as the card is gone.
     EXPECT_FALSE(f->enemies.empty());
 
@@ -434,7 +434,7 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     game::create_tutorial_slot(f.g(), 820, 220);
     game::create_electricspark(f.g(), 180, 600);
     f.step_to(5100, 16);
-    EXPECT_GT(f->particles->particle_count(), 30u);
+    EXPECT_GT(f->effects.particles->particle_count(), 30u);
     EXPECT_TRUE(f.snapshot("core_effects"));
 }
 
@@ -443,7 +443,7 @@ TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
 TEST(StartUp, TheSellBurstIsMadeBeforeTheBuildBurst) {
     GameFixture f;
     f.start();
-    auto& p = *f->particles;
+    auto& p = *f->effects.particles;
     ASSERT_TRUE(p.exists("emitter1") && p.exists("emitter2"));
     for (double t = 0; t <= 400; t += 16) p.update(t);
     const std::size_t sell = p.node("emitter1")->count(), build = p.node("emitter2")->count();

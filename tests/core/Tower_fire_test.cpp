@@ -127,10 +127,10 @@ TEST_F(TowerFire, AMissilesSmokeGoesWithIt) {
     ASSERT_EQ(g().projectiles.size(), 1u);
     ASSERT_TRUE(g().projectiles[0].emitter_name);
     const std::string smoke = *g().projectiles[0].emitter_name;
-    EXPECT_TRUE(g().particles->exists(smoke));
+    EXPECT_TRUE(g().effects.particles->exists(smoke));
     for (int i = 0; i < 60 && !g().projectiles.empty(); ++i) game::projectiles_move(g());
     EXPECT_TRUE(g().projectiles.empty());
-    EXPECT_FALSE(g().particles->exists(smoke));
+    EXPECT_FALSE(g().effects.particles->exists(smoke));
 }
 
 TEST_F(TowerFire, TurningAndTheRangeGate) {

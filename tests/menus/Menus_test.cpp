@@ -55,7 +55,7 @@ TEST(PauseBookkeeping, UnpauseIsRefusedWhileTheLoadMenuIsOpenAndTheMenuTimeCount
     game::resume_game(g);
     EXPECT_TRUE(g.clock.game_running);
     EXPECT_DOUBLE_EQ(g.clock.total_pause_time, booked + 8000);
-    EXPECT_FALSE(g.particles->frozen());
+    EXPECT_FALSE(g.effects.particles->frozen());
 }
 
 // Pauses do not nest: the card paused the game, the press resumes it at once, and the card's own
@@ -125,7 +125,7 @@ TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
     ASSERT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
     m.press_at(x, y);
     EXPECT_FALSE(g.clock.game_running);
-    EXPECT_TRUE(g.particles->frozen());
+    EXPECT_TRUE(g.effects.particles->frozen());
     ASSERT_TRUE(g.pause_overlay.pause_text);
     EXPECT_EQ(g.pause_overlay.pause_text->text(), "Paused");
     EXPECT_TRUE(g.gamemenu.channels_paused);
@@ -219,7 +219,7 @@ TEST(PauseOverlay, EffectsSliderSwitchesAnimationsOnlyAcrossTwentyStrictly) {
         auto before = g.pause_overlay.onOffSwitch;
         m.send(TouchPhase::began, 600 + 2 * c.value, 100);
         m.send(TouchPhase::ended, 600 + 2 * c.value, 100);
-        EXPECT_DOUBLE_EQ(g.particle_performance, c.value / 100.0) << c.value;
+        EXPECT_DOUBLE_EQ(g.effects.particle_performance, c.value / 100.0) << c.value;
         EXPECT_EQ(g.animation_enabled, c.animations_after) << c.value << " " << c.animations_before;
         ASSERT_TRUE(g.pause_overlay.onOffSwitch);
         EXPECT_EQ(g.pause_overlay.onOffSwitch->is_on(), c.animations_after);

@@ -98,7 +98,7 @@ TEST(SoundSettings, DefaultsFileIsExactAndFirstWrittenByAControl) {
     next.start();
     EXPECT_DOUBLE_EQ(next->sound.sound_volume_effects, 0.7);
     EXPECT_DOUBLE_EQ(next->sound.sound_volume_music, 0);
-    EXPECT_DOUBLE_EQ(next->particle_performance, 0.19);
+    EXPECT_DOUBLE_EQ(next->effects.particle_performance, 0.19);
     EXPECT_FALSE(next->animation_enabled);
 }
 
@@ -127,13 +127,13 @@ TEST(SoundSettings, DamagedFilesKeepTheDefaultsWithOneLine) {
     for (const char* text : bad) {
         GameFixture f;
         game::Game& g = f.g();
-        const double budget = g.particle_performance;
+        const double budget = g.effects.particle_performance;
         ASSERT_TRUE(platform::Files(g.pf).write("sound_settings.txt", text));
         auto lines = console_lines([&] { game::load_sound_settings(g); });
         EXPECT_EQ(lines.size(), 1u) << text;
         EXPECT_DOUBLE_EQ(g.sound.sound_volume_effects, 0.7) << text;
         EXPECT_DOUBLE_EQ(g.sound.sound_volume_music, 1) << text;
-        EXPECT_DOUBLE_EQ(g.particle_performance, budget) << text;
+        EXPECT_DOUBLE_EQ(g.effects.particle_performance, budget) << text;
         EXPECT_TRUE(g.animation_enabled) << text;
     }
 }

@@ -174,7 +174,7 @@ TEST_F(Fleet, AttackersOrbitBeamAndDamageTheirTargetAndGiveUpACloakedOne) {
     ASSERT_TRUE(s.projectile);
     EXPECT_DOUBLE_EQ(*s.projectile->sheet_w, 65);
     EXPECT_NEAR(s.projectile->image->x(), s.image->x(), 1e-9);
-    EXPECT_TRUE(g().particles->is_emitting(s.emitter));
+    EXPECT_TRUE(g().effects.particles->is_emitting(s.emitter));
 
     const int channel = *s.soundchannel;
     g().enemies[*game::get_enemy_by_id(g(), id)].invisible = true;

@@ -118,25 +118,25 @@ TEST_F(Icbm, AnImpactHitsEveryEnemyInItsCircleOnce) {
     std::vector<int> ids;
     for (const Spot& s : spots) ids.push_back(enemy_at("tank", s.x, s.y, s.radius).id);
     icbm().last_rocket_spawned = 1e9; // no further launch in this frame
-    const std::size_t emitters = g().particles->emitter_count();
+    const std::size_t emitters = g().effects.particles->emitter_count();
     run_to(1060, update);
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const auto& e = g().enemies[*game::get_enemy_by_id(g(), ids[i])];
         EXPECT_DOUBLE_EQ(1e6 - e.current_life, spots[i].hit ? 2750 : 0) << i;
     }
-    EXPECT_FALSE(has_icbm());                            // its only rocket burst
-    EXPECT_GT(g().particles->emitter_count(), emitters); // the burst
-    EXPECT_TRUE(plays("explosion").empty());             // impacts are silent
+    EXPECT_FALSE(has_icbm());                                    // its only rocket burst
+    EXPECT_GT(g().effects.particles->emitter_count(), emitters); // the burst
+    EXPECT_TRUE(plays("explosion").empty());                     // impacts are silent
 }
 
 TEST_F(Icbm, RemovalMidFlightLeavesNoRocketAndNoBurst) {
     game::set_icbm_spell(g());
     run_to(2000, update);
     ASSERT_EQ(icbm().rockets.size(), 3u);
-    const std::size_t emitters = g().particles->emitter_count();
+    const std::size_t emitters = g().effects.particles->emitter_count();
     game::remove_icbm_spell(g());
     EXPECT_FALSE(has_icbm());
-    EXPECT_EQ(g().particles->emitter_count(), emitters);
+    EXPECT_EQ(g().effects.particles->emitter_count(), emitters);
     EXPECT_FALSE(g().active_spritesheets.count({"images/Sheets/icbm.png", 97, 33}));
     // The next salvo starts afresh.
     game::set_icbm_spell(g());

@@ -185,12 +185,12 @@ TEST_F(Ion, SparksLostToAParticleResetAreLitAgain) {
     ASSERT_TRUE(ion().emitter);
     const std::string first = *ion().emitter;
     game::particles_reset(g());
-    ASSERT_FALSE(g().particles->exists(first));
+    ASSERT_FALSE(g().effects.particles->exists(first));
     run_to(g().clock.game_time + 30, update);
     ASSERT_TRUE(ion().emitter);
     EXPECT_NE(*ion().emitter, first);
-    EXPECT_TRUE(g().particles->exists(*ion().emitter));
-    EXPECT_EQ(g().particles->node(*ion().emitter)->parent(), ion().spelleffectgroup.get());
+    EXPECT_TRUE(g().effects.particles->exists(*ion().emitter));
+    EXPECT_EQ(g().effects.particles->node(*ion().emitter)->parent(), ion().spelleffectgroup.get());
 }
 
 } // namespace

@@ -120,11 +120,11 @@ TEST_F(Tech, EveryEnemyTakesTheEmpOnceEvenWhenItCannotBeStunned) {
 
 TEST_F(Tech, TheEmpLowersTheEffectsBudgetForItsLifeOnEveryWayItEnds) {
     for (bool cut_short : {false, true}) {
-        g().particle_performance = 0.8;
+        g().effects.particle_performance = 0.8;
         const double start = g().clock.game_time;
         game::set_emp_spell(g());
         EXPECT_NEAR(game::effective_budget(g()), 0.32, 1e-12);
-        EXPECT_DOUBLE_EQ(g().particle_performance, 0.8); // the player's setting, as saved
+        EXPECT_DOUBLE_EQ(g().effects.particle_performance, 0.8); // the player's setting, as saved
         if (cut_short) {
             run_to(g().clock.game_time + 100);
             game::remove_all_spells(g());
@@ -144,20 +144,20 @@ TEST_F(Tech, TheEmpLowersTheEffectsBudgetForItsLifeOnEveryWayItEnds) {
 
 TEST_F(Tech, AWaveLoweringOrASliderMoveDuringAnEmpKeepsThePlayersBudget) {
     // A late wave lowers the budget while an EMP runs and gives it back after the EMP's end.
-    g().particle_performance = 0.8;
+    g().effects.particle_performance = 0.8;
     game::set_emp_spell(g());
     game::set_particle_low(g());
     run_to(g().clock.game_time + 3100);
     game::set_particle_back(g());
-    EXPECT_DOUBLE_EQ(g().particle_performance, 0.8);
+    EXPECT_DOUBLE_EQ(g().effects.particle_performance, 0.8);
     EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.8);
 
     // The slider moved during an EMP stays where the player put it.
     g().spelleffects[SpellId::emp].reset();
     game::set_emp_spell(g());
-    g().particle_performance = 0.5;
+    g().effects.particle_performance = 0.5;
     run_to(g().clock.game_time + 3100);
-    EXPECT_DOUBLE_EQ(g().particle_performance, 0.5);
+    EXPECT_DOUBLE_EQ(g().effects.particle_performance, 0.5);
     EXPECT_DOUBLE_EQ(game::effective_budget(g()), 0.5);
 }
 

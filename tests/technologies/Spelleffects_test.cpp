@@ -206,7 +206,7 @@ TEST_F(Registry, BuildingAndUpgradingATechTowerRecomputeButSellingDoesNot) {
 TEST_F(Registry, EndingEverythingStartsEachCooldownNowAndEndsTheAimModes) {
     for (SpellId id : {SpellId::repair, SpellId::emp}) g().spells_bought[id].bought = true;
     set_step(tech_tower(1), 3, 5); // cooldown factor 2: activation recomputes it
-    g().particle_performance = 0.8;
+    g().effects.particle_performance = 0.8;
     ASSERT_TRUE(game::activate_spell(g(), SpellId::repair));
     ASSERT_TRUE(game::activate_spell(g(), SpellId::emp));
     EXPECT_NEAR(game::effective_budget(g()), 0.32, 1e-12);

@@ -243,7 +243,7 @@ TEST(SpellBar, TheParkedBarSlidesInAndARebuildStandsOnScreen) {
 TEST(SpellBar, AResetDuringARunningEmpGivesEveryButtonBackReadyAndUnbought) {
     Bar b;
     b->spells_bought[SpellId::emp].bought = true;
-    b->particle_performance = 0.8;
+    b->effects.particle_performance = 0.8;
     b.frame();
     b.tap_button(SpellId::emp);
     ASSERT_TRUE(b->active_spell_effect.emp);
