@@ -128,9 +128,9 @@ void play_zwischensequenz(Game& g) {
     ship->set_position(0, 0);
     const double hx = hull_x, hy = g.screen.disp_height / 2;
     if (auto hull = g.pf.new_image(hull_path, ship)) hull->set_position(hx, hy);
-    if (auto sheet = g.sprite_service->load_sheet(life_ring_path, 197, 193)) {
+    if (auto sheet = g.sprites.sprite_service->load_sheet(life_ring_path, 197, 193)) {
         platform::Sequence ring{"life_ring", 1, life_ring_animation_frames, 1000, 1};
-        auto r = g.sprite_service->new_sprite(sheet, ring, ship);
+        auto r = g.sprites.sprite_service->new_sprite(sheet, ring, ship);
         r->set_position(hx + g.ship.life_ring_x, hy + g.ship.life_ring_y);
         r->set_frame(life_ring_animation_frames); // the ring of a ship all but lost
     }

@@ -110,10 +110,7 @@ struct Game {
     Player player;
     TrackingData tracking_data;
 
-    // ---- sprite-sheet cache
-    std::unique_ptr<platform::Sprites> sprite_service; // cuts and animates sprites
-    ActiveSpritesheets active_spritesheets;
-    bool animation_enabled = true; // read only when a sprite is made
+    SpriteCache sprites; // the sprite service and the sheets in use
 
     SoundState sound; // the audio channels, volumes, loaded effects and the song
 

@@ -20,13 +20,13 @@ constexpr double deg = std::numbers::pi / 180;
 // when the sheet cannot be read, so every record still has a position.
 std::shared_ptr<platform::DisplayObject> plain_sprite(Game& g, std::string_view path, int w, int h,
                                                       int frames, double time, int loops, bool playing) {
-    auto sheet = g.sprite_service->load_sheet(path, w, h);
+    auto sheet = g.sprites.sprite_service->load_sheet(path, w, h);
     platform::Sequence seq;
     seq.name = "animation1";
     seq.count = frames;
     seq.time = time;
     seq.loop_count = loops;
-    auto sprite = sheet ? g.sprite_service->new_sprite(sheet, seq) : nullptr;
+    auto sprite = sheet ? g.sprites.sprite_service->new_sprite(sheet, seq) : nullptr;
     if (!sprite) return g.pf.new_group();
     if (playing) sprite->play();
     return sprite;

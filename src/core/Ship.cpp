@@ -77,16 +77,16 @@ void init_ship(Game& g) {
     s.shield_mid_image = shield_glow(g, shield_mid_path, hx + 5, hy);
     s.shield_low_image = shield_glow(g, shield_low_path, hx + 5, hy);
 
-    s.shield_impact_sheet = g.sprite_service->load_sheet(s.shield_impact_path, 31, 84);
+    s.shield_impact_sheet = g.sprites.sprite_service->load_sheet(s.shield_impact_path, 31, 84);
 
     s.light_animation_sprite =
         create_spritesheet(g, light_animation_path, 202, 170, light_animation_animation_frames, 4000, hx + 91,
                            hy - 272, s.backgroup, looping());
     if (s.light_animation_sprite) s.light_animation_sprite->play();
 
-    if (auto ring_sheet = g.sprite_service->load_sheet(life_ring_path, 197, 193)) {
+    if (auto ring_sheet = g.sprites.sprite_service->load_sheet(life_ring_path, 197, 193)) {
         platform::Sequence ring{"life_ring", 1, life_ring_animation_frames, 1000, 1};
-        s.life_image = g.sprite_service->new_sprite(ring_sheet, ring, s.backgroup);
+        s.life_image = g.sprites.sprite_service->new_sprite(ring_sheet, ring, s.backgroup);
         s.life_image->set_position(hx + s.life_ring_x, hy + s.life_ring_y);
         s.life_image->set_frame(1);
     }
@@ -138,7 +138,7 @@ void show_impact(Game& g, double x, double y) {
     Ship& s = g.ship;
     if (!s.shield_impact_sheet || !s.frontgroup) return;
     platform::Sequence seq{"shield_impact", 1, 16, s.shield_impact_duration, 1};
-    auto impact = g.sprite_service->new_sprite(s.shield_impact_sheet, seq, s.frontgroup);
+    auto impact = g.sprites.sprite_service->new_sprite(s.shield_impact_sheet, seq, s.frontgroup);
     impact->set_position(x, y);
     impact->set_alpha(0.7);
     impact->on_sequence_end([](const std::shared_ptr<platform::Sprite>& self) { self->remove(); });

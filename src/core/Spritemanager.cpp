@@ -26,7 +26,7 @@ std::string_view sheet_name(std::string_view path) {
 } // namespace
 
 void spritemanager_load(Game& g) {
-    g.sprite_service = std::make_unique<platform::Sprites>(g.pf);
+    g.sprites.sprite_service = std::make_unique<platform::Sprites>(g.pf);
 }
 
 bool has_still_variant(std::string_view path) {
@@ -49,7 +49,7 @@ std::shared_ptr<platform::Sprite> create_spritesheet(Game& g, std::string_view p
         return nullptr;
     }
     // Read once, when the sprite is made: sprites on screen keep their form when it changes.
-    const bool still = !g.animation_enabled && has_still_variant(path);
+    const bool still = !g.sprites.animation_enabled && has_still_variant(path);
     std::string file(path);
     if (still) {
         file = still_variant_path(path);
@@ -60,13 +60,13 @@ std::shared_ptr<platform::Sprite> create_spritesheet(Game& g, std::string_view p
     // The animated and the still sheet of one request are cached apart, so neither kind of sprite
     // is ever cut from the other's sheet, whichever kind made the entry.
     const SpriteSheetKey key{std::string(path), w, h};
-    auto found = g.active_spritesheets.find(key);
+    auto found = g.sprites.active_spritesheets.find(key);
     std::shared_ptr<platform::SpriteSheet> sheet;
-    if (found != g.active_spritesheets.end())
+    if (found != g.sprites.active_spritesheets.end())
         sheet = (still ? found->second.still_sheet : found->second.sheet).lock();
     if (!sheet) {
-        sheet = g.sprite_service->load_sheet(file, static_cast<int>(std::lround(w)),
-                                             static_cast<int>(std::lround(h)));
+        sheet = g.sprites.sprite_service->load_sheet(file, static_cast<int>(std::lround(w)),
+                                                     static_cast<int>(std::lround(h)));
         if (!sheet) {
             platform::console("gar nix");
             return nullptr;
@@ -79,11 +79,11 @@ std::shared_ptr<platform::Sprite> create_spritesheet(Game& g, std::string_view p
     sequence.count = frames;
     sequence.time = time;
     sequence.loop_count = repetitions;
-    auto sprite = g.sprite_service->new_sprite(sheet, sequence, parent);
+    auto sprite = g.sprites.sprite_service->new_sprite(sheet, sequence, parent);
     if (!sprite) return nullptr;
     if (parent) sprite->set_position(x, y);
 
-    SpriteSheetEntry& entry = g.active_spritesheets[key];
+    SpriteSheetEntry& entry = g.sprites.active_spritesheets[key];
     entry.w = w;
     entry.h = h;
     (still ? entry.still_sheet : entry.sheet) = sheet;
@@ -92,13 +92,13 @@ std::shared_ptr<platform::Sprite> create_spritesheet(Game& g, std::string_view p
 }
 
 bool check_out_spritesheet(Game& g, std::string_view path, double w, double h) {
-    auto found = g.active_spritesheets.find(SpriteSheetKey{std::string(path), w, h});
-    if (found == g.active_spritesheets.end()) return false;
+    auto found = g.sprites.active_spritesheets.find(SpriteSheetKey{std::string(path), w, h});
+    if (found == g.sprites.active_spritesheets.end()) return false;
     found->second.counter -= 1;
     if (found->second.counter > 0) return false;
     // A sprite still shown keeps its own sheet until it goes, so a check-out that does not match
     // its owner's sprite never takes another owner's frames.
-    g.active_spritesheets.erase(found);
+    g.sprites.active_spritesheets.erase(found);
     return true;
 }
 

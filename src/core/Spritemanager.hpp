@@ -64,6 +64,13 @@ struct SpriteOptions {
     std::optional<int> repetitions; // passes to play (default 1); 0 plays endlessly
 };
 
+// The sprite-sheet cache's state (the Game's `sprites`).
+struct SpriteCache {
+    std::unique_ptr<platform::Sprites> sprite_service; // cuts and animates sprites
+    ActiveSpritesheets active_spritesheets;
+    bool animation_enabled = true; // read only when a sprite is made
+};
+
 // The cache's load step: the platform's sprite service that cuts and animates sprites.
 void spritemanager_load(Game& g);
 

@@ -71,7 +71,8 @@ int percent(double setting) {
 void make_animation_switch(Game& g) {
     PauseOverlay& o = g.pause_overlay;
     o.onOffSwitch = platform::OnOffSwitch::create(
-        g.pf, -10, 110, g.animation_enabled, [&g](bool on) { set_animations(g, on); }, o.effects_panel);
+        g.pf, -10, 110, g.sprites.animation_enabled, [&g](bool on) { set_animations(g, on); },
+        o.effects_panel);
 }
 
 void build_back_button(Game& g) {
@@ -309,11 +310,11 @@ void set_effects_budget(Game& g, int v) {
     g.effects.particle_performance = v / 100.0;
     // Exactly 0.2 leaves the flag as it is, in both directions.
     bool changed = false;
-    if (g.effects.particle_performance < 0.2 && g.animation_enabled) {
-        g.animation_enabled = false;
+    if (g.effects.particle_performance < 0.2 && g.sprites.animation_enabled) {
+        g.sprites.animation_enabled = false;
         changed = true;
-    } else if (g.effects.particle_performance > 0.2 && !g.animation_enabled) {
-        g.animation_enabled = true;
+    } else if (g.effects.particle_performance > 0.2 && !g.sprites.animation_enabled) {
+        g.sprites.animation_enabled = true;
         changed = true;
     }
     PauseOverlay& o = g.pause_overlay;
@@ -325,7 +326,7 @@ void set_effects_budget(Game& g, int v) {
 }
 
 void set_animations(Game& g, bool on) {
-    g.animation_enabled = on;
+    g.sprites.animation_enabled = on;
     save_sound_settings(g);
 }
 

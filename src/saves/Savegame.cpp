@@ -248,7 +248,7 @@ SoundSettings current_sound_settings(const Game& g) {
     s.sound_volume_effects = g.sound.sound_volume_effects;
     s.sound_volume_music = g.sound.sound_volume_music;
     s.particle_performance = g.effects.particle_performance;
-    s.animation_enabled = g.animation_enabled;
+    s.animation_enabled = g.sprites.animation_enabled;
     return s;
 }
 
@@ -266,7 +266,7 @@ void load_sound_settings(Game& g) {
     g.sound.sound_volume_effects = r.settings->sound_volume_effects;
     g.sound.sound_volume_music = r.settings->sound_volume_music;
     g.effects.particle_performance = r.settings->particle_performance;
-    g.animation_enabled = r.settings->animation_enabled;
+    g.sprites.animation_enabled = r.settings->animation_enabled;
 }
 
 bool save_sound_settings(Game& g) {

@@ -225,7 +225,7 @@ TEST_F(MobSplit, ClearingTheFieldDuringASplitLeavesNothingAndPaysNothing) {
     EXPECT_TRUE(g().enemies.empty());
     EXPECT_TRUE(g().mobtransitions.empty());
     EXPECT_DOUBLE_EQ(g().ship.money, money);
-    for (const auto& [key, entry] : g().active_spritesheets) // every enemy sheet reference given back
+    for (const auto& [key, entry] : g().sprites.active_spritesheets) // every enemy sheet reference given back
         EXPECT_EQ(key.path.find("angrymob"), std::string::npos) << key.path;
 }
 

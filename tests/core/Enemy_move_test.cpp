@@ -178,7 +178,7 @@ TEST_F(Field, DeployingTypeStopsWhereItUnfoldsAndThenFiresStanding) {
     EXPECT_EQ(shots(), 3u);
     EXPECT_EQ(enemy().image->x(), x);
     // The swap gave the spawn sprite's sheet reference back.
-    EXPECT_EQ(g().active_spritesheets.at({"images/Sheets/artillery.png", 150, 112}).counter, 1);
+    EXPECT_EQ(g().sprites.active_spritesheets.at({"images/Sheets/artillery.png", 150, 112}).counter, 1);
 }
 
 TEST_F(Field, GeneratorCloaksItsNeighboursAndTheyShowAgainWhenItGoes) {
@@ -241,7 +241,7 @@ TEST_F(Field, DodgeSpinsMovesAndCountsWhenItEnds) {
     EXPECT_EQ(enemy().evade_reload_time, at(270));
     EXPECT_EQ(enemy().enemy_sprite->sequence().count, 1);
     EXPECT_EQ(enemy().shadow->sequence().count, 1);
-    EXPECT_EQ(g().active_spritesheets.at({"images/Sheets/plane.png", 36, 66}).counter, 1);
+    EXPECT_EQ(g().sprites.active_spritesheets.at({"images/Sheets/plane.png", 36, 66}).counter, 1);
 
     // Refused for its 1000 ms of cooldown after the dodge ended.
     run_to(1260);

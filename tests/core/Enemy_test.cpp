@@ -225,14 +225,15 @@ TEST_F(Spawn, StopLineBeyondANarrowViewIsPulledIn) {
 
 TEST_F(Spawn, RemovalGivesBackEverySheetReference) {
     game::set_enemy_shadows_visible(g());
-    const game::ActiveSpritesheets before = g().active_spritesheets; // the ship's own
+    const game::ActiveSpritesheets before = g().sprites.active_spritesheets; // the ship's own
     for (const LookCase& c : look_cases) spawn(c.key);
     for (int i = 0; i < 4; ++i) spawn("angrymob"); // past the animation limit: still sheets too
-    EXPECT_GT(g().active_spritesheets.size(), before.size());
+    EXPECT_GT(g().sprites.active_spritesheets.size(), before.size());
     for (game::Enemy& e : g().enemies) game::remove_enemy_display(g(), e);
     g().enemies.clear();
-    EXPECT_EQ(g().active_spritesheets.size(), before.size());
-    for (const auto& [key, entry] : before) EXPECT_EQ(g().active_spritesheets.at(key).counter, entry.counter);
+    EXPECT_EQ(g().sprites.active_spritesheets.size(), before.size());
+    for (const auto& [key, entry] : before)
+        EXPECT_EQ(g().sprites.active_spritesheets.at(key).counter, entry.counter);
 }
 
 TEST_F(Spawn, TouchIsPassedOnAndTapIsConsumed) {

@@ -148,7 +148,7 @@ TEST_F(Boss, WithNoTowersOneBallTakesTheWholeQuotaFromTheShipAndTheBossRetreats)
     run_to(launched - t0 + 19000);
     EXPECT_TRUE(balls().empty());
     EXPECT_FALSE(image->alive());
-    EXPECT_EQ(g().active_spritesheets.count({std::string(game::bossball_sheet), 49, 49}), 0u);
+    EXPECT_EQ(g().sprites.active_spritesheets.count({std::string(game::bossball_sheet), 49, 49}), 0u);
     EXPECT_EQ(boss().image->x(), stop_x);
 
     // The retreat: right at the boss's speed, gone 312 px beyond the edge, without reward.
@@ -231,7 +231,7 @@ TEST_F(Boss, ABallArrivingAfterTheQuotaWasFilledVanishesAndTakesNothing) {
     run_to(t - t0 + 1000);
     EXPECT_TRUE(g().towers.count(4));
     EXPECT_EQ(g().ship.money, 0);
-    EXPECT_EQ(g().active_spritesheets.count({std::string(game::bossball_sheet), 49, 49}), 0u);
+    EXPECT_EQ(g().sprites.active_spritesheets.count({std::string(game::bossball_sheet), 49, 49}), 0u);
 }
 
 // Worth more than the rest of the quota: the tower goes whole and the difference comes back.
@@ -426,7 +426,7 @@ TEST_F(Boss, ADestroyedBossFiresNothingAndItsBallsTakeNothing) {
     EXPECT_TRUE(g().enemies.empty());
     EXPECT_EQ(g().enemy_projectiles.size(), missiles);
     EXPECT_FALSE(image->alive());
-    EXPECT_EQ(g().active_spritesheets.count({std::string(game::bossball_sheet), 49, 49}), 0u);
+    EXPECT_EQ(g().sprites.active_spritesheets.count({std::string(game::bossball_sheet), 49, 49}), 0u);
     run_to(t - t0 + 1000);
     EXPECT_TRUE(g().towers.count(1));
     EXPECT_EQ(g().ship.money, money);

@@ -429,7 +429,7 @@ TEST_F(Projectiles, MineGoesOffWithItsSplashAndGivesItsSheetBack) {
     game::projectiles_move(g());
     EXPECT_TRUE(g().projectiles.empty());
     for (const game::Enemy& e : g().enemies) EXPECT_DOUBLE_EQ(e.current_life, 10000 - 6000);
-    EXPECT_EQ(g().active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}), 0u);
+    EXPECT_EQ(g().sprites.active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}), 0u);
 }
 
 TEST_F(Projectiles, LevelStartKeepsMinesAndClearsEverythingElse) {
@@ -443,7 +443,7 @@ TEST_F(Projectiles, LevelStartKeepsMinesAndClearsEverythingElse) {
     EXPECT_TRUE(g().enemy_projectiles.empty());
     game::remove_all_projectiles(g());
     EXPECT_TRUE(g().projectiles.empty());
-    EXPECT_EQ(g().active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}), 0u);
+    EXPECT_EQ(g().sprites.active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}), 0u);
 }
 
 TEST_F(Projectiles, EnemyShotHitsTheShieldAndTheShipTakesItsDamage) {

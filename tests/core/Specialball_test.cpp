@@ -98,7 +98,7 @@ TEST_F(Specialballs, RemoveAllRepairsNothingAndGivesTheSheetBack) {
     game::remove_all_specialballs(g());
     EXPECT_TRUE(g().Specialballs.empty());
     EXPECT_DOUBLE_EQ(g().ship.life, life);
-    EXPECT_EQ(g().active_spritesheets.count({"images/Sheets/leuchtkugel.png", 33, 33}), 0u);
+    EXPECT_EQ(g().sprites.active_spritesheets.count({"images/Sheets/leuchtkugel.png", 33, 33}), 0u);
 }
 
 TEST_F(Specialballs, ATapSendsOffOnlyItsOwnBallEvenWhenTheDrawsRepeat) {

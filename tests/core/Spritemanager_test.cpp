@@ -56,12 +56,12 @@ TEST_F(Sprites, OneSheetPerPathAndFrameSizeFreedWithTheLastCheckOut) {
     auto c = make(plane, 18, 33, 8);
     ASSERT_TRUE(c);
     EXPECT_NE(c->sheet(), a->sheet());
-    EXPECT_EQ(g().active_spritesheets.size(), 2u);
+    EXPECT_EQ(g().sprites.active_spritesheets.size(), 2u);
 
     EXPECT_FALSE(game::check_out_spritesheet(g(), plane, 36, 66));
     EXPECT_TRUE(game::check_out_spritesheet(g(), plane, 36, 66));
     EXPECT_TRUE(game::check_out_spritesheet(g(), plane, 18, 33));
-    EXPECT_TRUE(g().active_spritesheets.empty());
+    EXPECT_TRUE(g().sprites.active_spritesheets.empty());
     // Unknown path or size: false, nothing changes.
     EXPECT_FALSE(game::check_out_spritesheet(g(), plane, 36, 66));
     EXPECT_FALSE(game::check_out_spritesheet(g(), "images/Sheets/nosuch.png", 1, 1));
@@ -85,11 +85,11 @@ TEST_F(Sprites, AMissingSheetGivesNoSpriteAndNoEntry) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(make("images/Sheets/nosuch.png", 10, 10, 2), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("gar nix"), std::string::npos);
-    EXPECT_TRUE(g().active_spritesheets.empty());
+    EXPECT_TRUE(g().sprites.active_spritesheets.empty());
 }
 
 TEST_F(Sprites, StillVariantsFollowTheSwitchAtCreationOnly) {
-    g().animation_enabled = false;
+    g().sprites.animation_enabled = false;
     auto still = make(plane, 36, 66, 8, from_frame(3, 0));
     auto boss = make("images/Sheets/bossball.png", 32, 32, 5);
     ASSERT_TRUE(still && boss);
@@ -103,7 +103,7 @@ TEST_F(Sprites, StillVariantsFollowTheSwitchAtCreationOnly) {
 
     // Turning animations on leaves the still sprite as it is, and the next plane animates from the
     // animated sheet although the entry was made by the still sprite.
-    g().animation_enabled = true;
+    g().sprites.animation_enabled = true;
     auto moving = make(plane, 36, 66, 8);
     ASSERT_TRUE(moving);
     EXPECT_EQ(moving->sheet()->path(), plane);
@@ -111,7 +111,7 @@ TEST_F(Sprites, StillVariantsFollowTheSwitchAtCreationOnly) {
     EXPECT_EQ(still->sheet()->path(), "images/Sheets/plane-noanim.png");
 
     // And off again while both kinds are alive: the still sheet is shared, never the animated one.
-    g().animation_enabled = false;
+    g().sprites.animation_enabled = false;
     auto still2 = make(plane, 36, 66, 8);
     ASSERT_TRUE(still2);
     EXPECT_EQ(still2->sheet(), still->sheet());
@@ -126,7 +126,7 @@ TEST_F(Sprites, StillVariantsFollowTheSwitchAtCreationOnly) {
 // other kind's sprites keep the key's count above 0 meanwhile.
 TEST_F(Sprites, EachKindsSheetGoesWithItsLastSprite) {
     auto moving = make(plane, 36, 66, 8);
-    g().animation_enabled = false;
+    g().sprites.animation_enabled = false;
     auto still = make(plane, 36, 66, 8);
     ASSERT_TRUE(moving && still);
     std::weak_ptr<platform::SpriteSheet> still_sheet = still->sheet();
@@ -138,7 +138,7 @@ TEST_F(Sprites, EachKindsSheetGoesWithItsLastSprite) {
     EXPECT_TRUE(still_sheet.expired());
 
     // Animations back on: the animated sheet is still the one in use, then goes with its sprite.
-    g().animation_enabled = true;
+    g().sprites.animation_enabled = true;
     auto again = make(plane, 36, 66, 8);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->sheet(), moving_sheet.lock());

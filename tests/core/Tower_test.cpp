@@ -207,7 +207,7 @@ TEST(Tower, PriceComesWhollyFromOneSourceOrTheBuildIsRefused) {
         EXPECT_EQ(g.layers.towerlayergroup->num_children(), layer_before + (c.built ? 1 : 0));
         // A refused tech tower leaves no sheet reference behind.
         const game::SpriteSheetKey key{"images/Sheets/spelltower.png", 81, 81};
-        const bool referenced = g.active_spritesheets.count(key) > 0;
+        const bool referenced = g.sprites.active_spritesheets.count(key) > 0;
         EXPECT_EQ(referenced, c.built && std::string(c.ttype) == "spelltower") << c.ttype << " " << c.money;
     }
 }
@@ -254,7 +254,9 @@ TEST(Tower, TheNewPictureStandsOnItsSlotAndReplacesTheOldTower) {
     EXPECT_DOUBLE_EQ(g.ship.money, 100);
     EXPECT_FALSE(sprite->alive());
     EXPECT_EQ(g.layers.towerlayergroup->num_children(), 1u);
-    EXPECT_EQ(g.active_spritesheets.count(game::SpriteSheetKey{"images/Sheets/spelltower.png", 81, 81}), 0u);
+    EXPECT_EQ(
+        g.sprites.active_spritesheets.count(game::SpriteSheetKey{"images/Sheets/spelltower.png", 81, 81}),
+        0u);
     EXPECT_EQ(g.towers.at(5).ttype, game::TowerType::laser);
 }
 

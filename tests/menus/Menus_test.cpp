@@ -214,13 +214,13 @@ TEST(PauseOverlay, EffectsSliderSwitchesAnimationsOnlyAcrossTwentyStrictly) {
     for (const Case& c : cases) {
         MenuGame m;
         game::Game& g = m.game();
-        g.animation_enabled = c.animations_before;
+        g.sprites.animation_enabled = c.animations_before;
         game::switch_pause(g);
         auto before = g.pause_overlay.onOffSwitch;
         m.send(TouchPhase::began, 600 + 2 * c.value, 100);
         m.send(TouchPhase::ended, 600 + 2 * c.value, 100);
         EXPECT_DOUBLE_EQ(g.effects.particle_performance, c.value / 100.0) << c.value;
-        EXPECT_EQ(g.animation_enabled, c.animations_after) << c.value << " " << c.animations_before;
+        EXPECT_EQ(g.sprites.animation_enabled, c.animations_after) << c.value << " " << c.animations_before;
         ASSERT_TRUE(g.pause_overlay.onOffSwitch);
         EXPECT_EQ(g.pause_overlay.onOffSwitch->is_on(), c.animations_after);
         // The switch is replaced exactly when the flag changed.
@@ -234,9 +234,9 @@ TEST(PauseOverlay, SwitchSetsTheAnimationFlag) {
     game::switch_pause(g);
     // The switch's left edge at 600 - 10, top at 60 + 110, 80 by 32.
     m.press_at(600 - 10 + 40, 60 + 110 + 16);
-    EXPECT_FALSE(g.animation_enabled);
+    EXPECT_FALSE(g.sprites.animation_enabled);
     m.press_at(600 - 10 + 40, 60 + 110 + 16);
-    EXPECT_TRUE(g.animation_enabled);
+    EXPECT_TRUE(g.sprites.animation_enabled);
 }
 
 TEST(PauseOverlay, TouchesAndTapsPassThroughToTheBattlefield) {

@@ -99,7 +99,7 @@ TEST(SoundSettings, DefaultsFileIsExactAndFirstWrittenByAControl) {
     EXPECT_DOUBLE_EQ(next->sound.sound_volume_effects, 0.7);
     EXPECT_DOUBLE_EQ(next->sound.sound_volume_music, 0);
     EXPECT_DOUBLE_EQ(next->effects.particle_performance, 0.19);
-    EXPECT_FALSE(next->animation_enabled);
+    EXPECT_FALSE(next->sprites.animation_enabled);
 }
 
 TEST(SoundSettings, ItemsInAnyOrderLoadAndOutOfRangeNumbersAreHeldToOneAndZero) {
@@ -134,7 +134,7 @@ TEST(SoundSettings, DamagedFilesKeepTheDefaultsWithOneLine) {
         EXPECT_DOUBLE_EQ(g.sound.sound_volume_effects, 0.7) << text;
         EXPECT_DOUBLE_EQ(g.sound.sound_volume_music, 1) << text;
         EXPECT_DOUBLE_EQ(g.effects.particle_performance, budget) << text;
-        EXPECT_TRUE(g.animation_enabled) << text;
+        EXPECT_TRUE(g.sprites.animation_enabled) << text;
     }
 }
 

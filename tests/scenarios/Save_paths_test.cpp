@@ -591,14 +591,14 @@ TEST(SavePaths, EachSettingChangedInThePauseOverlaySurvivesARestart) {
         ASSERT_DOUBLE_EQ(g->sound.sound_volume_effects, c.fx) << what;
         ASSERT_DOUBLE_EQ(g->sound.sound_volume_music, c.music) << what;
         ASSERT_DOUBLE_EQ(g->effects.particle_performance, c.effects) << what;
-        ASSERT_EQ(g->animation_enabled, c.animations) << what;
+        ASSERT_EQ(g->sprites.animation_enabled, c.animations) << what;
 
         p.quit_and_launch_again();
         g = &p.g();
         EXPECT_DOUBLE_EQ(g->sound.sound_volume_effects, c.fx) << what;
         EXPECT_DOUBLE_EQ(g->sound.sound_volume_music, c.music) << what;
         EXPECT_DOUBLE_EQ(g->effects.particle_performance, c.effects) << what;
-        EXPECT_EQ(g->animation_enabled, c.animations) << what;
+        EXPECT_EQ(g->sprites.animation_enabled, c.animations) << what;
         // What the player hears: the menu song at the music volume, the choice's sound at the
         // effects volume.
         EXPECT_EQ(g->sound.act_song, "ZediVavazud");

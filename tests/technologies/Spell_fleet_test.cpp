@@ -227,7 +227,7 @@ TEST_F(Fleet, AtTheEndEveryFighterVanishesWithItsBeamAndHum) {
     run_to(4030, update);
     ASSERT_FALSE(has_fleet());
     EXPECT_EQ(g().layers.enemylayergroup->num_children(), layer);
-    EXPECT_FALSE(g().active_spritesheets.count({"images/Sheets/focusedbeam.png", 65, 5}));
+    EXPECT_FALSE(g().sprites.active_spritesheets.count({"images/Sheets/focusedbeam.png", 65, 5}));
     ASSERT_TRUE(g().spelleffects[game::SpellId::fleet]);
     EXPECT_DOUBLE_EQ(g().spelleffects[game::SpellId::fleet]->reload_time, 4030);
     EXPECT_DOUBLE_EQ(g().spelleffects[game::SpellId::fleet]->cooldown, 135000);

@@ -137,7 +137,7 @@ TEST_F(Icbm, RemovalMidFlightLeavesNoRocketAndNoBurst) {
     game::remove_icbm_spell(g());
     EXPECT_FALSE(has_icbm());
     EXPECT_EQ(g().effects.particles->emitter_count(), emitters);
-    EXPECT_FALSE(g().active_spritesheets.count({"images/Sheets/icbm.png", 97, 33}));
+    EXPECT_FALSE(g().sprites.active_spritesheets.count({"images/Sheets/icbm.png", 97, 33}));
     // The next salvo starts afresh.
     game::set_icbm_spell(g());
     run_to(2030, update);

@@ -150,8 +150,8 @@ TEST_F(Ion, RemovalDuringTheCrosshairLeavesNothingAndStopsNoOtherSound) {
     game::remove_ion_spell(g());
     EXPECT_FALSE(has_ion());
     EXPECT_EQ(g().layers.midlayergroup->num_children(), layer);
-    EXPECT_TRUE(g().active_spritesheets.empty() ||
-                !g().active_spritesheets.count({"images/Sheets/crosshair.png", 97, 97}));
+    EXPECT_TRUE(g().sprites.active_spritesheets.empty() ||
+                !g().sprites.active_spritesheets.count({"images/Sheets/crosshair.png", 97, 97}));
     EXPECT_TRUE(sounding(*other, "spell_fleet_attack"));
     game::remove_ion_spell(g()); // a second removal does nothing
 }

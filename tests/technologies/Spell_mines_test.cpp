@@ -118,7 +118,7 @@ TEST_F(Mines, RemovalBeforeArmingLeavesNoMineAndStartsTheCooldown) {
     EXPECT_EQ(mines(), 0u);
     EXPECT_EQ(g().layers.midlayergroup->num_children(), layer - 2);
     EXPECT_TRUE(g().spelleffects[game::SpellId::minefield]);
-    EXPECT_FALSE(g().active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}));
+    EXPECT_FALSE(g().sprites.active_spritesheets.count({"images/Sheets/minefield.png", 33, 33}));
     real_to(2000); // the bobbing ended with the numbers
 }
 
