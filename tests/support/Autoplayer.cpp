@@ -44,6 +44,7 @@ constexpr long think_frames = 6;
 constexpr long answer_frames = 2;
 constexpr double dense_radius = 160;
 constexpr double dense_life = 1500;
+constexpr double menu_look_ms = 1000;
 
 // The defence, slot by slot: what a player who reads the build panel puts where.
 constexpr TowerType defence[game::max_towers] = {TowerType::cannon,  TowerType::missile, TowerType::laser,
@@ -267,6 +268,16 @@ void Autoplayer::begin_row(int level) {
     last_credit_ = g.campaign.objective_money;
 }
 
+std::string Autoplayer::towers_text() const {
+    std::ostringstream towers;
+    for (const auto& [slot, t] : f_.g().towers) {
+        if (slot < 1 || slot > game::max_towers) continue;
+        towers << (towers.tellp() > 0 ? " " : "") << slot << kind_letter(t.ttype) << game::upgrade_level(t, 1)
+               << game::upgrade_level(t, 2) << game::upgrade_level(t, 3);
+    }
+    return towers.str();
+}
+
 void Autoplayer::end_row(LevelEnd end) {
     if (!row_) return;
     const game::Game& g = f_.g();
@@ -277,13 +288,8 @@ void Autoplayer::end_row(LevelEnd end) {
     r.game_ms = g.clock.game_time - row_start_game_ms_;
     r.frames = frame_ - row_start_frame_;
     if (end == LevelEnd::lost || end == LevelEnd::crashed) r.lost_frame = r.frames;
-    std::ostringstream towers;
-    for (const auto& [slot, t] : g.towers) {
-        if (slot < 1 || slot > game::max_towers) continue;
-        towers << (towers.tellp() > 0 ? " " : "") << slot << kind_letter(t.ttype) << game::upgrade_level(t, 1)
-               << game::upgrade_level(t, 2) << game::upgrade_level(t, 3);
-    }
-    r.towers = towers.str();
+    // A loss has cleared the field already: the towers as they stood the frame before.
+    r.towers = end == LevelEnd::lost ? towers_seen_ : towers_text();
     std::ostringstream techs;
     r.techs_fired = 0;
     for (SpellId id : game::spell_order) {
@@ -339,7 +345,7 @@ void Autoplayer::observe() {
             }
             int spawned = 0;
             for (const game::Wave& w : level->waves) spawned += w.spawned;
-            row_->waves_spawned = spawned;
+            row_->waves_spawned = std::max(row_->waves_spawned, spawned);
             row_->waves = static_cast<int>(level->waves.size());
         }
     }
@@ -363,6 +369,7 @@ void Autoplayer::observe() {
     if (!row_ && !g.loadmenu.is_open && g.campaign.current_level >= 1 && g.campaign.current_level <= n &&
         g.campaign.current_level != (rows_.empty() ? 0 : rows_.back().level)) {
         attempts_ = 0;
+        lost_pending_ = false;
         begin_row(g.campaign.current_level);
     } else if (!row_ && !g.loadmenu.is_open && lost_pending_ && g.campaign.current_level >= 1 &&
                g.campaign.current_level <= n) {
@@ -372,6 +379,7 @@ void Autoplayer::observe() {
     if (row_) {
         last_life_ = g.ship.life;
         last_money_ = g.ship.money;
+        if (frame_ % 30 == 0 || g.ship.life < 0.1 * g.ship.maxlife) towers_seen_ = towers_text();
     }
 
     // A level that never ends, or a game that stays paused with nothing that resumes it.
@@ -455,13 +463,17 @@ bool Autoplayer::act_on_screens() {
             return true;
         }
         if (m.buttons_dead) return true;
+        // A player looks at the menu a moment before choosing.
+        if (menu_opened_at_ < 0) menu_opened_at_ = stamp_;
+        if (stamp_ - menu_opened_at_ < menu_look_ms) return true;
         // After a loss the level is played again from the Resume button; a first visit starts anew.
         auto button = lost_pending_ ? m.loadbutton : m.newbutton;
-        auto caption = lost_pending_ ? m.txt_load : m.txt_load2;
+        auto caption = lost_pending_ ? m.load_blue : m.txt_load2;
         if (auto p = middle(caption ? std::static_pointer_cast<platform::DisplayObject>(caption) : button))
             press(p->x, p->y);
         return true;
     }
+    menu_opened_at_ = -1;
     if (g.crash.crash_cutscene_active || g.title_card.titlelayergroup) return true;
     if (game::is_storyscreen_open(g)) {
         if (auto p = middle(g.storyscreens.skip_all_button)) press(p->x, p->y);

@@ -90,6 +90,7 @@ class Autoplayer {
     void begin_row(int level);
     void end_row(LevelEnd end);
     double investment() const;
+    std::string towers_text() const;
 
     GameFixture& f_;
     AutoplayerOptions o_;
@@ -118,6 +119,8 @@ class Autoplayer {
     bool final_screen_seen_ = false, replay_tapped_ = false, replay_running_ = false;
     bool crash_seen_ = false;
     double paused_since_ = -1;
+    std::string towers_seen_;
+    double menu_opened_at_ = -1;
     std::string failure_;
 };
 

@@ -7,6 +7,7 @@
 #include "campaign/Tutorial_infopanels.hpp"
 #include "core/Enemy.hpp"
 #include "core/Enemy_types.hpp"
+#include "menus/Level_chooser.hpp"
 #include "support/Autoplayer.hpp"
 #include "support/Game_fixture.hpp"
 
@@ -88,6 +89,9 @@ Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& 
                 game::infotext_open(g), static_cast<bool>(g.pause_overlay.pause_menu),
                 static_cast<bool>(g.final_screen.final_screen), g.ship.money, g.ship.life, g.towers.size(),
                 g.enemies.size(), g.active_slot_id);
+            if (g.loadmenu.is_open && g.loadmenu.image) {
+                std::printf("   chooser at level %d\n", game::get_closest_level(g));
+            }
             if (std::getenv("AUTOPLAY_TRACE")[0] == '2')
                 for (const game::Enemy& e : g.enemies)
                     std::printf("   %s at %.0f,%.0f life %.0f/%.0f mode %d\n",
