@@ -91,7 +91,7 @@ void init_levels(Game& g) {
                      wave_options(row));
     };
     // Before level 1, so every campaign level moves up by one.
-    if (g.ALL_UNITS_DEBUG) add(all_units_debug_level());
+    if (g.switches.ALL_UNITS_DEBUG) add(all_units_debug_level());
     for (const Level_row& level : campaign_table()) add(level);
     register_wave_callback(g, "set_level_money_less", set_level_money_less);
     register_wave_callback(g, "set_level_money_half", set_level_money_half);

@@ -25,7 +25,7 @@ void init_objectives(Game& g) {
         g.objectives.push_back({"mob_splitting", false});
         g.campaign.mob_splitting_objective = false;
     }
-    if (g.CONDITION_DEBUG) platform::console("Objectives resetet");
+    if (g.switches.CONDITION_DEBUG) platform::console("Objectives resetet");
 }
 
 std::optional<std::string> get_current_objective(const Game& g) {
@@ -51,7 +51,7 @@ bool set_objective_fullfilled(Game& g, std::string_view name) {
     for (Objective& o : g.objectives) {
         if (o.name != name) continue;
         o.fullfilled = true;
-        if (g.CONDITION_DEBUG) platform::console("Objective " + std::string(name) + " fullfilled!");
+        if (g.switches.CONDITION_DEBUG) platform::console("Objective " + std::string(name) + " fullfilled!");
         return true;
     }
     return false;

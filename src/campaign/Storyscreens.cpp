@@ -178,7 +178,7 @@ void add_storyscreen(Game& g, std::string_view code, std::string_view text) {
 
 void show_storyline(Game& g, std::string_view name) {
     track(g, "Show Storyline: " + std::string(name));
-    if (g.STORYLINE_DEBUG) return;
+    if (g.switches.STORYLINE_DEBUG) return;
     if (g.storylines.find(name) == g.storylines.end()) {
         platform::console("Ungueltige Storyline aufgerufen: " + std::string(name));
         return;

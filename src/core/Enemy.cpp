@@ -188,7 +188,7 @@ std::optional<Enemy> build_enemy(Game& g, std::string_view key) {
         g.pf.remove(e.image);
         return std::nullopt;
     }
-    if (g.enemy_shadows && may_have_shadow) {
+    if (g.enemy_tuning.enemy_shadows && may_have_shadow) {
         e.shadow = create_spritesheet(g, e.image_source_shadow, e.sheet_s_w, e.sheet_s_h, frames, time,
                                       look->shadow_shift, look->shadow_shift, e.back_group, passes(loops));
         if (e.shadow) {
@@ -214,7 +214,7 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
     }
     Enemy& e = *made;
     // 2. These types' shadows animate (a harmless restart where the constructor already did).
-    if (e.shadow && g.enemy_shadows) {
+    if (e.shadow && g.enemy_tuning.enemy_shadows) {
         if (e.etype == Etype::angrymob) {
             if (count_angrymob(g) < max_mob_animation) e.shadow->play();
         } else if (e.etype == Etype::stealth_plane || e.etype == Etype::shield ||
@@ -234,7 +234,7 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
         s->set_alpha(0);
     }
     // 6.
-    if (g.HIT_DEBUG) {
+    if (g.switches.HIT_DEBUG) {
         e.hit_circle = g.pf.new_circle(e.radius, e.front_group);
         if (e.hit_circle) {
             e.hit_circle->set_fill_color({0, 0, 0, 0});
@@ -250,7 +250,7 @@ void add_enemy(Game& g, double x, double y, std::string_view etype) {
     e.image->on_touch([&g](const platform::TouchEvent& ev) { return on_enemy_touch(g, ev); });
     e.image->on_tap([&g](const platform::TapEvent& ev) { return on_enemy_tap(g, ev); });
     // 10-13.
-    e.damage = e.damage * g.damage_adjustment;
+    e.damage = e.damage * g.enemy_tuning.damage_adjustment;
     e.image->set_position(x, y);
     e.id = draw_enemy_id(g);
     e.image->set_id(e.id);
@@ -277,11 +277,11 @@ int count_angrymob(const Game& g) {
 }
 
 void set_enemy_shadows_visible(Game& g) {
-    g.enemy_shadows = true;
+    g.enemy_tuning.enemy_shadows = true;
 }
 
 void set_enemy_shadows_invisible(Game& g) {
-    g.enemy_shadows = false;
+    g.enemy_tuning.enemy_shadows = false;
 }
 
 bool on_enemy_touch(Game& g, const platform::TouchEvent& event) {
@@ -297,12 +297,12 @@ bool on_enemy_tap(Game& g, const platform::TapEvent& event) {
 }
 
 void show_enemy_damage_number(Game& g, double x, double y, double number) {
-    if (!g.DMG_DEBUG) return;
+    if (!g.switches.DMG_DEBUG) return;
     show_damage_number(g, x, y, number, {1, 0, 0, 1}, 500);
 }
 
 void show_ship_damage_number(Game& g, double x, double y, double number) {
-    if (!g.DMG_DEBUG) return;
+    if (!g.switches.DMG_DEBUG) return;
     show_damage_number(g, x, y, number, {250.0f / 255, 250.0f / 255, 145.0f / 255, 1}, 1500);
 }
 

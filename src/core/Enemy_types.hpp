@@ -13,7 +13,8 @@
 
 namespace game {
 
-// ---- Tuning numbers (their load values; the three that change at run time live in the Game object) ----
+// ---- Tuning numbers (their load values; those that change at run time are EnemyTuning below and the
+// campaign's level_money_adjustment) ----
 
 inline constexpr double speed_adjustment = 0.01;           // enemy `speed` is in hundredths of px per frame
 inline constexpr double life_adjustment = 1.24;            // on every template's base life, once at load
@@ -30,6 +31,12 @@ inline constexpr double shadow_shift_air = 18;             // same for air units
 inline constexpr bool enemy_shadows_at_load = false;       // `enemy_shadows` until a background switches it
 inline constexpr int max_mob_animation = 5;                // angry mobs animated at the same time
 inline constexpr double shield_alpha_factor = 0.38;        // inside the templates' `shield_alpha`
+
+// The tuning numbers that change at run time, from their load values (the Game's `enemy_tuning`).
+struct EnemyTuning {
+    bool enemy_shadows = enemy_shadows_at_load;           // shadows for enemies and craft made from now on
+    double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
+};
 
 // Kill-money factor of one level (`level_money_adjustment`); the Game holds the live value.
 struct LevelMoneyAdjustment {

@@ -130,13 +130,13 @@ void system_events(Game& g, platform::AppEvent event) {
         track(g, "applicationSuspend");
         g.pf.set_idle_timer(true);
         pause(g);
-        g.application_pause = true;
+        g.clock.application_pause = true;
         break;
     case platform::AppEvent::resume:
         track(g, "applicationResume");
         g.pf.set_idle_timer(false);
         pause(g); // nothing when already paused
-        g.application_pause = true;
+        g.clock.application_pause = true;
         pause_text_fade_in(g);
         update_pause_button(g);
         break;
@@ -166,12 +166,12 @@ void initialize(Game& g) {
     title_init(g);
     storylines_init(g);
     xpmenu_init(g);
-    if (g.SOUNDS_PRELOAD) sounds_preload(g);
+    if (g.switches.SOUNDS_PRELOAD) sounds_preload(g);
     init_ship(g);
     init_towers(g);
     init_levels(g);
     init_infobox(g);
-    if (g.PRINT_MONEY_PER_LEVEL) print_money_per_level(g);
+    if (g.switches.PRINT_MONEY_PER_LEVEL) print_money_per_level(g);
     init_objectives(g);
     create_spell_menu(g);
     create_game_menu(g);

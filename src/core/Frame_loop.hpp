@@ -45,6 +45,9 @@ struct Clock {
     // The pause button's toggle while a dialog or tutorial panel is open (kept by pause/unpause);
     // battlefield taps and touches do nothing while it is set.
     bool button_pause = false;
+    // A suspend or resume of the application paused the game: it stays paused, whatever other pause
+    // ends meanwhile, until the player resumes it.
+    bool application_pause = false;
 };
 
 // The display layers: mainframe holds the eight layers, bottom to top, from initialize on.

@@ -6,6 +6,7 @@
 #include "core/Frame_loop.hpp"
 #include "core/Player.hpp"
 #include "core/Spritemanager.hpp"
+#include "core/Switches.hpp"
 #include "core/Tracking.hpp"
 #include "core/helpers.hpp"
 #include "core/sounds.hpp"
@@ -77,32 +78,13 @@ struct Game {
     // The particle library draws from a stream of its own, so effects never shift gameplay draws.
     platform::Rng rng;
 
-    // ---- switches: set once, never changed by the game (tests may turn one on)
-    bool ALL_UNITS_DEBUG = false;
-    bool CONDITION_DEBUG = false;
-    bool FPS_DEBUG = false;
-    bool DMG_DEBUG = false;
-    bool HIT_DEBUG = false;
-    bool STORYLINE_DEBUG = false;
-    bool ALL_LEVEL_DEBUG = false;
-    bool SEND_DEBUG_DATA = false;
-    bool GET_DEBUG_DATA = false;
-    bool MUSIC_DEBUG = false;
-    bool SOUNDEFFECT_DEBUG = false;
-    bool PAUSE_DURING_TOWERMENUS = false;
-    bool PRINT_TRACKING = false;
-    bool TRACKING = false;
-    bool SOUNDS_PRELOAD = true;
-    bool PRINT_MONEY_PER_LEVEL = false;
+    Switches switches; // debug and tracking switches: set once, never changed by the game
 
     Screen screen; // screen metrics and device class, from the load step on
 
     StartValues start_values;
 
     Clock clock; // clocks, time base and pause bookkeeping
-    // A suspend or resume of the application paused the game: it stays paused, whatever other pause
-    // ends meanwhile, until the player resumes it.
-    bool application_pause = false;
 
     Layers layers; // the display layers, from initialize on
 
@@ -123,8 +105,7 @@ struct Game {
     TowerSlots slots; // the eight sockets
     EnemyList enemies;                          // spawn order; the per-frame rules walk it last to first
     platform::StepHandle shield_flash_step;     // moves the enemies' shield flashes every frame
-    bool enemy_shadows = enemy_shadows_at_load; // shadows for enemies and craft made from now on
-    double damage_adjustment = damage_adjustment_at_load; // set by the difficulty choice
+    EnemyTuning enemy_tuning;                   // the enemy tuning numbers that change at run time
     // final enemy:   its balls and takings live in its enemy record (Enemy::boss)
     ProjectileList projectiles, enemy_projectiles; // creation order; the rules walk them newest first
     ProjectilePass projectile_pass;                // open while projectiles_move walks the lists

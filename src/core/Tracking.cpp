@@ -7,7 +7,7 @@
 namespace game {
 
 void track(Game& g, std::string_view event) {
-    if (!g.TRACKING) return;
+    if (!g.switches.TRACKING) return;
     TrackingEntry e;
     e.deviceID = g.pf.device().unique_id;
     e.system_timer = g.pf.now();
@@ -19,7 +19,7 @@ void track(Game& g, std::string_view event) {
     e.life = g.ship.life;
     e.money = g.ship.money;
     g.tracking_data.push_back(e);
-    if (!g.PRINT_TRACKING) return;
+    if (!g.switches.PRINT_TRACKING) return;
     auto field = [](std::string_view name, const std::string& value) {
         platform::console(std::string(name) + " " + value);
         platform::console("");

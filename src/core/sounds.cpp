@@ -59,7 +59,7 @@ std::optional<int> play_sound(Game& g, std::string_view name, SoundOptions optio
     // Loaded even while muted, so the first audible play does not wait for the file.
     auto sound = load_sound_effect(g, name);
     if (!sound) return std::nullopt;
-    if (g.SOUNDEFFECT_DEBUG || g.sound.muted) return std::nullopt;
+    if (g.switches.SOUNDEFFECT_DEBUG || g.sound.muted) return std::nullopt;
     const double volume = std::min(1.0, g.sound.sound_volume_effects * options.volume.value_or(1));
     const int loops = options.loops.value_or(0);
     // Counted on the marks, not on live playback: a copy that ended since the last running frame
@@ -86,7 +86,7 @@ void stop_sound(Game& g, int channel, std::string_view name) {
 }
 
 void set_background_music(Game& g, std::string_view song) {
-    if (g.MUSIC_DEBUG) return;
+    if (g.switches.MUSIC_DEBUG) return;
     g.sound.act_song = std::string(song);
     g.sound.bgmusic_starttime = g.clock.game_time;
     if (g.sound.audio->is_active(platform::Audio::stream_channel))

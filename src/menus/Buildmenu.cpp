@@ -180,7 +180,7 @@ std::shared_ptr<platform::Group> new_side_panel_group(Game& g) {
 
 void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     if (!g.clock.game_running) return;
-    if (g.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) pause(g);
+    if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) pause(g);
     close_menus2(g);
     Buildmenu& bm = g.buildmenu;
     bm.tap_coords = point;
@@ -225,7 +225,7 @@ void close_build_menu(Game& g) {
     bm.image = {};
     bm.imageback = {};
     g.active_slot_id = 0;
-    if (g.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) unpause(g);
+    if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) unpause(g);
 }
 
 void buildmenu_update(Game& g) {

@@ -130,7 +130,7 @@ void set_life_money(Game& g) {
         hud.tlevel->set_text(std::to_string(g.campaign.current_level));
         keep_clear_of_icon(*hud.tlevel, hud.level_bg.get());
     }
-    if (g.FPS_DEBUG) update_fps_line(g);
+    if (g.switches.FPS_DEBUG) update_fps_line(g);
 }
 
 void set_life_money_outside_screen(Game& g) {

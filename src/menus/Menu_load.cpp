@@ -285,9 +285,9 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
         m.logo_image->set_anchor(1, 1);
         m.logo_image->set_position(W / 2 - 5, H / 2);
     }
-    if (g.ALL_LEVEL_DEBUG) add_debug_button(g, "Unlock all Levels", -300, -240, unlock_all_levels);
-    if (g.SEND_DEBUG_DATA) add_debug_button(g, "Send debug data", -300, -160, send_debug_data);
-    if (g.GET_DEBUG_DATA) add_debug_button(g, "Load corrected data", 50, -160, rewrite_data);
+    if (g.switches.ALL_LEVEL_DEBUG) add_debug_button(g, "Unlock all Levels", -300, -240, unlock_all_levels);
+    if (g.switches.SEND_DEBUG_DATA) add_debug_button(g, "Send debug data", -300, -160, send_debug_data);
+    if (g.switches.GET_DEBUG_DATA) add_debug_button(g, "Load corrected data", 50, -160, rewrite_data);
     m.is_open = true;
 }
 
@@ -375,7 +375,7 @@ void difficulty_chooser(Game& g, ChooserMode mode) {
 bool difficulty_chooser_touch(Game& g, bool easy, ChooserMode mode, const platform::TouchEvent& event) {
     if (event.phase != platform::TouchPhase::began || !g.loadmenu.difficulty_chooser) return true;
     remove_overlay(g);
-    g.damage_adjustment = difficulty_damage_adjustment(easy, g.screen.iPhone);
+    g.enemy_tuning.damage_adjustment = difficulty_damage_adjustment(easy, g.screen.iPhone);
     Loadmenu& m = g.loadmenu;
     play_sound(g, "spell_repair");
     m.buttons_dead = true;

@@ -186,7 +186,7 @@ void pause(Game& g) {
 void unpause(Game& g) {
     track(g, "Unpause");
     // The end of a card, panel, dialog or ring does not resume a game the application paused.
-    if (g.clock.game_running || g.loadmenu.is_open || g.application_pause) return;
+    if (g.clock.game_running || g.loadmenu.is_open || g.clock.application_pause) return;
     // Only the crash cut-scene's own end resumes the game under it.
     if (g.crash.crash_cutscene_active) return;
     resume_game(g);
@@ -195,7 +195,7 @@ void unpause(Game& g) {
 void resume_game(Game& g) {
     if (g.clock.game_running) return;
     g.clock.button_pause = false;
-    g.application_pause = false;
+    g.clock.application_pause = false;
     g.clock.total_pause_time += (g.clock.current_time - g.clock.game_pause_current_time) * g.clock.zeitraffer;
     g.clock.game_time = g.clock.current_time - g.clock.total_pause_time + g.clock.zeitgeraffert;
     g.effects.particles->wake();
@@ -212,9 +212,9 @@ bool switch_pause(Game& g) {
     if (dialog_or_panel_open(g)) {
         // The dialog or panel keeps the game paused; only the player's own pause toggles, and
         // an application pause counts as one.
-        if (g.clock.button_pause || g.application_pause) {
+        if (g.clock.button_pause || g.clock.application_pause) {
             g.clock.button_pause = false;
-            g.application_pause = false;
+            g.clock.application_pause = false;
             pause_text_fade_out(g);
             resume_channels(g);
         } else {
@@ -223,7 +223,7 @@ bool switch_pause(Game& g) {
             pause_channels(g);
         }
     } else if (!g.clock.game_running) {
-        g.application_pause = false; // the player's own resume
+        g.clock.application_pause = false; // the player's own resume
         unpause(g);
         resume_channels(g);
     } else {
@@ -360,7 +360,7 @@ void create_game_menu(Game& g) {
 
 void update_pause_button(Game& g) {
     const bool play_icon =
-        dialog_or_panel_open(g) ? g.clock.button_pause || g.application_pause : !g.clock.game_running;
+        dialog_or_panel_open(g) ? g.clock.button_pause || g.clock.application_pause : !g.clock.game_running;
     make_pause_button(g, play_icon);
 }
 
@@ -442,7 +442,7 @@ bool back_to_main_menu(Game& g) {
     pause_text_fade_out(g);
     close_menus(g);
     // The player chose to leave: an application pause is over too.
-    g.application_pause = false;
+    g.clock.application_pause = false;
     // The dialog ends here, not at its last line; with none running the end's unpause is all it
     // does: it books the paused time so far and clears button_pause.
     g.storyscreens.last_storyscreen = false;

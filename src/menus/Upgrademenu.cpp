@@ -277,7 +277,7 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     if (!g.clock.game_running) return;
     const Tower* t = tower_on(g, slot);
     if (!t || sold_and_fading(g, *t)) return;
-    if (g.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) pause(g);
+    if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) pause(g);
     Upgrademenu& um = g.upgrademenu;
     um.tap_coords = point;
     close_menus2(g);
@@ -355,7 +355,7 @@ void close_upgrade_menu(Game& g) {
     um.image_sell_bg.reset();
     um.image_sell.reset();
     g.active_slot_id = 0;
-    if (g.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) unpause(g);
+    if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) unpause(g);
 }
 
 void upgrademenu_update(Game& g) {

@@ -159,7 +159,7 @@ void set_battleship_spell(Game& g) {
         r.spelleffectgroup = g.pf.new_group(g.layers.midlayergroup);
         auto& group = r.spelleffectgroup;
         r.shadow = part(g, "images/Sheets/battleship-shadow.png", group, shadow_offset, shadow_offset,
-                        g.enemy_shadows ? 1 : 0);
+                        g.enemy_tuning.enemy_shadows ? 1 : 0);
         r.image = part(g, "images/Sheets/battleship-base.png", group, 0, 0, 1);
         r.shield_high_image = part(g, "images/bs_spell_shield1.png", group, 0, 0, 0);
         r.shield_mid_image = part(g, "images/bs_spell_shield2.png", group, 0, 0, 0);

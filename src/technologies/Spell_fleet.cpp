@@ -45,7 +45,7 @@ void launch(Game& g, FleetSpell& r) {
     r.bay_last_used = s.bay_nr;
     const platform::Vec2 bay = r.bay_pos[static_cast<std::size_t>(s.bay_nr - 1)];
     s.image = g.pf.new_group();
-    if (g.enemy_shadows) {
+    if (g.enemy_tuning.enemy_shadows) {
         s.shadow = g.pf.new_image("images/Sheets/fleet-shadow.png", s.image);
         if (s.shadow) s.shadow->set_position(shadow_offset, shadow_offset);
     }
@@ -178,7 +178,7 @@ void fly(Game& g, FleetSpell& r, std::size_t i) {
         enemy_take_damage(g, *target, s.damage * g.clock.TIME_FACTOR);
     }
     // 9. The shadow, for fighters launched with one while shadows stay on.
-    if (g.enemy_shadows && s.shadow) place_shadow(s);
+    if (g.enemy_tuning.enemy_shadows && s.shadow) place_shadow(s);
 }
 
 } // namespace

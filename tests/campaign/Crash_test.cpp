@@ -28,7 +28,7 @@ struct CrashLevel : ::testing::Test {
     double crash_at = 0;
 
     void SetUp() override {
-        g.STORYLINE_DEBUG = true; // the dialogs of the next level's waves are not under test
+        g.switches.STORYLINE_DEBUG = true; // the dialogs of the next level's waves are not under test
         f.start();
         f.step(1000);
         ASSERT_TRUE(g.clock.game_running);

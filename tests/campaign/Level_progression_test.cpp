@@ -19,7 +19,7 @@ struct Progression : ::testing::Test {
 
     // The level's own timeline without the dialogs its first waves open.
     void SetUp() override {
-        g.STORYLINE_DEBUG = true;
+        g.switches.STORYLINE_DEBUG = true;
         f.start();
     }
     // A running frame, then the level change a new game makes at level 0.
@@ -135,7 +135,7 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
     EXPECT_EQ(g.ship.life, g.ship.maxlife);
     EXPECT_TRUE(g.ship.burn_marks_visible);
     EXPECT_EQ(g.ship.traces->alpha(), 1);
-    EXPECT_TRUE(g.enemy_shadows);
+    EXPECT_TRUE(g.enemy_tuning.enemy_shadows);
     EXPECT_EQ(g.sound.act_song, "FinalMission");
     // Past level 1 the HUD and the bar slide in.
     f.step_to(f.last_stamp() + 8000 + 1800 + 50);
@@ -149,7 +149,7 @@ TEST_F(Progression, leaving_space_for_a_planet_shows_ground_marks_repairs_and_ch
     EXPECT_TRUE(game::next_level(g));
     EXPECT_FALSE(g.ship.burn_marks_visible);
     EXPECT_EQ(g.ship.traces->alpha(), 0);
-    EXPECT_FALSE(g.enemy_shadows);
+    EXPECT_FALSE(g.enemy_tuning.enemy_shadows);
 }
 
 TEST_F(Progression, after_the_last_level_no_card_is_shown_and_the_next_call_ends_the_campaign) {

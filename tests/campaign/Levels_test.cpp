@@ -122,7 +122,7 @@ TEST(InitLevels, the_games_records_carry_the_campaign_table_row_for_row) {
 TEST(InitLevels, the_debug_switch_puts_a_level_of_every_enemy_kind_first) {
     GameFixture f;
     game::Game& g = f.g();
-    g.ALL_UNITS_DEBUG = true;
+    g.switches.ALL_UNITS_DEBUG = true;
     game::init_levels(g);
     ASSERT_EQ(game::level_count(g), 22);
     const game::Level& debug = g.levels[0];

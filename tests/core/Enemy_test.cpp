@@ -75,7 +75,7 @@ const LookCase look_cases[] = {
 
 TEST_F(Spawn, EachConstructorBuildsItsTypesLook) {
     game::set_enemy_shadows_visible(g());
-    g().damage_adjustment = 0.91;
+    g().enemy_tuning.damage_adjustment = 0.91;
     for (const LookCase& c : look_cases) {
         SCOPED_TRACE(c.key);
         const game::EnemyType& t = *game::find_enemy_type(c.key);

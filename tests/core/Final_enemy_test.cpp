@@ -102,7 +102,7 @@ struct Boss : ::testing::Test {
 TEST_F(Boss, DrivesInToItsStopLineExactlyAndStandsThere) {
     game::Enemy& e = spawn(stop_x + 10);
     EXPECT_EQ(e.min_distance, stop_x); // no random addition
-    EXPECT_DOUBLE_EQ(e.damage, 71 * g().damage_adjustment);
+    EXPECT_DOUBLE_EQ(e.damage, 71 * g().enemy_tuning.damage_adjustment);
     ASSERT_TRUE(e.boss);
     EXPECT_TRUE(e.boss->first_appearance);
     EXPECT_TRUE(e.boss->special_projectiles.empty() && e.boss->towers_killed.empty());

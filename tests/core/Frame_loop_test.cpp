@@ -172,7 +172,7 @@ TEST_F(Spine, StartEventBuildsTheLayersAndTheFirstRunningFrameStartsLevelOne) {
 TEST_F(Spine, ApplicationEventsSwitchTheIdleTimerAndMemoryWarningsCount) {
     game->start();
     auto& backend = game->headless().backend();
-    g().TRACKING = true;
+    g().switches.TRACKING = true;
     game->headless().app_event(platform::AppEvent::suspend);
     game->step(16);
     EXPECT_TRUE(backend.idle_timer());
@@ -367,7 +367,7 @@ TEST_F(Spine, SetBackgroundKeepsOneImageJustAboveTheSockets) {
 
 TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
     game->start();
-    g().TRACKING = true;
+    g().switches.TRACKING = true;
     game->press(512, 384);
     // The entries of the battlefield's handlers, leaving out what the frames log of the level.
     auto battlefield = [this] {
@@ -386,7 +386,7 @@ TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
     game->step(32);
     EXPECT_EQ(battlefield().size(), 3u);
 
-    g().TRACKING = false;
+    g().switches.TRACKING = false;
     g().clock.button_pause = false;
     game->press(520, 390);
     game->step(48);
@@ -397,7 +397,7 @@ TEST_F(Spine, BattlefieldTapsAndTouchesAreLoggedUnlessButtonPauseIsSet) {
 TEST(StartUp, ApplicationStartThenThreeHundredFramesWithEffects) {
     GameFixture f;
     // The clocks below count the card alone; the dialogs' own pauses are tested with them.
-    f->STORYLINE_DEBUG = true;
+    f->switches.STORYLINE_DEBUG = true;
     f.headless().app_event(platform::AppEvent::start);
     f.step(0);
     ASSERT_TRUE(f->layers.background);

@@ -71,7 +71,7 @@ TEST_F(Specialballs, TapSendsItOffAtOnceWithSpeedRisingFromZero) {
 TEST_F(Specialballs, ATapOnABallAlsoReachesTheBattlefield) {
     game::create_specialball(g(), 700, 100);
     advance_to(2000);
-    g().TRACKING = true;
+    g().switches.TRACKING = true;
     fixture.tap(700, 100);
     fixture.step(2016);
     EXPECT_DOUBLE_EQ(g().Specialballs[0].freezetime, 0);

@@ -169,10 +169,10 @@ TEST_F(Sounds, MuteSilencesRefusesAndRestores) {
 }
 
 TEST_F(Sounds, DebugSwitchesSilenceEffectsAndMusic) {
-    g().SOUNDEFFECT_DEBUG = true;
+    g().switches.SOUNDEFFECT_DEBUG = true;
     EXPECT_FALSE(game::play_sound(g(), "moep"));
     EXPECT_EQ(g().sound.sounds.count("moep"), 1u); // loaded all the same
-    g().MUSIC_DEBUG = true;
+    g().switches.MUSIC_DEBUG = true;
     game::set_background_music(g(), "song");
     EXPECT_FALSE(g().sound.act_song);
     EXPECT_FALSE(g().sound.audio->is_active(1));

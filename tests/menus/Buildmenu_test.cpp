@@ -260,7 +260,7 @@ TEST(BuildRing, TheTechTowerReportsItsOwnObjectiveFirstAndPaysFromItsCredit) {
     MenuGame m(1);
     make_current(m.game(), 42);
     ASSERT_EQ(game::get_current_objective(m.game()), "build_spell_tower");
-    m->TRACKING = true;
+    m->switches.TRACKING = true;
     m->campaign.objective_money = 100;
     open_ring(m);
     const auto p = entry_point(m, 5);

@@ -21,7 +21,7 @@ struct HudTest : ::testing::Test {
     game::Game& g = f.g();
     // The HUD on a battlefield without the waves' dialogs pausing it.
     void SetUp() override {
-        g.STORYLINE_DEBUG = true;
+        g.switches.STORYLINE_DEBUG = true;
         f.start();
     }
 };
@@ -184,7 +184,7 @@ namespace {
 TEST(HudSnapshot, level_2_mid_wave) {
     GameFixture f;
     game::Game& g = f.g();
-    g.STORYLINE_DEBUG = true;
+    g.switches.STORYLINE_DEBUG = true;
     f.start();
     g.rng.seed(2);   // start-up seeds from the clock; this scene must play the same on every run
     f.step(100);     // the first running frame starts level 1

@@ -35,7 +35,7 @@ class MenuGame : public testing_support::GameFixture {
     explicit MenuGame(int level = 2, testing_support::GameOptions options = {})
         : GameFixture(std::move(options)) {
         // The menus are tested on a battlefield of their own: no wave's dialog pauses it.
-        g().STORYLINE_DEBUG = true;
+        g().switches.STORYLINE_DEBUG = true;
         start();
         g().campaign.current_level = level;
         frame();

@@ -98,7 +98,7 @@ TEST(LoadMenu, NewGameThenHardStartsLevelOneWithItsTitleCardAndFiles) {
     f.press_on(g.loadmenu.txt_load2);
     ASSERT_TRUE(f.overlay_text("> Hard <")); // no level file: no delete confirmation
     f.press_on(f.overlay_text("> Hard <"));
-    EXPECT_DOUBLE_EQ(g.damage_adjustment, 1.4);
+    EXPECT_DOUBLE_EQ(g.enemy_tuning.damage_adjustment, 1.4);
     EXPECT_FALSE(g.loadmenu.difficulty_chooser);
     EXPECT_TRUE(g.loadmenu.buttons_dead);
     // A second tap on either button does nothing now.
@@ -187,7 +187,7 @@ TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {
 
     f.press_on(g.loadmenu.load_blue);
     f.press_on(f.overlay_text("> Easy <"));
-    EXPECT_NEAR(g.damage_adjustment, 1.4 * 0.65 * 1.15, 1e-12);
+    EXPECT_NEAR(g.enemy_tuning.damage_adjustment, 1.4 * 0.65 * 1.15, 1e-12);
     EXPECT_TRUE(g.level_chooser.drag_locked);
     f.frames(840);
     EXPECT_EQ(g.campaign.current_level, 5);

@@ -256,7 +256,7 @@ TEST(PauseOverlay, TouchesAndTapsPassThroughToTheBattlefield) {
 TEST(SoundButton, MutesAndUnmutesAndLetsItsTapThrough) {
     MenuGame m;
     game::Game& g = m.game();
-    g.TRACKING = true;
+    g.switches.TRACKING = true;
     m.press_at(W - 69, 25);
     EXPECT_TRUE(g.sound.muted);
     EXPECT_EQ(menu_testing::image_file(g.gamemenu.sound_button), "images/sound_off.png");

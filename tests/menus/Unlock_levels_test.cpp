@@ -58,7 +58,7 @@ class UnlockMenu : public testing_support::GameFixture {
   public:
     UnlockMenu(bool debug_switch, std::string resource_dir = {})
         : GameFixture(options(std::move(resource_dir))) {
-        g().ALL_LEVEL_DEBUG = debug_switch;
+        g().switches.ALL_LEVEL_DEBUG = debug_switch;
     }
     static testing_support::GameOptions options(std::string resource_dir) {
         testing_support::GameOptions o;

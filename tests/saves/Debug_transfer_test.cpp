@@ -55,7 +55,7 @@ struct DebugTransferTest : ::testing::Test {
     double stamp = 0;
 
     void SetUp() override {
-        game->SEND_DEBUG_DATA = game->GET_DEBUG_DATA = true;
+        game->switches.SEND_DEBUG_DATA = game->switches.GET_DEBUG_DATA = true;
         game.start(); // the ship and the level table, which the file checks read
         // The good answers are files the game itself accepts.
         for (int level : {1, 2, 7})
@@ -304,7 +304,7 @@ TEST_F(DebugTransferTest, LoadMenuButtonsStartTheirTransferOnlyUnderTheirSwitche
     const double cx = game->screen.disp_width / 2, cy = game->screen.disp_height / 2;
     for (bool on : {false, true}) {
         SCOPED_TRACE(on);
-        game->SEND_DEBUG_DATA = game->GET_DEBUG_DATA = on;
+        game->switches.SEND_DEBUG_DATA = game->switches.GET_DEBUG_DATA = on;
         game::open_load_menu(game.g(), game::LoadMenuMode::start);
         game.step(stamp += 16);
         const std::size_t before = server.requests().size();

@@ -57,7 +57,7 @@ TEST(Autoplay, level_1_from_new_game_on_easy_is_played_to_its_end_by_touches_fol
     ASSERT_TRUE(g.loadmenu.is_open);
     Autoplayer a(f);
     ASSERT_TRUE(a.run_until([&] { return !a.rows().empty(); }, 60 * 60 * 30)) << a.failure();
-    EXPECT_DOUBLE_EQ(g.damage_adjustment, game::base_dmg * game::easy_mode) << "Easy was chosen";
+    EXPECT_DOUBLE_EQ(g.enemy_tuning.damage_adjustment, game::base_dmg * game::easy_mode) << "Easy was chosen";
     const LevelRow& row = a.rows().front();
     EXPECT_EQ(row.level, 1);
     EXPECT_EQ(row.end, LevelEnd::won);

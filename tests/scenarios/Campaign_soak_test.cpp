@@ -49,7 +49,7 @@ TEST(CampaignSoak, levels_1_to_21_are_played_one_after_another) {
     GameFixture f;
     game::Game& g = f.g();
     // The dialogs only stand the battle still; they would add half an hour of frames.
-    g.STORYLINE_DEBUG = true;
+    g.switches.STORYLINE_DEBUG = true;
     f.start();
     g.rng.seed(2024);
     f.step(100);

@@ -53,7 +53,7 @@ class Player : public testing_support::GameFixture {
     void launch() {
         start();
         // The story's dialogs would only stand the battle still between the touches.
-        g().STORYLINE_DEBUG = true;
+        g().switches.STORYLINE_DEBUG = true;
         frame();
     }
     void quit_and_launch_again() {
@@ -427,7 +427,7 @@ TEST(SavePaths, LosingLevelFiveOpensTheGameOverMenuOnItAndResumeReplaysItFromIts
 
     p.press_resume();
     p.choose("> Hard <");
-    EXPECT_DOUBLE_EQ(g->damage_adjustment, 1.4);
+    EXPECT_DOUBLE_EQ(g->enemy_tuning.damage_adjustment, 1.4);
     EXPECT_EQ(g->campaign.current_level, 5);
     EXPECT_EQ(towers_of(*g), towers_at_start); // not the cannon built during the lost try
     EXPECT_NEAR(g->ship.money, money_at_start, 1e-6);

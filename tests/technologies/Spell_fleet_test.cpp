@@ -200,11 +200,11 @@ TEST_F(Fleet, TheOrbitAndBeamNeverExceed140) {
 }
 
 TEST_F(Fleet, ShadowsAreMadeOnlyWhileEnemyShadowsAreOn) {
-    g().enemy_shadows = false;
+    g().enemy_tuning.enemy_shadows = false;
     game::set_fleet_spell(g());
     run_to(1030, update);
     EXPECT_FALSE(fleet().ships[0].shadow);
-    g().enemy_shadows = true;
+    g().enemy_tuning.enemy_shadows = true;
     run_to(1450, update);
     EXPECT_FALSE(fleet().ships[0].shadow);
     ASSERT_TRUE(fleet().ships[1].shadow);

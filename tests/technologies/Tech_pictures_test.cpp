@@ -66,7 +66,7 @@ TEST_F(Pictures, MinefieldMarkersAndArmedMines) {
 
 TEST_F(Pictures, FleetAttackingAboveTheBackground) {
     enemies();
-    g().enemy_shadows = true;
+    g().enemy_tuning.enemy_shadows = true;
     game::set_fleet_spell(g());
     run_to(13000, with_particles<game::fleet_spell_update>);
     const auto& fleet = *g().active_spell_effect.fleet;
@@ -82,7 +82,7 @@ TEST_F(Pictures, FleetAttackingAboveTheBackground) {
 
 TEST_F(Pictures, BattleshipOnStation) {
     enemies();
-    g().enemy_shadows = true;
+    g().enemy_tuning.enemy_shadows = true;
     game::set_battleship_spell(g());
     run_to(13500, with_particles<game::battleship_spell_update>);
     const auto& ship = *g().active_spell_effect.battleship;
