@@ -14,6 +14,7 @@
 #include "core/Tower_upgrade.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Final_screen.hpp"
+#include "menus/Level_chooser.hpp"
 #include "menus/Menu_load.hpp"
 #include "menus/Menus.hpp"
 #include "menus/Upgrademenu.hpp"
@@ -466,9 +467,12 @@ bool Autoplayer::act_on_screens() {
         // A player looks at the menu a moment before choosing.
         if (menu_opened_at_ < 0) menu_opened_at_ = stamp_;
         if (stamp_ - menu_opened_at_ < menu_look_ms) return true;
+        if (drag_from_menu()) return true;
         // After a loss the level is played again from the Resume button; a first visit starts anew.
-        auto button = lost_pending_ ? m.loadbutton : m.newbutton;
-        auto caption = lost_pending_ ? m.load_blue : m.txt_load2;
+        const bool resume = lost_pending_ || (o_.from_level > 1 && !from_level_loaded_);
+        auto button = resume ? m.loadbutton : m.newbutton;
+        auto caption = resume ? m.load_blue : m.txt_load2;
+        if (resume && o_.from_level > 1) from_level_loaded_ = true;
         if (auto p = middle(caption ? std::static_pointer_cast<platform::DisplayObject>(caption) : button))
             press(p->x, p->y);
         return true;
@@ -491,6 +495,37 @@ bool Autoplayer::act_on_screens() {
         return true;
     }
     return false;
+}
+
+// The way to a chosen level: the debug button that unlocks every level, then a slow drag of the
+// level chooser until that level stands in its middle.
+bool Autoplayer::drag_from_menu() {
+    game::Game& g = f_.g();
+    if (o_.from_level <= 1 || from_level_loaded_) return false;
+    if (!unlocked_) {
+        auto p = middle(find_text(g.loadmenu.image, "Unlock all Levels"));
+        if (!p) return false;
+        press(p->x, p->y);
+        unlocked_ = true;
+        menu_opened_at_ = -1; // it reopens: look again
+        return true;
+    }
+    auto& c = g.level_chooser;
+    if (!c.image || c.level_slots.empty()) return false;
+    const int at = game::get_closest_level(g);
+    if (at == o_.from_level && c.level_chosen == at) return false;
+    const platform::Vec2 o = c.image->local_to_content(0, 0);
+    // One slot a step, over a few frames, let go a frame after the last move: no fling.
+    const double step = at < o_.from_level ? -c.bild_abstand : c.bild_abstand;
+    f_.touch(platform::TouchPhase::began, o.x, o.y);
+    plan_.push_back([this, o, step] { f_.touch(platform::TouchPhase::moved, o.x, o.y + step / 2); });
+    plan_.push_back([this, o, step] { f_.touch(platform::TouchPhase::moved, o.x, o.y + step); });
+    plan_.push_back([] {});
+    plan_.push_back([this, o, step] {
+        f_.touch(platform::TouchPhase::ended, o.x, o.y + step);
+        wait_until_ = frame_ + 10;
+    });
+    return true;
 }
 
 void Autoplayer::act_in_battle() {

@@ -22,6 +22,9 @@ struct AutoplayerOptions {
     int attempts_per_level = 1;
     // The final screen's replay is tapped once; the run ends when the replay's level is running.
     bool replay = true;
+    // Above 1: the first visit of the load menu taps "Unlock all Levels" (shown only with the game's
+    // ALL_LEVEL_DEBUG switch on) and turns the level chooser to this level by a drag before Resume.
+    int from_level = 0;
 };
 
 enum class LevelEnd { won, lost, crashed, unfinished };
@@ -121,6 +124,8 @@ class Autoplayer {
     double paused_since_ = -1;
     std::string towers_seen_;
     double menu_opened_at_ = -1;
+    bool unlocked_ = false, from_level_loaded_ = false;
+    bool drag_from_menu();
     std::string failure_;
 };
 

@@ -64,16 +64,19 @@ void take_pictures(Autoplayer& a, const std::string& dir, std::vector<std::strin
         shoot("final_screen");
 }
 
-Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& pictures) {
+Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& pictures, int from = 0) {
     GameOptions go;
     go.load_menu = true;
     GameFixture f(go);
+    // The debug switch that adds "Unlock all Levels" to the load menu.
+    f.g().ALL_LEVEL_DEBUG = from > 1;
     f.start();
     AutoplayerOptions o;
     o.hard = hard;
     o.frame_ms = 1000.0 / fps;
     o.seed = seed;
     o.attempts_per_level = attempts;
+    o.from_level = from;
     Autoplayer a(f, o);
     std::vector<std::string> taken;
     if (std::getenv("AUTOPLAY_TRACE"))
@@ -132,7 +135,7 @@ int main(int argc, char** argv) {
     bool easy = true, hard = true, compare = false;
     double fps = 60;
     unsigned seed = 1;
-    int attempts = 3;
+    int attempts = 3, from = 0;
     std::string pictures;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -159,9 +162,11 @@ int main(int argc, char** argv) {
             pictures = next();
         else if (a == "--compare-fps")
             compare = true;
+        else if (a == "--from")
+            from = std::stoi(next());
         else {
             std::fprintf(stderr, "usage: autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] "
-                                 "[--pictures DIR] | --compare-fps [--seed N]\n");
+                                 "[--pictures DIR] [--from LEVEL] | --compare-fps [--seed N]\n");
             return 2;
         }
     }
@@ -203,12 +208,12 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     if (easy) {
-        Run r = play(false, fps, seed, attempts, pictures);
+        Run r = play(false, fps, seed, attempts, pictures, from);
         print("Easy", r);
         ok = ok && r.finished;
     }
     if (hard) {
-        Run r = play(true, fps, seed, attempts, "");
+        Run r = play(true, fps, seed, attempts, easy ? "" : pictures, from);
         print("Hard", r);
         ok = ok && r.finished;
     }
