@@ -21,7 +21,9 @@ constexpr double hud_slide_ms = 1800;
 constexpr double bar_y = 2;
 constexpr double bar_outside_y = -30;
 constexpr double bar_slide_ms = 2000;
-constexpr double hud_icon_gap = 4; // the least room between an icon's right edge and its number
+constexpr double caption_min_size = 12;   // the tablets' caption size
+constexpr double caption_box_extra_h = 3; // the caption's backing box is this much taller
+constexpr double hud_icon_gap = 4;        // the least room between an icon's right edge and its number
 
 struct HudSlot {
     double x;
@@ -182,8 +184,12 @@ void create_enemies_left_bar(Game& g) {
     style.size = phone ? 24 : 12;
     style.color = {1, 1, 1, 1};
     auto caption = g.pf.new_text(style);
+    // The phones' caption is drawn larger, to read at the same size on the smaller screen, but no
+    // larger than lets its box fit inside the bar's frame: at 24 it hung a third of itself below.
+    while (phone && caption->size() > caption_min_size && caption->height() + caption_box_extra_h > frame_h)
+        caption->set_size(caption->size() - 1);
     const double text_top = phone ? -7 : 0;
-    auto box = g.pf.new_rect(caption->width() + 6, caption->height() + 3, b.text);
+    auto box = g.pf.new_rect(caption->width() + 6, caption->height() + caption_box_extra_h, b.text);
     box->set_fill_color({0, 0, 0, 1});
     box->set_alpha(0.5);
     box->set_anchor(0, 0);
@@ -206,10 +212,10 @@ void create_enemies_left_bar(Game& g) {
     b.text->set_x(-(box_left + box_right) / 2);
     const double caption_h = box->height();
     double caption_y = group_top + ((group_bottom - group_top) - caption_h) / 2 + 1;
-    // The phones' larger caption is raised above its group's origin: left there, its box would
-    // start above the screen and cut the letters off. It comes down just far enough to show whole.
+    // The phones' caption is raised above its group's origin: left there, its box would start above
+    // the frame (and the screen) and cut the letters off. It comes down just far enough to lie on it.
     const double box_top = caption_y + box->y();
-    if (box_top < -bar_y) caption_y += -bar_y - box_top;
+    if (box_top < group_top) caption_y += group_top - box_top;
     b.text->set_y(caption_y);
     register_wave_callback(g, "move_enemy_bar_inside_screen", move_enemy_bar_inside_screen);
 }

@@ -4,6 +4,7 @@
 #include "campaign/Levels.hpp"
 #include "core/Game.hpp"
 #include "menus/Menus.hpp"
+#include "platform/Text.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -209,8 +210,10 @@ TEST(HudSnapshot, level_2_mid_wave) {
 namespace {
 
 // The caption of the enemies-left bar, with its backing box, lies within the view and within the
-// bar's frame, on both layouts (the bar in place at the top).
+// bar's frame, on both layouts (the bar in place at the top, on level 1 where the caption shows);
+// the phones' caption, seen smaller on the smaller screen, is drawn larger than the tablets'.
 TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
+    double tablet_height = 0;
     for (bool phone : {false, true}) {
         testing_support::GameOptions o;
         if (phone) {
@@ -218,11 +221,15 @@ TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
             o.model = "iPhone";
         }
         GameFixture f(o);
+        f.g().switches.STORYLINE_DEBUG = true;
         f.start();
-        const game::Game& g = f.g();
+        game::Game& g = f.g();
         const auto& bar = g.enemies_left_bar;
         ASSERT_TRUE(bar.text && bar.bar_bg);
         ASSERT_EQ(bar.image->y(), 2);
+        g.campaign.current_level = 1;
+        game::enemies_left_update(g);
+        ASSERT_EQ(bar.text->alpha(), 1);
         auto box_of = [](const platform::DisplayObject& d) {
             const auto b = d.local_bounds();
             const platform::Vec2 a = d.local_to_content(b->x, b->y);
@@ -230,6 +237,7 @@ TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
             return std::array<double, 4>{a.x, a.y, z.x, z.y};
         };
         const auto frame = box_of(*bar.bar_bg);
+        double caption_height = 0;
         for (const auto& part : bar.text->children()) {
             const auto b = box_of(*part);
             const std::string what = std::string(phone ? "phone " : "tablet ") + std::to_string(b[0]) + "," +
@@ -239,10 +247,17 @@ TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
             EXPECT_GE(b[1], 0) << what;
             EXPECT_GE(b[0], frame[0]) << what;
             EXPECT_LE(b[2], frame[2]) << what;
-            // On the frame as far as its height allows: the phones' caption is taller than the frame.
-            const double overlap = std::min(b[3], frame[3]) - std::max(b[1], frame[1]);
-            EXPECT_GE(overlap, std::min(b[3] - b[1], frame[3] - frame[1]) - 2) << what;
+            EXPECT_GE(b[1], frame[1]) << what;
+            EXPECT_LE(b[3], frame[3]) << what;
+            if (std::dynamic_pointer_cast<platform::Text>(part)) caption_height = b[3] - b[1];
         }
+        ASSERT_GT(caption_height, 0);
+        if (phone)
+            EXPECT_GT(caption_height, tablet_height);
+        else
+            tablet_height = caption_height;
+        f.step(100);
+        EXPECT_TRUE(f.snapshot(phone ? "enemies_left_caption_phone" : "enemies_left_caption_tablet"));
     }
 }
 
