@@ -81,6 +81,13 @@ void Particles::detach_all(std::string_view name) {
     e->emitting = false;
 }
 
+std::vector<std::string> Particles::attached_types(std::string_view name) const {
+    std::vector<std::string> out;
+    if (const Emitter* e = find(name))
+        for (const Attachment& a : e->attachments) out.push_back(a.type);
+    return out;
+}
+
 void Particles::start(std::string_view name, bool burst) {
     Emitter* e = find(name);
     if (!e || frozen_ || e->emitting) return;

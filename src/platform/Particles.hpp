@@ -59,6 +59,8 @@ class Particles {
                 double delay_ms = 0);
     // Also stops the emitter.
     void detach_all(std::string_view name);
+    // The types attached to an emitter, in the order attached; empty when none or no such emitter.
+    std::vector<std::string> attached_types(std::string_view name) const;
     // Starts the recipe from its beginning (when not already emitting). As one burst, each
     // attachment gives floor(rate) particles at once when its delay has passed, then ends.
     // While frozen a start is ignored, and never carried out later.
