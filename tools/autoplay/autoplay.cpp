@@ -69,7 +69,7 @@ Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& 
     go.load_menu = true;
     GameFixture f(go);
     // The debug switch that adds "Unlock all Levels" to the load menu.
-    f.g().ALL_LEVEL_DEBUG = from > 1;
+    f.g().switches.ALL_LEVEL_DEBUG = from > 1;
     f.start();
     AutoplayerOptions o;
     o.hard = hard;
