@@ -21,6 +21,7 @@ output folder differ from what the plans make.
 
 import argparse
 import collections
+import heapq
 import os
 import sys
 
@@ -336,12 +337,26 @@ def set_delays(levels, n):
     rest = budget - sum(w.delay for w, _ in scaled)
     # Hand out whole half seconds to the waves that lost most to rounding, then the odd
     # milliseconds to the longest gap, where they change the pacing least.
+    # The first rounding leaves the sum far off, so a heap keeps the waves in the order of what
+    # they lost, ties to the earlier wave.
     while abs(rest) >= 500:
         step = 500 if rest > 0 else -500
-        cands = [(w, nom) for w, nom in scaled if w.delay + step >= 0]
-        w, _ = max(cands, key=lambda p: step * (p[1] * factor - p[0].delay))
-        w.delay += step
-        rest -= step
+
+        def lost(i):
+            w, nom = scaled[i]
+            return (-(step * (nom * factor - w.delay)), i)
+
+        heap = [lost(i) for i, (w, _) in enumerate(scaled) if w.delay + step >= 0]
+        heapq.heapify(heap)
+        while abs(rest) >= 500 and (rest > 0) == (step > 0):
+            if not heap:
+                fail(f"level {n}: no wave can take {rest} ms more delay")
+            _, i = heapq.heappop(heap)
+            w = scaled[i][0]
+            w.delay += step
+            rest -= step
+            if w.delay + step >= 0:
+                heapq.heappush(heap, lost(i))
     if rest:
         w, _ = max(scaled, key=lambda p: p[0].delay)
         w.delay += rest
