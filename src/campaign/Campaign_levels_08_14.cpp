@@ -12,33 +12,33 @@ constexpr Wave_row level_08_waves[] = {
      {3, "large_tank",    23, "line",  11000, "",         "",         "", false, true}, // 2
      {7, "scout",         20, "delta", 13000, "",         "",         "", false, true}, // 3
      {2, "tank",          12, "wall",  13000, "",         "",         "", true,  true}, // 4
-     {2, "artillery",     16, "wall",  11000, "",         "",         "", false, true}, // 5
-     {2, "tank",          17, "wall",  13000, "",         "",         "", true,  true}, // 6
-    {13, "evade_plane",   18, "line",  16000, "",         "",         "", false, true}, // 7
-     {7, "scout",         18, "wall",  13000, "",         "",         "", true,  true}, // 8
-     {3, "artillery",     19, "wall",  11000, "",         "",         "", true,  true}, // 9
+     {2, "artillery",     14, "wall",  11000, "",         "",         "", false, true}, // 5
+     {2, "tank",          15, "wall",  13000, "",         "",         "", true,  true}, // 6
+    {13, "evade_plane",   15, "line",  16000, "",         "",         "", false, true}, // 7
+     {7, "scout",         16, "wall",  13000, "",         "",         "", true,  true}, // 8
+     {3, "artillery",     16, "wall",  11000, "",         "",         "", true,  true}, // 9
      {3, "tank",          15, "wall",  55000, "",         "kill_all", "", false, true}, // 10
-     {1, "tank",          21, "wall",  13000, "",         "",         "", true,  true}, // 11
-     {3, "bomber",        21, "wall",  13000, "",         "",         "", true,  true}, // 12
-     {7, "scout",         22, "delta", 13000, "",         "",         "", false, true}, // 13
-     {3, "tank",          23, "wall",  13000, "",         "",         "", true,  true}, // 14
-     {3, "artillery",     24, "wall",  11000, "",         "",         "", true,  true}, // 15
+     {1, "tank",          18, "wall",  13000, "",         "",         "", true,  true}, // 11
+     {3, "bomber",        18, "wall",  13000, "",         "",         "", true,  true}, // 12
+     {7, "scout",         19, "delta", 13000, "",         "",         "", false, true}, // 13
+     {3, "tank",          20, "wall",  13000, "",         "",         "", true,  true}, // 14
+     {3, "artillery",     20, "wall",  11000, "",         "",         "", true,  true}, // 15
      {7, "stealth_plane", 21, "delta", 25000, "",         "kill_all", "", false, true}, // 16
-     {3, "tank",          25, "wall",  13000, "",         "",         "", true,  true}, // 17
-     {7, "stealth_plane", 26, "delta", 16000, "",         "",         "", false, true}, // 18
-     {7, "scout",         27, "wall",  13000, "",         "",         "", true,  true}, // 19
+     {3, "tank",          21, "wall",  13000, "",         "",         "", true,  true}, // 17
+     {7, "stealth_plane", 22, "delta", 16000, "",         "",         "", false, true}, // 18
+     {7, "scout",         23, "wall",  13000, "",         "",         "", true,  true}, // 19
      {1, "large_bomber",  42, "line",  16000, "",         "",         "", false, true}, // 20
-     {3, "artillery",     28, "wall",  11000, "",         "",         "", false, true}, // 21
-     {3, "tank",          29, "wall",  13000, "",         "",         "", true,  true}, // 22
-     {1, "shield",        30, "wall",  11000, "",         "",         "", true,  true}, // 23
-     {3, "tank",          31, "wall",  13000, "",         "",         "", true,  true}, // 24
-     {7, "scout",         31, "delta", 13000, "",         "",         "", false, true}, // 25
-     {3, "artillery",     32, "wall",  11000, "",         "",         "", true,  true}, // 26
-     {3, "bomber",        33, "wall",  13000, "",         "",         "", true,  true}, // 27
-     {7, "scout",         34, "wall",  13000, "",         "",         "", false, true}, // 28
-     {4, "tank",          34, "wall",  13000, "",         "",         "", true,  true}, // 29
-     {3, "artillery",     35, "wall",  11000, "",         "",         "", true,  true}, // 30
-     {4, "tank",          36, "wall",  13000, "",         "",         "", true,  true}, // 31
+     {3, "artillery",     24, "wall",  11000, "",         "",         "", false, true}, // 21
+     {3, "tank",          24, "wall",  13000, "",         "",         "", true,  true}, // 22
+     {1, "shield",        25, "wall",  11000, "",         "",         "", true,  true}, // 23
+     {3, "tank",          26, "wall",  13000, "",         "",         "", true,  true}, // 24
+     {7, "scout",         26, "delta", 13000, "",         "",         "", false, true}, // 25
+     {3, "artillery",     27, "wall",  11000, "",         "",         "", true,  true}, // 26
+     {3, "bomber",        28, "wall",  13000, "",         "",         "", true,  true}, // 27
+     {7, "scout",         28, "wall",  13000, "",         "",         "", false, true}, // 28
+     {4, "tank",          29, "wall",  13000, "",         "",         "", true,  true}, // 29
+     {3, "artillery",     29, "wall",  11000, "",         "",         "", true,  true}, // 30
+     {4, "tank",          30, "wall",  13000, "",         "",         "", true,  true}, // 31
      {1, "large_tank",    48, "line",  16000, "",         "",         "", false, true}, // 32
 };
 
@@ -133,33 +133,33 @@ constexpr Wave_row level_10_waves[] = {
 constexpr Wave_row level_11_waves[] = {
     {2, "bomber",       27, "wall",      0, "mission9", "",         "", false, true},  // 1
     {2, "bomber",       27, "wall",   7000, "",         "",         "", false, true},  // 2
-    {3, "bomber",       28, "delta",  7000, "",         "",         "", true,  true},  // 3
-    {3, "bomber",       28, "claw",   7000, "",         "",         "", false, true},  // 4
-    {4, "bomber",       29, "wall",   7000, "",         "",         "", true,  true},  // 5
-    {1, "mine",         47, "wall",   7000, "",         "",         "", false, true},  // 6
-    {1, "large_bomber", 30, "wall",   9000, "",         "",         "", true,  true},  // 7
-    {4, "bomber",       30, "delta",  7000, "",         "",         "", true,  true},  // 8
-    {3, "artillery",    31, "wall",   7000, "",         "",         "", false, true},  // 9
-    {5, "bomber",       31, "s2",     9000, "",         "",         "", true,  true},  // 10
-    {2, "large_bomber", 32, "wall",   9000, "",         "",         "", false, true},  // 11
-    {6, "bomber",       32, "claw",   7000, "",         "",         "", false, true},  // 12
+    {3, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 3
+    {4, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 4
+    {5, "bomber",       27, "wall",   7000, "",         "",         "", true,  true},  // 5
+    {1, "mine",         52, "wall",   7000, "",         "",         "", false, true},  // 6
+    {1, "large_bomber", 28, "wall",   9000, "",         "",         "", true,  true},  // 7
+    {5, "bomber",       28, "delta",  7000, "",         "",         "", true,  true},  // 8
+    {3, "artillery",    28, "wall",   7000, "",         "",         "", false, true},  // 9
+    {5, "bomber",       28, "s2",     9000, "",         "",         "", true,  true},  // 10
+    {2, "large_bomber", 28, "wall",   9000, "",         "",         "", false, true},  // 11
+    {6, "bomber",       28, "claw",   7000, "",         "",         "", false, true},  // 12
     {9, "bomber",       32, "s",     25000, "",         "kill_all", "", false, true},  // 13
-    {6, "bomber",       33, "wall",   7500, "",         "",         "", true,  true},  // 14
-    {7, "bomber",       34, "s2",     9000, "",         "",         "", false, true},  // 15
-    {7, "bomber",       34, "delta",  9000, "",         "",         "", true,  true},  // 16
+    {6, "bomber",       29, "wall",   7500, "",         "",         "", true,  true},  // 14
+    {7, "bomber",       29, "s2",     9000, "",         "",         "", false, true},  // 15
+    {7, "bomber",       29, "delta",  9000, "",         "",         "", true,  true},  // 16
     {2, "evade_plane",  27, "wall",  25000, "",         "kill_all", "", false, true},  // 17
-    {2, "bomber",       36, "wall",   5000, "",         "",         "", true,  true},  // 18
-    {4, "evade_plane",  37, "delta",  5000, "",         "",         "", false, true},  // 19
-    {2, "bomber",       38, "wall",   5000, "",         "",         "", true,  true},  // 20
-    {4, "evade_plane",  39, "wall",   5000, "",         "",         "", false, true},  // 21
-    {2, "bomber",       41, "delta",  5000, "",         "",         "", true,  true},  // 22
-    {4, "evade_plane",  42, "claw",   5000, "",         "",         "", false, true},  // 23
-    {2, "bomber",       43, "wall",   5000, "",         "",         "", true,  true},  // 24
-    {3, "evade_plane",  44, "delta",  5000, "",         "",         "", false, true},  // 25
-    {2, "bomber",       45, "claw",   5000, "",         "",         "", true,  true},  // 26
-    {9, "bomber",       46, "wall",   9000, "",         "",         "", false, true},  // 27
-    {2, "large_bomber", 49, "wall",  11000, "",         "",         "", true,  false}, // 28
-    {2, "large_bomber", 52, "delta", 11000, "",         "",         "", true,  false}, // 29
+    {2, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 18
+    {4, "evade_plane",  30, "delta",  5000, "",         "",         "", false, true},  // 19
+    {2, "bomber",       30, "wall",   5000, "",         "",         "", true,  true},  // 20
+    {4, "evade_plane",  30, "wall",   5000, "",         "",         "", false, true},  // 21
+    {2, "bomber",       30, "delta",  5000, "",         "",         "", true,  true},  // 22
+    {4, "evade_plane",  30, "claw",   5000, "",         "",         "", false, true},  // 23
+    {2, "bomber",       30, "wall",   5000, "",         "",         "", true,  true},  // 24
+    {3, "evade_plane",  31, "delta",  5000, "",         "",         "", false, true},  // 25
+    {2, "bomber",       31, "claw",   5000, "",         "",         "", true,  true},  // 26
+    {6, "bomber",       31, "wall",   9000, "",         "",         "", false, true},  // 27
+    {2, "large_bomber", 32, "wall",  11000, "",         "",         "", true,  false}, // 28
+    {2, "large_bomber", 32, "delta", 11000, "",         "",         "", true,  false}, // 29
 };
 
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.

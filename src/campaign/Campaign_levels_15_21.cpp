@@ -74,57 +74,57 @@ constexpr Wave_row level_16_waves[] = {
     {4, "evade_plane",        24, "wall",           8000, "",                         "",         "",                             false, false}, // 2
     {4, "scout",              25, "delta",          8000, "",                         "",         "",                             false, false}, // 3
     {3, "bomber",             26, "wall",          10000, "",                         "",         "",                             false, false}, // 4
-    {3, "tank",               28, "wall",          10000, "",                         "",         "",                             false, false}, // 5
-    {3, "large_tank",         29, "line",          12000, "",                         "",         "",                             false, false}, // 6
-    {5, "mine",               30, "chaos",         10000, "",                         "",         "",                             false, false}, // 7
-    {5, "specialball_scout",  31, "chaos",         10000, "",                         "",         "",                             false, false}, // 8
-    {6, "evade_plane",        33, "wall",          10000, "",                         "",         "",                             false, true},  // 9
-    {5, "specialball_scout",  34, "chaos",         10000, "",                         "",         "",                             false, false}, // 10
-    {5, "mine",               35, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 11
+    {3, "tank",               27, "wall",          10000, "",                         "",         "",                             false, false}, // 5
+    {3, "large_tank",         28, "line",          12000, "",                         "",         "",                             false, false}, // 6
+    {5, "mine",               29, "chaos",         10000, "",                         "",         "",                             false, false}, // 7
+    {5, "specialball_scout",  30, "chaos",         10000, "",                         "",         "",                             false, false}, // 8
+    {6, "evade_plane",        31, "wall",          10000, "",                         "",         "",                             false, true},  // 9
+    {5, "specialball_scout",  32, "chaos",         10000, "",                         "",         "",                             false, false}, // 10
+    {5, "mine",               32, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 11
     {3, "mine",               39, "claw",           8000, "",                         "",         "play_final_enemy_sound",       false, false}, // 12
-    {5, "specialball_scout",  38, "chaos",         10000, "",                         "",         "",                             false, false}, // 13
-    {3, "large_tank",         39, "line",          10000, "",                         "",         "",                             false, true},  // 14
+    {5, "specialball_scout",  34, "chaos",         10000, "",                         "",         "",                             false, false}, // 13
+    {3, "large_tank",         35, "line",          10000, "",                         "",         "",                             false, true},  // 14
     {9, "evade_plane",        67, "wall",          25000, "mission14_tank",           "",         "",                             false, false}, // 15
-    {5, "mine",               41, "chaos",         10000, "",                         "",         "",                             false, false}, // 16
-    {2, "stealth_gen",        43, "wall",          10000, "",                         "",         "",                             false, false}, // 17
-    {3, "tank",               44, "wall",          10000, "",                         "",         "",                             false, true},  // 18
-    {6, "evade_plane",        45, "wall",          10000, "",                         "",         "",                             true,  true},  // 19
+    {5, "mine",               37, "chaos",         10000, "",                         "",         "",                             false, false}, // 16
+    {2, "stealth_gen",        38, "wall",          10000, "",                         "",         "",                             false, false}, // 17
+    {3, "tank",               39, "wall",          10000, "",                         "",         "",                             false, true},  // 18
+    {6, "evade_plane",        40, "wall",          10000, "",                         "",         "",                             true,  true},  // 19
     {1, "evade_plane",        59, "chaos",         25000, "",                         "kill_all", "",                             false, false}, // 20
     {1, "evade_plane",        59, "chaos",         25000, "",                         "",         "",                             false, false}, // 21
     {1, "final_enemy",       101, "line",              0, "",                         "",         "",                             false, true},  // 22
     {3, "stealth_gen",        34, "wall",         180000, "mission14_rightaftertank", "",         "play_after_final_enemy_sound", false, false}, // 23
-    {4, "super_plane",        29, "claw",          12000, "",                         "",         "",                             false, false}, // 24
-    {4, "scout",              31, "delta",         10000, "",                         "",         "",                             false, false}, // 25
-    {5, "stealth_plane",      32, "delta",         10000, "",                         "",         "",                             false, false}, // 26
-    {4, "tank",               34, "wall",          10000, "",                         "",         "",                             false, false}, // 27
-    {3, "stealth_gen",        35, "wall",          10000, "",                         "",         "",                             false, false}, // 28
-    {5, "mine",               37, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 29
-    {6, "specialball_scout",  38, "chaos",         10000, "",                         "",         "",                             false, false}, // 30
-    {2, "artillery",          40, "wall",          10000, "",                         "",         "",                             false, false}, // 31
-    {2, "large_artillery",    41, "line",          12000, "",                         "",         "",                             false, false}, // 32
-    {7, "evade_plane",        43, "wall",          10000, "",                         "",         "",                             false, true},  // 33
-    {4, "super_plane",        44, "claw",          10000, "",                         "",         "",                             false, true},  // 34
-    {4, "tank",               46, "wall",          10000, "",                         "",         "",                             false, true},  // 35
-    {1, "shield",             47, "slight_chaos",  10000, "",                         "",         "",                             false, true},  // 36
-    {5, "mine",               49, "chaos",         10000, "",                         "",         "",                             true,  true},  // 37
+    {4, "super_plane",        28, "claw",          12000, "",                         "",         "",                             false, false}, // 24
+    {4, "scout",              28, "delta",         10000, "",                         "",         "",                             false, false}, // 25
+    {5, "stealth_plane",      29, "delta",         10000, "",                         "",         "",                             false, false}, // 26
+    {4, "tank",               29, "wall",          10000, "",                         "",         "",                             false, false}, // 27
+    {3, "stealth_gen",        30, "wall",          10000, "",                         "",         "",                             false, false}, // 28
+    {5, "mine",               30, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 29
+    {6, "specialball_scout",  31, "chaos",         10000, "",                         "",         "",                             false, false}, // 30
+    {2, "artillery",          31, "wall",          10000, "",                         "",         "",                             false, false}, // 31
+    {2, "large_artillery",    32, "line",          12000, "",                         "",         "",                             false, false}, // 32
+    {7, "evade_plane",        32, "wall",          10000, "",                         "",         "",                             false, true},  // 33
+    {4, "super_plane",        33, "claw",          10000, "",                         "",         "",                             false, true},  // 34
+    {4, "tank",               33, "wall",          10000, "",                         "",         "",                             false, true},  // 35
+    {1, "shield",             34, "slight_chaos",  10000, "",                         "",         "",                             false, true},  // 36
+    {5, "mine",               34, "chaos",         10000, "",                         "",         "",                             true,  true},  // 37
     {1, "robot_plane",        30, "line",          20000, "mission14_aftertank",      "",         "",                             false, false}, // 38
     {0, "scout",              39, "line",           5000, "",                         "",         "robot_attackable",             false, false}, // 39
-    {2, "shield",             42, "wall",          10000, "",                         "",         "",                             false, true},  // 40
-    {4, "bomber",             43, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 41
-    {2, "shield",             43, "wall",          10000, "",                         "",         "",                             true,  true},  // 42
-    {5, "bomber",             44, "diagonal",      10000, "",                         "",         "",                             false, true},  // 43
-    {3, "shield",             45, "wall",          10000, "",                         "",         "",                             false, true},  // 44
-    {6, "bomber",             45, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 45
-    {3, "shield",             46, "wall",          10000, "",                         "",         "",                             false, true},  // 46
-    {6, "bomber",             47, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 47
-    {3, "shield",             47, "slight_chaos",  10000, "",                         "",         "",                             true,  true},  // 48
-    {6, "specialball_scout",  48, "chaos",         12000, "",                         "",         "",                             false, false}, // 49
-    {4, "scout",              49, "delta",         10000, "",                         "",         "",                             false, true},  // 50
-    {6, "specialball_scout",  49, "chaos",         12000, "",                         "",         "",                             false, false}, // 51
-    {4, "scout",              50, "delta",         10000, "",                         "",         "",                             false, true},  // 52
-    {7, "specialball_scout",  51, "chaos",         12500, "",                         "",         "",                             false, true},  // 53
-    {4, "stealth_gen",        51, "wall",          10000, "",                         "",         "",                             false, false}, // 54
-    {3, "tank",               52, "wall",          12500, "",                         "",         "",                             false, false}, // 55
+    {2, "shield",             28, "wall",          10000, "",                         "",         "",                             false, true},  // 40
+    {4, "bomber",             28, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 41
+    {2, "shield",             29, "wall",          10000, "",                         "",         "",                             true,  true},  // 42
+    {5, "bomber",             29, "diagonal",      10000, "",                         "",         "",                             false, true},  // 43
+    {3, "shield",             30, "wall",          10000, "",                         "",         "",                             false, true},  // 44
+    {6, "bomber",             30, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 45
+    {3, "shield",             30, "wall",          10000, "",                         "",         "",                             false, true},  // 46
+    {6, "bomber",             31, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 47
+    {3, "shield",             31, "slight_chaos",  10000, "",                         "",         "",                             true,  true},  // 48
+    {6, "specialball_scout",  32, "chaos",         12000, "",                         "",         "",                             false, false}, // 49
+    {4, "scout",              32, "delta",         10000, "",                         "",         "",                             false, true},  // 50
+    {6, "specialball_scout",  32, "chaos",         12000, "",                         "",         "",                             false, false}, // 51
+    {4, "scout",              33, "delta",         10000, "",                         "",         "",                             false, true},  // 52
+    {7, "specialball_scout",  33, "chaos",         12500, "",                         "",         "",                             false, true},  // 53
+    {4, "stealth_gen",        34, "wall",          10000, "",                         "",         "",                             false, false}, // 54
+    {3, "tank",               34, "wall",          12500, "",                         "",         "",                             false, false}, // 55
 };
 
 // Level 17: Hope, served ice-cold. Levels are absolute wave levels, delays whole milliseconds.
@@ -214,60 +214,60 @@ constexpr Wave_row level_17_waves[] = {
 // Level 18: Home Stretch. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_18_waves[] = {
     {4, "tank",              38, "slight_chaos",  5000, "mission16",           "",         "", false, false}, // 1
-    {2, "tank",              38, "slight_chaos",  6000, "",                    "",         "", false, false}, // 2
-    {3, "tank",              38, "slight_chaos",  6000, "",                    "",         "", false, false}, // 3
-    {6, "specialball_scout", 38, "chaos",         8000, "",                    "",         "", false, true},  // 4
-    {3, "large_bomber",      39, "delta",         8000, "",                    "",         "", false, false}, // 5
-    {6, "scout",             39, "delta",         8000, "",                    "",         "", false, false}, // 6
-    {6, "specialball_scout", 39, "chaos",         8000, "",                    "",         "", false, true},  // 7
-    {3, "tank",              39, "slight_chaos",  6000, "",                    "",         "", true,  false}, // 8
-    {3, "artillery",         39, "line",          8000, "",                    "",         "", false, false}, // 9
-    {7, "specialball_scout", 40, "chaos",         8000, "",                    "",         "", false, false}, // 10
-    {5, "evade_plane",       40, "delta",         8000, "",                    "",         "", false, false}, // 11
-    {4, "large_bomber",      40, "delta",         8000, "",                    "",         "", false, false}, // 12
-    {6, "scout",             40, "delta",         8000, "",                    "",         "", false, false}, // 13
-    {7, "specialball_scout", 40, "chaos",         8000, "",                    "",         "", false, false}, // 14
-    {5, "stealth_plane",     41, "delta",         8000, "",                    "",         "", false, false}, // 15
-    {2, "artillery",         41, "line",          8000, "",                    "",         "", false, false}, // 16
-    {7, "specialball_scout", 41, "chaos",         8000, "",                    "",         "", false, false}, // 17
-    {6, "specialball_scout", 41, "chaos",         8000, "",                    "",         "", false, false}, // 18
-    {5, "scout",             41, "delta",         8000, "",                    "",         "", false, false}, // 19
-    {7, "specialball_scout", 42, "chaos",         8000, "",                    "",         "", false, false}, // 20
-    {5, "evade_plane",       42, "delta",         8000, "",                    "",         "", false, false}, // 21
-    {9, "specialball_scout", 42, "chaos",         8000, "",                    "",         "", false, false}, // 22
+    {2, "tank",              33, "slight_chaos",  6000, "",                    "",         "", false, false}, // 2
+    {3, "tank",              33, "slight_chaos",  6000, "",                    "",         "", false, false}, // 3
+    {6, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, true},  // 4
+    {3, "large_bomber",      33, "delta",         8000, "",                    "",         "", false, false}, // 5
+    {6, "scout",             34, "delta",         8000, "",                    "",         "", false, false}, // 6
+    {6, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, true},  // 7
+    {3, "tank",              34, "slight_chaos",  6000, "",                    "",         "", true,  false}, // 8
+    {3, "artillery",         34, "line",          8000, "",                    "",         "", false, false}, // 9
+    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 10
+    {5, "evade_plane",       34, "delta",         8000, "",                    "",         "", false, false}, // 11
+    {4, "large_bomber",      35, "delta",         8000, "",                    "",         "", false, false}, // 12
+    {6, "scout",             35, "delta",         8000, "",                    "",         "", false, false}, // 13
+    {7, "specialball_scout", 35, "chaos",         8000, "",                    "",         "", false, false}, // 14
+    {5, "stealth_plane",     35, "delta",         8000, "",                    "",         "", false, false}, // 15
+    {2, "artillery",         35, "line",          8000, "",                    "",         "", false, false}, // 16
+    {7, "specialball_scout", 35, "chaos",         8000, "",                    "",         "", false, false}, // 17
+    {6, "specialball_scout", 35, "chaos",         8000, "",                    "",         "", false, false}, // 18
+    {5, "scout",             36, "delta",         8000, "",                    "",         "", false, false}, // 19
+    {7, "specialball_scout", 36, "chaos",         8000, "",                    "",         "", false, false}, // 20
+    {5, "evade_plane",       36, "delta",         8000, "",                    "",         "", false, false}, // 21
+    {9, "specialball_scout", 36, "chaos",         8000, "",                    "",         "", false, false}, // 22
     {6, "mine",              33, "diagonal",     60000, "",                    "kill_all", "", false, true},  // 23
     {6, "mine",              33, "diagonal2",     4000, "",                    "",         "", false, true},  // 24
     {6, "mine",              33, "diagonal",      4000, "",                    "",         "", false, true},  // 25
     {6, "mine",              34, "diagonal2",     4000, "",                    "",         "", false, true},  // 26
     {6, "mine",              34, "diagonal",      4000, "",                    "",         "", false, true},  // 27
-    {6, "mine",              35, "diagonal2",     4000, "",                    "",         "", false, true},  // 28
+    {6, "mine",              34, "diagonal2",     4000, "",                    "",         "", false, true},  // 28
     {6, "mine",              35, "wall",          6000, "",                    "",         "", false, true},  // 29
-    {6, "mine",              36, "delta",         6000, "",                    "",         "", false, true},  // 30
-    {6, "mine",              36, "delta",         6000, "",                    "",         "", false, true},  // 31
-    {6, "mine",              37, "delta",         6000, "",                    "",         "", false, true},  // 32
-    {7, "mine",              37, "claw",          6000, "",                    "",         "", false, true},  // 33
+    {6, "mine",              35, "delta",         6000, "",                    "",         "", false, true},  // 30
+    {6, "mine",              35, "delta",         6000, "",                    "",         "", false, true},  // 31
+    {6, "mine",              36, "delta",         6000, "",                    "",         "", false, true},  // 32
+    {7, "mine",              36, "claw",          6000, "",                    "",         "", false, true},  // 33
     {7, "evade_plane",       38, "s",            25000, "mission16_closingin", "",         "", false, true},  // 34
-    {7, "stealth_plane",     38, "s",             8000, "",                    "",         "", false, true},  // 35
-    {7, "evade_plane",       39, "s",             8000, "",                    "",         "", false, true},  // 36
-    {5, "large_scout",       40, "delta",         8000, "",                    "",         "", false, true},  // 37
-    {1, "shield",            40, "slight_chaos",  8000, "",                    "",         "", false, true},  // 38
-    {2, "large_tank",        41, "wall",          8000, "",                    "",         "", false, true},  // 39
+    {7, "stealth_plane",     33, "s",             8000, "",                    "",         "", false, true},  // 35
+    {7, "evade_plane",       33, "s",             8000, "",                    "",         "", false, true},  // 36
+    {5, "large_scout",       33, "delta",         8000, "",                    "",         "", false, true},  // 37
+    {1, "shield",            33, "slight_chaos",  8000, "",                    "",         "", false, true},  // 38
+    {2, "large_tank",        33, "wall",          8000, "",                    "",         "", false, true},  // 39
     {3, "stealth_gen",       38, "wall",         25000, "",                    "kill_all", "", false, false}, // 40
-    {5, "large_scout",       43, "delta",         8000, "",                    "",         "", false, false}, // 41
-    {5, "stealth_plane",     43, "delta",         8000, "",                    "",         "", false, false}, // 42
-    {3, "large_artillery",   44, "wall",          8000, "",                    "",         "", false, false}, // 43
-    {1, "shield",            45, "wall",          8000, "",                    "",         "", false, false}, // 44
-    {5, "large_scout",       46, "delta",         8000, "",                    "",         "", false, false}, // 45
-    {7, "mine",              46, "claw",          8400, "",                    "",         "", false, false}, // 46
-    {4, "stealth_gen",       47, "wall",          8500, "",                    "",         "", false, false}, // 47
-    {5, "evade_plane",       48, "delta",         8500, "",                    "",         "", false, false}, // 48
-    {6, "mine",              49, "slight_chaos",  8500, "",                    "",         "", false, false}, // 49
+    {5, "large_scout",       34, "delta",         8000, "",                    "",         "", false, false}, // 41
+    {5, "stealth_plane",     34, "delta",         8000, "",                    "",         "", false, false}, // 42
+    {3, "large_artillery",   34, "wall",          8000, "",                    "",         "", false, false}, // 43
+    {1, "shield",            34, "wall",          8000, "",                    "",         "", false, false}, // 44
+    {5, "large_scout",       34, "delta",         8000, "",                    "",         "", false, false}, // 45
+    {7, "mine",              34, "claw",          8400, "",                    "",         "", false, false}, // 46
+    {4, "stealth_gen",       34, "wall",          8500, "",                    "",         "", false, false}, // 47
+    {5, "evade_plane",       34, "delta",         8500, "",                    "",         "", false, false}, // 48
+    {6, "mine",              53, "slight_chaos",  8500, "",                    "",         "", false, false}, // 49
     {3, "shield",            33, "delta",        15000, "mission16_online",    "kill_all", "", false, false}, // 50
-    {4, "stealth_plane",     50, "delta",         8500, "",                    "",         "", false, false}, // 51
-    {3, "large_tank",        51, "wall",          8500, "",                    "",         "", false, false}, // 52
-    {5, "large_scout",       52, "delta",         8500, "",                    "",         "", false, false}, // 53
-    {2, "shield",            52, "wall",          8500, "",                    "",         "", false, false}, // 54
-    {3, "large_artillery",   53, "wall",          8500, "",                    "",         "", false, false}, // 55
+    {4, "stealth_plane",     35, "delta",         8500, "",                    "",         "", false, false}, // 51
+    {3, "large_tank",        35, "wall",          8500, "",                    "",         "", false, false}, // 52
+    {5, "large_scout",       35, "delta",         8500, "",                    "",         "", false, false}, // 53
+    {2, "shield",            35, "wall",          8500, "",                    "",         "", false, false}, // 54
+    {3, "large_artillery",   35, "wall",          8500, "",                    "",         "", false, false}, // 55
 };
 
 // Level 19: The monster returneth. Levels are absolute wave levels, delays whole milliseconds.
@@ -275,42 +275,42 @@ constexpr Wave_row level_19_waves[] = {
     {4, "angrymob",          32, "chaos",         5000, "mission17_40",    "",         "",                         false, false}, // 1
     {2, "angrymob",          32, "chaos",        10000, "",                "",         "",                         false, false}, // 2
     {3, "angrymob",          32, "chaos",        35000, "mission17_60",    "",         "",                         false, false}, // 3
-    {6, "bomber",            36, "claw",         20000, "",                "",         "",                         false, true},  // 4
+    {6, "bomber",            33, "claw",         20000, "",                "",         "",                         false, true},  // 4
     {3, "angrymob",          32, "chaos",        15000, "",                "",         "",                         false, false}, // 5
     {2, "angrymob",          32, "chaos",        30000, "mission17_80",    "",         "",                         false, false}, // 6
-    {6, "bomber",            41, "claw",         20500, "",                "",         "",                         false, true},  // 7
+    {6, "bomber",            35, "claw",         20500, "",                "",         "",                         false, true},  // 7
     {3, "mine",              50, "claw",          1000, "",                "kill_all", "",                         false, false}, // 8
     {3, "mine",              50, "claw",          8000, "",                "",         "play_final_enemy_sound",   false, false}, // 9
-    {5, "mine",              46, "claw",          8000, "",                "",         "",                         false, false}, // 10
-    {5, "mine",              48, "claw",          6000, "",                "",         "",                         false, false}, // 11
+    {5, "mine",              37, "claw",          8000, "",                "",         "",                         false, false}, // 10
+    {5, "mine",              38, "claw",          6000, "",                "",         "",                         false, false}, // 11
     {1, "final_enemy",       85, "line",         50000, "",                "",         "",                         false, true},  // 12
     {1, "evade_plane",       70, "chaos",         4000, "mission17_100",   "",         "final_enemy_set_end_mode", false, false}, // 13
-    {6, "bomber",            50, "claw",         20500, "",                "",         "",                         false, true},  // 14
-    {8, "specialball_scout", 52, "chaos",        14000, "",                "",         "",                         false, false}, // 15
-    {6, "super_plane",       53, "claw",         18000, "",                "",         "",                         false, false}, // 16
-    {8, "specialball_scout", 54, "chaos",        14000, "",                "",         "",                         false, false}, // 17
-    {5, "shield",            54, "wall",         18000, "",                "",         "",                         false, false}, // 18
-    {8, "specialball_scout", 55, "chaos",        14000, "",                "",         "",                         false, false}, // 19
-    {3, "stealth_gen",       56, "wall",         18000, "",                "",         "",                         false, false}, // 20
-    {8, "specialball_scout", 57, "chaos",        14000, "",                "",         "",                         false, false}, // 21
-    {5, "tank",              57, "wall",         18000, "",                "",         "",                         false, false}, // 22
-    {8, "specialball_scout", 58, "chaos",        14000, "",                "",         "",                         false, false}, // 23
-    {5, "large_scout",       59, "delta",        18000, "",                "",         "",                         false, false}, // 24
-    {8, "specialball_scout", 60, "chaos",        14000, "",                "",         "",                         false, false}, // 25
-    {3, "stealth_gen",       60, "wall",         18000, "",                "",         "",                         false, false}, // 26
-    {8, "specialball_scout", 61, "chaos",        14000, "",                "",         "",                         false, false}, // 27
-    {2, "large_artillery",   62, "wall",         18000, "",                "",         "",                         false, false}, // 28
-    {8, "specialball_scout", 63, "chaos",        14000, "",                "",         "",                         false, false}, // 29
-    {5, "shield",            63, "wall",         18000, "",                "",         "",                         false, false}, // 30
-    {8, "specialball_scout", 64, "chaos",        14000, "",                "",         "",                         false, false}, // 31
-    {2, "large_bomber",      65, "delta",        18000, "",                "",         "",                         false, false}, // 32
-    {8, "specialball_scout", 66, "chaos",        14000, "",                "",         "",                         false, false}, // 33
-    {4, "stealth_gen",       66, "slight_chaos", 18000, "",                "",         "",                         false, false}, // 34
-    {9, "specialball_scout", 67, "chaos",        14000, "",                "",         "",                         false, false}, // 35
-    {5, "bomber",            68, "claw",         18000, "",                "",         "",                         false, false}, // 36
-    {9, "specialball_scout", 69, "chaos",        14000, "",                "",         "",                         false, false}, // 37
-    {2, "large_tank",        69, "wall",         18000, "",                "",         "",                         false, false}, // 38
-    {9, "specialball_scout", 70, "chaos",        14000, "",                "",         "",                         false, false}, // 39
+    {6, "bomber",            36, "claw",         20500, "",                "",         "",                         false, true},  // 14
+    {8, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 15
+    {6, "super_plane",       36, "claw",         18000, "",                "",         "",                         false, false}, // 16
+    {8, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 17
+    {5, "shield",            37, "wall",         18000, "",                "",         "",                         false, false}, // 18
+    {8, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 19
+    {3, "stealth_gen",       38, "wall",         18000, "",                "",         "",                         false, false}, // 20
+    {8, "specialball_scout", 38, "chaos",        14000, "",                "",         "",                         false, false}, // 21
+    {5, "tank",              38, "wall",         18000, "",                "",         "",                         false, false}, // 22
+    {8, "specialball_scout", 39, "chaos",        14000, "",                "",         "",                         false, false}, // 23
+    {5, "large_scout",       39, "delta",        18000, "",                "",         "",                         false, false}, // 24
+    {8, "specialball_scout", 39, "chaos",        14000, "",                "",         "",                         false, false}, // 25
+    {3, "stealth_gen",       40, "wall",         18000, "",                "",         "",                         false, false}, // 26
+    {8, "specialball_scout", 40, "chaos",        14000, "",                "",         "",                         false, false}, // 27
+    {2, "large_artillery",   40, "wall",         18000, "",                "",         "",                         false, false}, // 28
+    {8, "specialball_scout", 41, "chaos",        14000, "",                "",         "",                         false, false}, // 29
+    {5, "shield",            41, "wall",         18000, "",                "",         "",                         false, false}, // 30
+    {8, "specialball_scout", 41, "chaos",        14000, "",                "",         "",                         false, false}, // 31
+    {2, "large_bomber",      42, "delta",        18000, "",                "",         "",                         false, false}, // 32
+    {8, "specialball_scout", 42, "chaos",        14000, "",                "",         "",                         false, false}, // 33
+    {4, "stealth_gen",       42, "slight_chaos", 18000, "",                "",         "",                         false, false}, // 34
+    {9, "specialball_scout", 43, "chaos",        14000, "",                "",         "",                         false, false}, // 35
+    {5, "bomber",            43, "claw",         18000, "",                "",         "",                         false, false}, // 36
+    {9, "specialball_scout", 43, "chaos",        14000, "",                "",         "",                         false, false}, // 37
+    {2, "large_tank",        44, "wall",         18000, "",                "",         "",                         false, false}, // 38
+    {9, "specialball_scout", 44, "chaos",        14000, "",                "",         "",                         false, false}, // 39
     {0, "evade_plane",       70, "chaos",         4000, "mission17_final", "kill_all", "",                         false, false}, // 40
 };
 
@@ -329,77 +329,77 @@ constexpr Wave_row level_20_waves[] = {
     {4, "scout",             70, "delta",         6500, "",              "",         "",                     true,  true},  // 11
     {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 12
     {4, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 13
-    {4, "evade_plane",       43, "delta",         8500, "",              "",         "",                     false, true},  // 14
-    {3, "large_scout",       43, "delta",         8500, "",              "",         "",                     false, true},  // 15
-    {4, "mine",              44, "chaos",         8500, "",              "",         "",                     false, true},  // 16
-    {4, "bomber",            44, "slight_chaos",  8500, "",              "",         "",                     false, false}, // 17
-    {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 18
-    {4, "stealth_plane",     45, "delta",         8500, "",              "",         "",                     false, true},  // 19
-    {4, "mine",              45, "claw",          8500, "",              "",         "",                     false, true},  // 20
+    {4, "evade_plane",       42, "delta",         8500, "",              "",         "",                     false, true},  // 14
+    {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     false, true},  // 15
+    {4, "mine",              43, "chaos",         8500, "",              "",         "",                     false, true},  // 16
+    {4, "bomber",            43, "slight_chaos",  8500, "",              "",         "",                     false, false}, // 17
+    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 18
+    {4, "stealth_plane",     43, "delta",         8500, "",              "",         "",                     false, true},  // 19
+    {4, "mine",              43, "claw",          8500, "",              "",         "",                     false, true},  // 20
     {3, "mine",              46, "delta",        12000, "",              "kill_all", "",                     false, true},  // 21
-    {4, "evade_plane",       46, "delta",         6500, "",              "",         "",                     true,  true},  // 22
-    {4, "evade_plane",       46, "delta",         6500, "",              "",         "",                     true,  true},  // 23
-    {4, "mine",              47, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
-    {4, "mine",              47, "delta",         6500, "",              "",         "",                     true,  true},  // 25
-    {3, "specialball_scout", 48, "chaos",         8500, "",              "",         "",                     false, true},  // 26
-    {3, "specialball_scout", 48, "chaos",         8500, "",              "",         "",                     false, true},  // 27
-    {3, "super_plane",       48, "claw",          9000, "",              "",         "",                     true,  true},  // 28
-    {4, "mine",              49, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 29
-    {3, "large_scout",       49, "claw",          9000, "",              "",         "",                     false, true},  // 30
-    {4, "stealth_plane",     50, "delta",         9000, "",              "",         "",                     false, true},  // 31
-    {4, "mine",              50, "chaos",         9000, "",              "",         "",                     false, true},  // 32
-    {5, "bomber",            50, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 33
-    {3, "specialball_scout", 51, "chaos",         9000, "",              "",         "",                     false, true},  // 34
-    {3, "large_bomber",      51, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       52, "claw",          9000, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              52, "claw",          9000, "",              "",         "",                     false, true},  // 37
+    {4, "evade_plane",       44, "delta",         6500, "",              "",         "",                     true,  true},  // 22
+    {4, "evade_plane",       44, "delta",         6500, "",              "",         "",                     true,  true},  // 23
+    {4, "mine",              44, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
+    {4, "mine",              44, "delta",         6500, "",              "",         "",                     true,  true},  // 25
+    {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 26
+    {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 27
+    {3, "super_plane",       45, "claw",          9000, "",              "",         "",                     true,  true},  // 28
+    {4, "mine",              45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 29
+    {3, "large_scout",       45, "claw",          9000, "",              "",         "",                     false, true},  // 30
+    {4, "stealth_plane",     45, "delta",         9000, "",              "",         "",                     false, true},  // 31
+    {4, "mine",              45, "chaos",         9000, "",              "",         "",                     false, true},  // 32
+    {5, "bomber",            45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 33
+    {3, "specialball_scout", 46, "chaos",         9000, "",              "",         "",                     false, true},  // 34
+    {3, "large_bomber",      46, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       46, "claw",          9000, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              46, "claw",          9000, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
-    {4, "scout",             51, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 39
-    {4, "evade_plane",       51, "delta",         9000, "",              "",         "",                     false, true},  // 40
-    {3, "large_scout",       51, "delta",         9000, "",              "",         "",                     true,  true},  // 41
+    {4, "scout",             45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 39
+    {4, "evade_plane",       45, "delta",         9000, "",              "",         "",                     false, true},  // 40
+    {3, "large_scout",       45, "delta",         9000, "",              "",         "",                     true,  true},  // 41
     {3, "evade_plane",       48, "delta",        52000, "",              "kill_all", "",                     false, true},  // 42
-    {5, "evade_plane",       50, "delta",         6500, "",              "",         "",                     true,  true},  // 43
-    {4, "mine",              51, "delta",         6500, "",              "",         "",                     true,  true},  // 44
-    {4, "mine",              51, "claw",          6500, "",              "",         "",                     true,  true},  // 45
-    {3, "specialball_scout", 52, "chaos",         9000, "",              "",         "",                     false, true},  // 46
-    {4, "specialball_scout", 52, "chaos",         9000, "",              "",         "",                     true,  true},  // 47
-    {4, "super_plane",       53, "claw",          9000, "",              "",         "",                     true,  true},  // 48
-    {4, "mine",              53, "chaos",         9000, "",              "",         "",                     true,  true},  // 49
-    {4, "stealth_plane",     54, "delta",         9000, "",              "",         "",                     true,  true},  // 50
-    {4, "large_scout",       54, "claw",          9000, "",              "",         "",                     false, true},  // 51
+    {5, "evade_plane",       44, "delta",         6500, "",              "",         "",                     true,  true},  // 43
+    {4, "mine",              44, "delta",         6500, "",              "",         "",                     true,  true},  // 44
+    {4, "mine",              44, "claw",          6500, "",              "",         "",                     true,  true},  // 45
+    {3, "specialball_scout", 44, "chaos",         9000, "",              "",         "",                     false, true},  // 46
+    {4, "specialball_scout", 45, "chaos",         9000, "",              "",         "",                     true,  true},  // 47
+    {4, "super_plane",       45, "claw",          9000, "",              "",         "",                     true,  true},  // 48
+    {4, "mine",              45, "chaos",         9000, "",              "",         "",                     true,  true},  // 49
+    {4, "stealth_plane",     45, "delta",         9000, "",              "",         "",                     true,  true},  // 50
+    {4, "large_scout",       45, "claw",          9000, "",              "",         "",                     false, true},  // 51
     {7, "mine",              46, "slight_chaos", 40000, "",              "kill_all", "",                     false, true},  // 52
-    {4, "mine",              55, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 53
-    {5, "evade_plane",       56, "delta",         9000, "",              "",         "",                     false, true},  // 54
-    {5, "mine",              56, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 55
+    {4, "mine",              45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 53
+    {5, "evade_plane",       46, "delta",         9000, "",              "",         "",                     false, true},  // 54
+    {5, "mine",              46, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 55
     {3, "mine",              46, "chaos",         2000, "",              "kill_all", "",                     false, true},  // 56
-    {4, "specialball_scout", 57, "chaos",         9000, "",              "",         "",                     false, true},  // 57
-    {5, "mine",              58, "delta",         6500, "",              "",         "",                     true,  true},  // 58
-    {4, "super_plane",       58, "claw",          6500, "",              "",         "",                     true,  true},  // 59
-    {4, "scout",             59, "delta",         6500, "",              "",         "",                     true,  true},  // 60
-    {4, "large_scout",       59, "delta",         6500, "",              "",         "",                     true,  true},  // 61
-    {5, "mine",              60, "chaos",         6500, "",              "",         "",                     true,  true},  // 62
-    {5, "evade_plane",       60, "delta",         6500, "",              "",         "",                     true,  true},  // 63
-    {3, "large_bomber",      61, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 64
+    {4, "specialball_scout", 46, "chaos",         9000, "",              "",         "",                     false, true},  // 57
+    {5, "mine",              46, "delta",         6500, "",              "",         "",                     true,  true},  // 58
+    {4, "super_plane",       46, "claw",          6500, "",              "",         "",                     true,  true},  // 59
+    {4, "scout",             46, "delta",         6500, "",              "",         "",                     true,  true},  // 60
+    {4, "large_scout",       47, "delta",         6500, "",              "",         "",                     true,  true},  // 61
+    {5, "mine",              47, "chaos",         6500, "",              "",         "",                     true,  true},  // 62
+    {5, "evade_plane",       47, "delta",         6500, "",              "",         "",                     true,  true},  // 63
+    {3, "large_bomber",      47, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 64
     {5, "mine",              46, "chaos",            0, "mission18_end", "",         "",                     true,  true},  // 65
-    {5, "mine",              62, "claw",          6500, "",              "",         "",                     true,  true},  // 66
+    {5, "mine",              47, "claw",          6500, "",              "",         "",                     true,  true},  // 66
     {3, "scout",             48, "chaos",         1000, "",              "kill_all", "",                     false, true},  // 67
-    {4, "specialball_scout", 63, "chaos",         9000, "",              "",         "",                     true,  true},  // 68
-    {5, "mine",              63, "delta",         6500, "",              "",         "",                     true,  true},  // 69
-    {4, "large_scout",       64, "claw",          9000, "",              "",         "",                     true,  true},  // 70
-    {4, "super_plane",       64, "claw",          9000, "",              "",         "",                     true,  true},  // 71
-    {4, "scout",             65, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 72
-    {5, "mine",              65, "chaos",         6500, "",              "",         "",                     true,  true},  // 73
-    {5, "evade_plane",       66, "delta",         6500, "",              "",         "",                     true,  true},  // 74
-    {4, "large_bomber",      66, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 75
-    {4, "stealth_plane",     67, "delta",         9000, "",              "",         "",                     true,  true},  // 76
-    {5, "mine",              67, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 77
-    {4, "specialball_scout", 68, "chaos",         9000, "",              "",         "",                     true,  true},  // 78
-    {5, "bomber",            68, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 79
-    {5, "mine",              69, "chaos",         6500, "",              "",         "",                     true,  true},  // 80
-    {5, "mine",              69, "chaos",         6500, "",              "",         "",                     true,  true},  // 81
-    {4, "scout",             70, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 82
-    {4, "large_bomber",      70, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 83
-    {4, "specialball_scout", 71, "slight_chaos",  9000, "",              "",         "",                     true,  true},  // 84
+    {4, "specialball_scout", 48, "chaos",         9000, "",              "",         "",                     true,  true},  // 68
+    {5, "mine",              48, "delta",         6500, "",              "",         "",                     true,  true},  // 69
+    {4, "large_scout",       48, "claw",          9000, "",              "",         "",                     true,  true},  // 70
+    {4, "super_plane",       48, "claw",          9000, "",              "",         "",                     true,  true},  // 71
+    {4, "scout",             48, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 72
+    {5, "mine",              48, "chaos",         6500, "",              "",         "",                     true,  true},  // 73
+    {5, "evade_plane",       49, "delta",         6500, "",              "",         "",                     true,  true},  // 74
+    {4, "large_bomber",      49, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 75
+    {4, "stealth_plane",     49, "delta",         9000, "",              "",         "",                     true,  true},  // 76
+    {5, "mine",              49, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 77
+    {4, "specialball_scout", 49, "chaos",         9000, "",              "",         "",                     true,  true},  // 78
+    {5, "bomber",            49, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 79
+    {5, "mine",              49, "chaos",         6500, "",              "",         "",                     true,  true},  // 80
+    {5, "mine",              71, "chaos",         6500, "",              "",         "",                     true,  true},  // 81
+    {4, "scout",             50, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 82
+    {4, "large_bomber",      50, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 83
+    {4, "specialball_scout", 50, "slight_chaos",  9000, "",              "",         "",                     true,  true},  // 84
     {5, "mine",              46, "chaos",         6000, "",              "",         "set_particle_back",    true,  true},  // 85
 };
 

@@ -250,7 +250,7 @@ PLANS[7] = dict(delay=10, ramp=[(3, 8), (4, 5), (6, 10), (46, 23)], waves=_lines
 """))
 
 # Everything centred: large tanks, tank and artillery walls, a line of thirteen evading planes.
-PLANS[8] = dict(delay=13, ramp=[(3, 20), (4, 12), (5, 16), (31, 36)], waves=_lines("""
+PLANS[8] = dict(delay=13, ramp=[(3, 20), (4, 12), (5, 14), (31, 30)], waves=_lines("""
     2       large_tank      wall/line               3!  23  10
     3       scout           delta/wall              7!  *   12
     4       tank            wall                    3   *   12
@@ -351,12 +351,12 @@ PLANS[10] = dict(delay=11, ramp=[(2, 22), (26, 27)], waves=_lines("""
 """))
 
 # Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs.
-PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 34), (27, 46), (29, 52)], waves=_lines("""
+PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 31), (29, 32)], waves=_lines("""
     2       bomber          wall/delta              3   *   8
     3       bomber          delta/claw              4   *   8
     4       bomber          claw/wall               4   *   8
     5       bomber          wall/delta              5   *   8
-    6       mine            wall/line               1!  47  8
+    6       mine            wall/line               1!  52  8
     7       large_bomber    wall/line               1!  *   10
     8       bomber          delta/claw              5   *   8
     9       artillery       wall                    3!  *   8
@@ -375,9 +375,9 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 34), (27, 46), (29, 52)], waves=_l
     24      bomber          wall/delta              2!  *   =5
     25      evade_plane     delta/claw              3   *   =5
     26      bomber          claw/wall               2!  *   =5
-    27      bomber          wall/delta/claw         9   *   10
+    27      bomber          wall/delta/claw         6   *   10
     28      large_bomber    wall/delta              2!  *   12
-    29      large_bomber    delta/wall              2!  52  12
+    29      large_bomber    delta/wall              2!  *   12
 """))
 
 # Stealth generators ahead of tank groups, scout trios in chaos, the last assault and the nuke.
@@ -536,7 +536,7 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
 
 # A mixed opening under the final enemy's music, the final enemy, mixed waves, shields and
 # bombers, special-ball scouts to finish.
-PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 45), (24, 29), (37, 49), (40, 42), (55, 52)], waves=_lines("""
+PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 28), (37, 34), (40, 28), (55, 34)], waves=_lines("""
     2       evade_plane     wall/delta              3   *   8
     3       scout           delta/wall              4   *   8
     4       bomber          wall/delta              3   *   10
@@ -669,7 +669,7 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 36), (20, 37), (55, 38), (76, 42
 
 # Tanks in slight chaos, special-ball scouts in chaos among large bombers, the mine barrage,
 # s curves of planes, stealth generators, shields and large units at the end.
-PLANS[18] = dict(delay=8, ramp=[(2, 38), (22, 42), (24, 33), (33, 37), (35, 38), (55, 53)], waves=_lines("""
+PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 36), (24, 33), (33, 36), (35, 33), (55, 35)], waves=_lines("""
     2       tank            slight_chaos            2   *   6
     3       tank            slight_chaos            2   *   6
     4       specialball_scout chaos                 7   *   8
@@ -714,7 +714,7 @@ PLANS[18] = dict(delay=8, ramp=[(2, 38), (22, 42), (24, 33), (33, 37), (35, 38),
     46      mine            claw/delta              8   *   8
     47      stealth_gen     wall                    2   *   8
     48      evade_plane     wall/delta              5   *   8
-    49      mine            slight_chaos/claw       7   *   8
+    49      mine            slight_chaos/claw       7   53  8
     51      stealth_plane   delta/wall              4   *   8
     52      large_tank      wall                    3   *   8
     53      large_scout     wall/delta              5   *   8
@@ -724,7 +724,7 @@ PLANS[18] = dict(delay=8, ramp=[(2, 38), (22, 42), (24, 33), (33, 37), (35, 38),
 
 # Mobs with the story, bomber claws, the final enemy's return, then special-ball scouts
 # alternating with heavy waves.
-PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 48), (14, 50), (15, 52), (39, 70)], waves=_lines("""
+PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 36), (15, 36), (39, 44)], waves=_lines("""
     2       angrymob        chaos                   2   32  10
     4       bomber          claw                    6!  *   20
     5       angrymob        chaos                   3   32  15
@@ -760,7 +760,7 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 48), (14, 50), (15, 52), (39, 70)
 """))
 
 # Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers.
-PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 52), (43, 50), (84, 71)], waves=_lines("""
+PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 46), (43, 44), (84, 50)], waves=_lines("""
     3       mine            delta                   4   46  4
     4       scout           delta                   3-4 56  6
     5       scout           delta                   3-4 58  6
@@ -832,10 +832,10 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 52), (43, 50), (84, 71)]
     78      specialball_scout chaos/slight_chaos    5   *   8
     79      bomber          slight_chaos/chaos      5   *   8
     80      mine            chaos/slight_chaos      6   *   6
-    81      mine            chaos/claw              6   *   6
+    81      mine            chaos/claw              6   71  6
     82      scout           delta/slight_chaos      4   *   6
     83      large_bomber    slight_chaos/delta      2   *   10
-    84      specialball_scout chaos/slight_chaos    5   71  8
+    84      specialball_scout chaos/slight_chaos    5   *   8
 """))
 
 
