@@ -132,79 +132,79 @@ constexpr Wave_row level_10_waves[] = {
 // Level 11: Bunker Busters. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_11_waves[] = {
     {2, "bomber",       27, "wall",      0, "mission9", "",         "", false, true},  // 1
-    {2, "bomber",       27, "wall",   7000, "",         "",         "", false, true},  // 2
-    {3, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 3
+    {3, "bomber",       27, "wall",   6500, "",         "",         "", false, true},  // 2
+    {4, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 3
     {4, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 4
     {5, "bomber",       27, "wall",   7000, "",         "",         "", true,  true},  // 5
     {1, "mine",         52, "wall",   7000, "",         "",         "", false, true},  // 6
-    {1, "large_bomber", 28, "wall",   9000, "",         "",         "", true,  true},  // 7
+    {1, "large_bomber", 28, "wall",   8500, "",         "",         "", true,  true},  // 7
     {5, "bomber",       28, "delta",  7000, "",         "",         "", true,  true},  // 8
     {3, "artillery",    28, "wall",   7000, "",         "",         "", false, true},  // 9
-    {5, "bomber",       28, "s2",     9000, "",         "",         "", true,  true},  // 10
-    {2, "large_bomber", 28, "wall",   9000, "",         "",         "", false, true},  // 11
+    {5, "bomber",       28, "s2",     8500, "",         "",         "", true,  true},  // 10
+    {2, "large_bomber", 28, "wall",   8500, "",         "",         "", false, true},  // 11
     {6, "bomber",       28, "claw",   7000, "",         "",         "", false, true},  // 12
     {9, "bomber",       32, "s",     25000, "",         "kill_all", "", false, true},  // 13
-    {6, "bomber",       29, "wall",   7500, "",         "",         "", true,  true},  // 14
-    {7, "bomber",       29, "s2",     9000, "",         "",         "", false, true},  // 15
-    {7, "bomber",       29, "delta",  9000, "",         "",         "", true,  true},  // 16
+    {4, "bomber",       29, "wall",  10000, "",         "",         "", true,  true},  // 14
+    {5, "bomber",       29, "s2",    10000, "",         "",         "", false, true},  // 15
+    {5, "bomber",       29, "delta", 10000, "",         "",         "", true,  true},  // 16
     {2, "evade_plane",  27, "wall",  25000, "",         "kill_all", "", false, true},  // 17
-    {2, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 18
-    {4, "evade_plane",  30, "delta",  5000, "",         "",         "", false, true},  // 19
-    {2, "bomber",       30, "wall",   5000, "",         "",         "", true,  true},  // 20
-    {4, "evade_plane",  30, "wall",   5000, "",         "",         "", false, true},  // 21
-    {2, "bomber",       30, "delta",  5000, "",         "",         "", true,  true},  // 22
-    {4, "evade_plane",  30, "claw",   5000, "",         "",         "", false, true},  // 23
-    {2, "bomber",       30, "wall",   5000, "",         "",         "", true,  true},  // 24
-    {3, "evade_plane",  31, "delta",  5000, "",         "",         "", false, true},  // 25
-    {2, "bomber",       31, "claw",   5000, "",         "",         "", true,  true},  // 26
-    {6, "bomber",       31, "wall",   9000, "",         "",         "", false, true},  // 27
-    {2, "large_bomber", 32, "wall",  11000, "",         "",         "", true,  false}, // 28
-    {2, "large_bomber", 32, "delta", 11000, "",         "",         "", true,  false}, // 29
+    {3, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 18
+    {4, "evade_plane",  29, "delta",  5000, "",         "",         "", false, true},  // 19
+    {3, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 20
+    {4, "evade_plane",  29, "wall",   5000, "",         "",         "", false, true},  // 21
+    {3, "bomber",       29, "delta",  5000, "",         "",         "", true,  true},  // 22
+    {4, "evade_plane",  29, "claw",   5000, "",         "",         "", false, true},  // 23
+    {3, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 24
+    {3, "evade_plane",  29, "delta",  5000, "",         "",         "", false, true},  // 25
+    {3, "bomber",       29, "claw",   5000, "",         "",         "", true,  true},  // 26
+    {5, "bomber",       29, "wall",   8500, "",         "",         "", false, true},  // 27
+    {2, "large_bomber", 30, "wall",  10000, "",         "",         "", true,  false}, // 28
+    {2, "large_bomber", 30, "delta", 10000, "",         "",         "", true,  false}, // 29
 };
 
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_12_waves[] = {
     {6, "scout",       28, "delta",            0, "mission10",         "",         "set_level_money_less", false, true},  // 1
-    {7, "scout",       18, "delta",         7500, "",                  "",         "",                     true,  true},  // 2
-    {8, "scout",       18, "wall",          7500, "",                  "",         "",                     false, true},  // 3
-    {3, "artillery",   19, "wall",          7500, "",                  "",         "",                     true,  true},  // 4
+    {7, "scout",       22, "delta",         7500, "",                  "",         "",                     true,  true},  // 2
+    {8, "scout",       22, "wall",          7500, "",                  "",         "",                     false, true},  // 3
+    {3, "artillery",   23, "wall",          7500, "",                  "",         "",                     true,  true},  // 4
     {7, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 5
-    {1, "shield",      19, "wall",          7500, "",                  "",         "",                     true,  true},  // 6
+    {1, "shield",      23, "wall",          7500, "",                  "",         "",                     true,  true},  // 6
     {7, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 7
-    {1, "stealth_gen", 20, "wall",          7500, "",                  "",         "",                     true,  true},  // 8
+    {1, "stealth_gen", 24, "wall",          7500, "",                  "",         "",                     true,  true},  // 8
     {2, "bomber",      18, "wall",             0, "",                  "",         "show_info_stealth",    true,  true},  // 9
-    {8, "scout",       20, "delta",         7500, "",                  "",         "",                     true,  true},  // 10
-    {3, "artillery",   20, "wall",          7500, "",                  "",         "",                     false, true},  // 11
-    {1, "stealth_gen", 21, "wall",          7500, "",                  "",         "",                     true,  true},  // 12
-    {6, "tank",        21, "delta",         5000, "",                  "",         "",                     true,  true},  // 13
-    {7, "bomber",      21, "wall",          7500, "",                  "",         "",                     false, true},  // 14
-    {2, "stealth_gen", 21, "wall",          7500, "",                  "",         "",                     true,  true},  // 15
-    {6, "tank",        22, "wall",          5000, "",                  "",         "",                     true,  true},  // 16
+    {8, "scout",       24, "delta",         7500, "",                  "",         "",                     true,  true},  // 10
+    {3, "artillery",   24, "wall",          7500, "",                  "",         "",                     false, true},  // 11
+    {1, "stealth_gen", 25, "wall",          7500, "",                  "",         "",                     true,  true},  // 12
+    {6, "tank",        25, "delta",         5000, "",                  "",         "",                     true,  true},  // 13
+    {7, "bomber",      25, "wall",          7500, "",                  "",         "",                     false, true},  // 14
+    {2, "stealth_gen", 25, "wall",          7500, "",                  "",         "",                     true,  true},  // 15
+    {6, "tank",        26, "wall",          5000, "",                  "",         "",                     true,  true},  // 16
     {5, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 17
-    {1, "stealth_gen", 22, "wall",          7500, "",                  "",         "",                     true,  true},  // 18
-    {6, "tank",        22, "claw",          5000, "",                  "",         "",                     true,  true},  // 19
-    {1, "shield",      23, "wall",          7500, "",                  "",         "",                     true,  true},  // 20
+    {1, "stealth_gen", 26, "wall",          7500, "",                  "",         "",                     true,  true},  // 18
+    {6, "tank",        26, "claw",          5000, "",                  "",         "",                     true,  true},  // 19
+    {1, "shield",      27, "wall",          7500, "",                  "",         "",                     true,  true},  // 20
     {1, "angrymob",    18, "claw",         25000, "",                  "kill_all", "",                     false, true},  // 21
-    {2, "stealth_gen", 23, "wall",          8000, "",                  "",         "",                     true,  true},  // 22
-    {6, "tank",        23, "delta",         5000, "",                  "",         "",                     false, true},  // 23
-    {1, "stealth_gen", 24, "wall",          8000, "",                  "",         "",                     true,  true},  // 24
-    {6, "tank",        24, "wall",          5000, "",                  "",         "",                     true,  true},  // 25
-    {2, "shield",      24, "slight_chaos",  8000, "",                  "",         "",                     true,  true},  // 26
-    {3, "scout",       24, "chaos",         6500, "",                  "",         "",                     false, false}, // 27
-    {3, "scout",       25, "chaos",         6500, "",                  "",         "",                     false, false}, // 28
-    {3, "scout",       25, "chaos",         6500, "",                  "",         "",                     false, false}, // 29
-    {3, "scout",       25, "chaos",         6500, "",                  "",         "",                     false, false}, // 30
+    {2, "stealth_gen", 27, "wall",          8000, "",                  "",         "",                     true,  true},  // 22
+    {6, "tank",        27, "delta",         5000, "",                  "",         "",                     false, true},  // 23
+    {1, "stealth_gen", 28, "wall",          8000, "",                  "",         "",                     true,  true},  // 24
+    {6, "tank",        28, "wall",          5000, "",                  "",         "",                     true,  true},  // 25
+    {2, "shield",      28, "slight_chaos",  8000, "",                  "",         "",                     true,  true},  // 26
+    {3, "scout",       28, "chaos",         6500, "",                  "",         "",                     false, false}, // 27
+    {3, "scout",       29, "chaos",         6500, "",                  "",         "",                     false, false}, // 28
+    {3, "scout",       29, "chaos",         6500, "",                  "",         "",                     false, false}, // 29
+    {3, "scout",       29, "chaos",         6500, "",                  "",         "",                     false, false}, // 30
     {5, "angrymob",    18, "claw",         40000, "",                  "kill_all", "",                     false, true},  // 31
-    {2, "stealth_gen", 26, "wall",          8000, "",                  "",         "",                     true,  true},  // 32
-    {6, "tank",        26, "claw",          5000, "",                  "",         "",                     true,  true},  // 33
-    {3, "scout",       34, "chaos",         6500, "",                  "",         "",                     false, false}, // 34
-    {3, "scout",       35, "chaos",         6500, "",                  "",         "",                     false, false}, // 35
+    {2, "stealth_gen", 30, "wall",          8000, "",                  "",         "",                     true,  true},  // 32
+    {6, "tank",        30, "claw",          5000, "",                  "",         "",                     true,  true},  // 33
+    {3, "scout",       35, "chaos",         6500, "",                  "",         "",                     false, false}, // 34
+    {3, "scout",       36, "chaos",         6500, "",                  "",         "",                     false, false}, // 35
     {3, "scout",       36, "chaos",         6500, "",                  "",         "",                     false, false}, // 36
     {3, "scout",       37, "chaos",         6500, "",                  "",         "",                     false, false}, // 37
     {5, "tank",        33, "wall",         40000, "",                  "kill_all", "",                     false, true},  // 38
-    {4, "artillery",   28, "wall",          8000, "",                  "",         "",                     false, true},  // 39
-    {2, "shield",      31, "wall",          8000, "",                  "",         "",                     true,  true},  // 40
-    {4, "artillery",   33, "wall",          8000, "",                  "",         "",                     false, true},  // 41
+    {4, "artillery",   32, "wall",          8000, "",                  "",         "",                     false, true},  // 39
+    {2, "shield",      34, "wall",          8000, "",                  "",         "",                     true,  true},  // 40
+    {4, "artillery",   35, "wall",          8000, "",                  "",         "",                     false, true},  // 41
     {4, "artillery",   33, "wall",          1000, "mission10_allhope", "",         "",                     true,  true},  // 42
     {3, "scout",       18, "wall",          4000, "",                  "",         "nuke",                 false, false}, // 43
 };
@@ -213,42 +213,42 @@ constexpr Wave_row level_12_waves[] = {
 constexpr Wave_row level_13_waves[] = {
     {4, "tank",          24, "delta",            0, "mission11",          "",         "set_level_money_less",  false, true},  // 1
     {4, "tank",          19, "wall",          9000, "",                   "",         "",                      true,  true},  // 2
-    {5, "bomber",        19, "wall",          9000, "",                   "",         "",                      false, true},  // 3
-    {4, "tank",          20, "delta",         9000, "",                   "",         "",                      true,  true},  // 4
-    {1, "shield",        20, "wall",          9000, "",                   "",         "",                      true,  true},  // 5
+    {5, "bomber",        24, "wall",          9000, "",                   "",         "",                      false, true},  // 3
+    {4, "tank",          24, "delta",         9000, "",                   "",         "",                      true,  true},  // 4
+    {1, "shield",        25, "wall",          9000, "",                   "",         "",                      true,  true},  // 5
     {7, "tank",          22, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 6
-    {2, "stealth_gen",   20, "wall",          9000, "",                   "",         "",                      true,  true},  // 7
-    {4, "tank",          21, "wall",          9000, "",                   "",         "",                      true,  true},  // 8
-    {4, "artillery",     21, "wall",          9000, "",                   "",         "",                      true,  true},  // 9
+    {2, "stealth_gen",   25, "wall",          9000, "",                   "",         "",                      true,  true},  // 7
+    {4, "tank",          25, "wall",          9000, "",                   "",         "",                      true,  true},  // 8
+    {4, "artillery",     26, "wall",          9000, "",                   "",         "",                      true,  true},  // 9
     {5, "tank",          24, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 10
-    {3, "scout",         22, "delta",         9000, "",                   "",         "",                      true,  true},  // 11
-    {5, "evade_plane",   22, "wall",          9000, "",                   "",         "",                      true,  true},  // 12
-    {2, "stealth_gen",   22, "wall",          9000, "",                   "",         "",                      false, true},  // 13
-    {5, "tank",          23, "delta",         9000, "",                   "",         "",                      true,  true},  // 14
-    {5, "bomber",        23, "delta",         9000, "",                   "",         "",                      true,  true},  // 15
-    {2, "shield",        23, "wall",          9000, "",                   "",         "",                      true,  true},  // 16
-    {4, "artillery",     23, "wall",          9000, "",                   "",         "",                      false, true},  // 17
-    {7, "evade_plane",   24, "claw",         11500, "",                   "",         "",                      true,  true},  // 18
-    {7, "stealth_plane", 24, "claw",         11500, "",                   "",         "",                      true,  true},  // 19
+    {3, "scout",         26, "delta",         9000, "",                   "",         "",                      true,  true},  // 11
+    {5, "evade_plane",   26, "wall",          9000, "",                   "",         "",                      true,  true},  // 12
+    {2, "stealth_gen",   27, "wall",          9000, "",                   "",         "",                      false, true},  // 13
+    {5, "tank",          27, "delta",         9000, "",                   "",         "",                      true,  true},  // 14
+    {5, "bomber",        27, "delta",         9000, "",                   "",         "",                      true,  true},  // 15
+    {2, "shield",        27, "wall",          9000, "",                   "",         "",                      true,  true},  // 16
+    {4, "artillery",     28, "wall",          9000, "",                   "",         "",                      false, true},  // 17
+    {7, "evade_plane",   28, "claw",         11500, "",                   "",         "",                      true,  true},  // 18
+    {7, "stealth_plane", 28, "claw",         11500, "",                   "",         "",                      true,  true},  // 19
     {1, "robot_plane",   27, "line",             0, "mission11_freezing", "",         "",                      false, false}, // 20
     {0, "scout",         24, "line",          5000, "",                   "",         "make_icier_background", false, false}, // 21
     {0, "scout",         24, "line",          5000, "mission11_attack",   "",         "robot_attackable",      false, false}, // 22
     {6, "tank",          22, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 23
-    {5, "tank",          22, "wall",          9000, "",                   "",         "",                      true,  true},  // 24
-    {3, "stealth_gen",   22, "wall",          9000, "",                   "",         "",                      true,  true},  // 25
-    {6, "stealth_plane", 23, "delta",         9000, "",                   "",         "",                      true,  true},  // 26
-    {5, "tank",          23, "delta",         9000, "",                   "",         "",                      false, true},  // 27
-    {5, "artillery",     23, "wall",          9000, "",                   "",         "",                      true,  true},  // 28
-    {7, "evade_plane",   24, "delta",         9000, "",                   "",         "",                      true,  true},  // 29
-    {5, "bomber",        24, "wall",          9000, "",                   "",         "",                      true,  true},  // 30
-    {3, "scout",         25, "delta",         9000, "",                   "",         "",                      false, true},  // 31
+    {5, "tank",          27, "wall",          9000, "",                   "",         "",                      true,  true},  // 24
+    {3, "stealth_gen",   27, "wall",          9000, "",                   "",         "",                      true,  true},  // 25
+    {6, "stealth_plane", 27, "delta",         9000, "",                   "",         "",                      true,  true},  // 26
+    {5, "tank",          28, "delta",         9000, "",                   "",         "",                      false, true},  // 27
+    {5, "artillery",     28, "wall",          9000, "",                   "",         "",                      true,  true},  // 28
+    {7, "evade_plane",   28, "delta",         9000, "",                   "",         "",                      true,  true},  // 29
+    {5, "bomber",        28, "wall",          9000, "",                   "",         "",                      true,  true},  // 30
+    {3, "scout",         29, "delta",         9000, "",                   "",         "",                      false, true},  // 31
     {7, "tank",          24, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 32
-    {3, "scout",         25, "slight_chaos",  9500, "",                   "",         "",                      true,  true},  // 33
-    {2, "shield",        26, "slight_chaos",  9500, "",                   "",         "",                      true,  true},  // 34
-    {3, "shield",        26, "wall",          9500, "",                   "",         "",                      false, true},  // 35
-    {7, "evade_plane",   26, "claw",         11500, "",                   "",         "",                      true,  true},  // 36
-    {7, "stealth_plane", 27, "claw",         11500, "",                   "",         "",                      true,  true},  // 37
-    {6, "super_plane",   27, "claw",         11500, "",                   "",         "",                      true,  true},  // 38
+    {3, "scout",         29, "slight_chaos",  9500, "",                   "",         "",                      true,  true},  // 33
+    {2, "shield",        29, "slight_chaos",  9500, "",                   "",         "",                      true,  true},  // 34
+    {3, "shield",        29, "wall",          9500, "",                   "",         "",                      false, true},  // 35
+    {7, "evade_plane",   30, "claw",         11500, "",                   "",         "",                      true,  true},  // 36
+    {7, "stealth_plane", 30, "claw",         11500, "",                   "",         "",                      true,  true},  // 37
+    {6, "super_plane",   30, "claw",         11500, "",                   "",         "",                      true,  true},  // 38
     {7, "super_plane",   24, "claw",          2000, "",                   "kill_all", "",                      true,  true},  // 39
     {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 40
     {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 41
@@ -257,10 +257,10 @@ constexpr Wave_row level_13_waves[] = {
     {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 44
     {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 45
     {4, "angrymob",      24, "wall",         25000, "",                   "kill_all", "",                      false, true},  // 46
-    {6, "tank",          29, "wall",         11500, "",                   "",         "",                      true,  true},  // 47
-    {3, "scout",         30, "chaos",        11500, "",                   "",         "",                      true,  true},  // 48
-    {7, "tank",          30, "delta",        11500, "",                   "",         "",                      true,  true},  // 49
-    {4, "angrymob",      30, "wall",         11500, "",                   "",         "",                      true,  true},  // 50
+    {6, "tank",          32, "wall",         11500, "",                   "",         "",                      true,  true},  // 47
+    {3, "scout",         32, "chaos",        11500, "",                   "",         "",                      true,  true},  // 48
+    {7, "tank",          32, "delta",        11500, "",                   "",         "",                      true,  true},  // 49
+    {4, "angrymob",      32, "wall",         11500, "",                   "",         "",                      true,  true},  // 50
 };
 
 // Level 14: Avalanche. Levels are absolute wave levels, delays whole milliseconds.

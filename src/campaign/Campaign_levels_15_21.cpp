@@ -203,12 +203,12 @@ constexpr Wave_row level_17_waves[] = {
     {5, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 72
     {5, "mine",              41, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 73
     {5, "scout",             42, "delta",         2000, "",          "",         "",                     false, false}, // 74
-    {5, "mine",              42, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 75
+    {5, "mine",              62, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 75
     {5, "scout",             42, "delta",         2000, "",          "",         "",                     false, false}, // 76
-    {5, "specialball_scout", 47, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 77
-    {5, "specialball_scout", 52, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 78
-    {5, "specialball_scout", 57, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 79
-    {5, "specialball_scout", 62, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 80
+    {5, "specialball_scout", 40, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 77
+    {5, "specialball_scout", 42, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 78
+    {5, "specialball_scout", 44, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 79
+    {5, "specialball_scout", 46, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 80
 };
 
 // Level 18: Home Stretch. Levels are absolute wave levels, delays whole milliseconds.
@@ -218,23 +218,23 @@ constexpr Wave_row level_18_waves[] = {
     {3, "tank",              33, "slight_chaos",  6000, "",                    "",         "", false, false}, // 3
     {6, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, true},  // 4
     {3, "large_bomber",      33, "delta",         8000, "",                    "",         "", false, false}, // 5
-    {6, "scout",             34, "delta",         8000, "",                    "",         "", false, false}, // 6
-    {6, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, true},  // 7
-    {3, "tank",              34, "slight_chaos",  6000, "",                    "",         "", true,  false}, // 8
-    {3, "artillery",         34, "line",          8000, "",                    "",         "", false, false}, // 9
-    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 10
-    {5, "evade_plane",       34, "delta",         8000, "",                    "",         "", false, false}, // 11
-    {4, "large_bomber",      35, "delta",         8000, "",                    "",         "", false, false}, // 12
-    {6, "scout",             35, "delta",         8000, "",                    "",         "", false, false}, // 13
-    {7, "specialball_scout", 35, "chaos",         8000, "",                    "",         "", false, false}, // 14
-    {5, "stealth_plane",     35, "delta",         8000, "",                    "",         "", false, false}, // 15
-    {2, "artillery",         35, "line",          8000, "",                    "",         "", false, false}, // 16
-    {7, "specialball_scout", 35, "chaos",         8000, "",                    "",         "", false, false}, // 17
-    {6, "specialball_scout", 35, "chaos",         8000, "",                    "",         "", false, false}, // 18
-    {5, "scout",             36, "delta",         8000, "",                    "",         "", false, false}, // 19
-    {7, "specialball_scout", 36, "chaos",         8000, "",                    "",         "", false, false}, // 20
-    {5, "evade_plane",       36, "delta",         8000, "",                    "",         "", false, false}, // 21
-    {9, "specialball_scout", 36, "chaos",         8000, "",                    "",         "", false, false}, // 22
+    {6, "scout",             33, "delta",         8000, "",                    "",         "", false, false}, // 6
+    {6, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, true},  // 7
+    {3, "tank",              33, "slight_chaos",  6000, "",                    "",         "", true,  false}, // 8
+    {3, "artillery",         33, "line",          8000, "",                    "",         "", false, false}, // 9
+    {7, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, false}, // 10
+    {5, "evade_plane",       33, "delta",         8000, "",                    "",         "", false, false}, // 11
+    {4, "large_bomber",      34, "delta",         8000, "",                    "",         "", false, false}, // 12
+    {6, "scout",             34, "delta",         8000, "",                    "",         "", false, false}, // 13
+    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 14
+    {5, "stealth_plane",     34, "delta",         8000, "",                    "",         "", false, false}, // 15
+    {2, "artillery",         34, "line",          8000, "",                    "",         "", false, false}, // 16
+    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 17
+    {6, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 18
+    {5, "scout",             34, "delta",         8000, "",                    "",         "", false, false}, // 19
+    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 20
+    {5, "evade_plane",       34, "delta",         8000, "",                    "",         "", false, false}, // 21
+    {9, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 22
     {6, "mine",              33, "diagonal",     60000, "",                    "kill_all", "", false, true},  // 23
     {6, "mine",              33, "diagonal2",     4000, "",                    "",         "", false, true},  // 24
     {6, "mine",              33, "diagonal",      4000, "",                    "",         "", false, true},  // 25
@@ -331,75 +331,75 @@ constexpr Wave_row level_20_waves[] = {
     {4, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 13
     {4, "evade_plane",       42, "delta",         8500, "",              "",         "",                     false, true},  // 14
     {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     false, true},  // 15
-    {4, "mine",              43, "chaos",         8500, "",              "",         "",                     false, true},  // 16
+    {4, "mine",              42, "chaos",         8500, "",              "",         "",                     false, true},  // 16
     {4, "bomber",            43, "slight_chaos",  8500, "",              "",         "",                     false, false}, // 17
     {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 18
     {4, "stealth_plane",     43, "delta",         8500, "",              "",         "",                     false, true},  // 19
     {4, "mine",              43, "claw",          8500, "",              "",         "",                     false, true},  // 20
     {3, "mine",              46, "delta",        12000, "",              "kill_all", "",                     false, true},  // 21
-    {4, "evade_plane",       44, "delta",         6500, "",              "",         "",                     true,  true},  // 22
-    {4, "evade_plane",       44, "delta",         6500, "",              "",         "",                     true,  true},  // 23
-    {4, "mine",              44, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
+    {4, "evade_plane",       43, "delta",         6500, "",              "",         "",                     true,  true},  // 22
+    {4, "evade_plane",       43, "delta",         6500, "",              "",         "",                     true,  true},  // 23
+    {4, "mine",              43, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
     {4, "mine",              44, "delta",         6500, "",              "",         "",                     true,  true},  // 25
     {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 26
     {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 27
-    {3, "super_plane",       45, "claw",          9000, "",              "",         "",                     true,  true},  // 28
-    {4, "mine",              45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 29
-    {3, "large_scout",       45, "claw",          9000, "",              "",         "",                     false, true},  // 30
-    {4, "stealth_plane",     45, "delta",         9000, "",              "",         "",                     false, true},  // 31
-    {4, "mine",              45, "chaos",         9000, "",              "",         "",                     false, true},  // 32
-    {5, "bomber",            45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 33
-    {3, "specialball_scout", 46, "chaos",         9000, "",              "",         "",                     false, true},  // 34
-    {3, "large_bomber",      46, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       46, "claw",          9000, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              46, "claw",          9000, "",              "",         "",                     false, true},  // 37
+    {3, "super_plane",       44, "claw",          8500, "",              "",         "",                     true,  true},  // 28
+    {4, "mine",              44, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 29
+    {3, "large_scout",       44, "claw",          8500, "",              "",         "",                     false, true},  // 30
+    {4, "stealth_plane",     44, "delta",         8500, "",              "",         "",                     false, true},  // 31
+    {4, "mine",              44, "chaos",         8500, "",              "",         "",                     false, true},  // 32
+    {5, "bomber",            45, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
+    {3, "specialball_scout", 45, "chaos",         8500, "",              "",         "",                     false, true},  // 34
+    {4, "large_bomber",      45, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       45, "claw",          8500, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              45, "claw",          8500, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
-    {4, "scout",             45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 39
-    {4, "evade_plane",       45, "delta",         9000, "",              "",         "",                     false, true},  // 40
-    {3, "large_scout",       45, "delta",         9000, "",              "",         "",                     true,  true},  // 41
+    {4, "scout",             44, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 39
+    {4, "evade_plane",       44, "delta",         8500, "",              "",         "",                     false, true},  // 40
+    {3, "large_scout",       43, "delta",         8500, "",              "",         "",                     true,  true},  // 41
     {3, "evade_plane",       48, "delta",        52000, "",              "kill_all", "",                     false, true},  // 42
-    {5, "evade_plane",       44, "delta",         6500, "",              "",         "",                     true,  true},  // 43
-    {4, "mine",              44, "delta",         6500, "",              "",         "",                     true,  true},  // 44
-    {4, "mine",              44, "claw",          6500, "",              "",         "",                     true,  true},  // 45
-    {3, "specialball_scout", 44, "chaos",         9000, "",              "",         "",                     false, true},  // 46
-    {4, "specialball_scout", 45, "chaos",         9000, "",              "",         "",                     true,  true},  // 47
-    {4, "super_plane",       45, "claw",          9000, "",              "",         "",                     true,  true},  // 48
-    {4, "mine",              45, "chaos",         9000, "",              "",         "",                     true,  true},  // 49
-    {4, "stealth_plane",     45, "delta",         9000, "",              "",         "",                     true,  true},  // 50
-    {4, "large_scout",       45, "claw",          9000, "",              "",         "",                     false, true},  // 51
+    {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 43
+    {4, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 44
+    {4, "mine",              42, "claw",          6500, "",              "",         "",                     true,  true},  // 45
+    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 46
+    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     true,  true},  // 47
+    {4, "super_plane",       42, "claw",          9000, "",              "",         "",                     true,  true},  // 48
+    {4, "mine",              42, "chaos",         9000, "",              "",         "",                     true,  true},  // 49
+    {4, "stealth_plane",     42, "delta",         9000, "",              "",         "",                     true,  true},  // 50
+    {4, "large_scout",       42, "claw",          9000, "",              "",         "",                     false, true},  // 51
     {7, "mine",              46, "slight_chaos", 40000, "",              "kill_all", "",                     false, true},  // 52
-    {4, "mine",              45, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 53
-    {5, "evade_plane",       46, "delta",         9000, "",              "",         "",                     false, true},  // 54
-    {5, "mine",              46, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 55
+    {4, "mine",              42, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 53
+    {5, "evade_plane",       42, "delta",         9000, "",              "",         "",                     false, true},  // 54
+    {5, "mine",              42, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 55
     {3, "mine",              46, "chaos",         2000, "",              "kill_all", "",                     false, true},  // 56
-    {4, "specialball_scout", 46, "chaos",         9000, "",              "",         "",                     false, true},  // 57
-    {5, "mine",              46, "delta",         6500, "",              "",         "",                     true,  true},  // 58
-    {4, "super_plane",       46, "claw",          6500, "",              "",         "",                     true,  true},  // 59
-    {4, "scout",             46, "delta",         6500, "",              "",         "",                     true,  true},  // 60
-    {4, "large_scout",       47, "delta",         6500, "",              "",         "",                     true,  true},  // 61
-    {5, "mine",              47, "chaos",         6500, "",              "",         "",                     true,  true},  // 62
-    {5, "evade_plane",       47, "delta",         6500, "",              "",         "",                     true,  true},  // 63
-    {3, "large_bomber",      47, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 64
+    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     false, true},  // 57
+    {5, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 58
+    {4, "super_plane",       42, "claw",          6500, "",              "",         "",                     true,  true},  // 59
+    {4, "scout",             42, "delta",         6500, "",              "",         "",                     true,  true},  // 60
+    {4, "large_scout",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 61
+    {5, "mine",              42, "chaos",         6500, "",              "",         "",                     true,  true},  // 62
+    {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 63
+    {4, "large_bomber",      42, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 64
     {5, "mine",              46, "chaos",            0, "mission18_end", "",         "",                     true,  true},  // 65
-    {5, "mine",              47, "claw",          6500, "",              "",         "",                     true,  true},  // 66
+    {5, "mine",              42, "claw",          6500, "",              "",         "",                     true,  true},  // 66
     {3, "scout",             48, "chaos",         1000, "",              "kill_all", "",                     false, true},  // 67
-    {4, "specialball_scout", 48, "chaos",         9000, "",              "",         "",                     true,  true},  // 68
-    {5, "mine",              48, "delta",         6500, "",              "",         "",                     true,  true},  // 69
-    {4, "large_scout",       48, "claw",          9000, "",              "",         "",                     true,  true},  // 70
-    {4, "super_plane",       48, "claw",          9000, "",              "",         "",                     true,  true},  // 71
-    {4, "scout",             48, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 72
-    {5, "mine",              48, "chaos",         6500, "",              "",         "",                     true,  true},  // 73
-    {5, "evade_plane",       49, "delta",         6500, "",              "",         "",                     true,  true},  // 74
-    {4, "large_bomber",      49, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 75
-    {4, "stealth_plane",     49, "delta",         9000, "",              "",         "",                     true,  true},  // 76
-    {5, "mine",              49, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 77
-    {4, "specialball_scout", 49, "chaos",         9000, "",              "",         "",                     true,  true},  // 78
-    {5, "bomber",            49, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 79
-    {5, "mine",              49, "chaos",         6500, "",              "",         "",                     true,  true},  // 80
+    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     true,  true},  // 68
+    {5, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 69
+    {4, "large_scout",       42, "claw",          9000, "",              "",         "",                     true,  true},  // 70
+    {4, "super_plane",       42, "claw",          9000, "",              "",         "",                     true,  true},  // 71
+    {4, "scout",             42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 72
+    {5, "mine",              42, "chaos",         6500, "",              "",         "",                     true,  true},  // 73
+    {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 74
+    {4, "large_bomber",      42, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 75
+    {4, "stealth_plane",     42, "delta",         9000, "",              "",         "",                     true,  true},  // 76
+    {5, "mine",              42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 77
+    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     true,  true},  // 78
+    {5, "bomber",            42, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 79
+    {5, "mine",              42, "chaos",         6500, "",              "",         "",                     true,  true},  // 80
     {5, "mine",              71, "chaos",         6500, "",              "",         "",                     true,  true},  // 81
-    {4, "scout",             50, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 82
-    {4, "large_bomber",      50, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 83
-    {4, "specialball_scout", 50, "slight_chaos",  9000, "",              "",         "",                     true,  true},  // 84
+    {4, "scout",             42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 82
+    {2, "large_bomber",      42, "slight_chaos", 17500, "",              "",         "",                     true,  true},  // 83
+    {4, "specialball_scout", 42, "slight_chaos",  9000, "",              "",         "",                     true,  true},  // 84
     {5, "mine",              46, "chaos",         6000, "",              "",         "set_particle_back",    true,  true},  // 85
 };
 
@@ -408,52 +408,52 @@ constexpr Wave_row level_21_waves[] = {
      {4, "mine",  22, "delta", 1000, "mission19", "", "story_planet",     false, false}, // 1
      {4, "mine",  24, "delta", 2000, "",          "", "set_particle_low", false, false}, // 2
      {5, "mine",  26, "delta", 3000, "",          "", "set_absturz",      false, false}, // 3
-     {4, "mine",  29, "delta", 1000, "",          "", "",                 false, false}, // 4
-     {4, "mine",  32, "delta", 2000, "",          "", "",                 false, false}, // 5
-     {4, "mine",  35, "delta", 3000, "",          "", "",                 false, false}, // 6
-     {4, "mine",  38, "delta", 2000, "",          "", "",                 false, false}, // 7
-     {4, "mine",  40, "delta", 1000, "",          "", "",                 false, false}, // 8
-     {4, "mine",  43, "delta", 2000, "",          "", "",                 false, false}, // 9
-     {4, "mine",  46, "delta", 3000, "",          "", "",                 false, false}, // 10
-     {4, "mine",  49, "delta", 2000, "",          "", "",                 false, false}, // 11
-     {4, "mine",  52, "delta", 1000, "",          "", "",                 false, false}, // 12
-     {4, "mine",  55, "delta", 2000, "",          "", "",                 false, false}, // 13
-     {4, "mine",  58, "delta", 3000, "",          "", "",                 false, false}, // 14
-     {4, "mine",  61, "delta", 2000, "",          "", "",                 false, false}, // 15
-     {4, "mine",  64, "delta", 1000, "",          "", "",                 false, false}, // 16
-     {4, "mine",  67, "delta", 2000, "",          "", "",                 false, false}, // 17
-     {4, "mine",  69, "delta", 3000, "",          "", "",                 false, false}, // 18
-     {4, "mine",  72, "delta", 2000, "",          "", "",                 false, false}, // 19
-     {4, "mine",  75, "delta", 1000, "",          "", "",                 false, false}, // 20
-     {4, "mine",  78, "delta", 2000, "",          "", "",                 false, false}, // 21
-     {4, "mine",  81, "delta", 3000, "",          "", "",                 false, false}, // 22
-     {4, "mine",  84, "delta", 2000, "",          "", "",                 false, false}, // 23
-     {4, "mine",  87, "delta", 1000, "",          "", "",                 false, false}, // 24
-     {4, "mine",  90, "delta", 2000, "",          "", "",                 false, false}, // 25
-     {4, "mine",  93, "delta", 3000, "",          "", "",                 false, false}, // 26
-     {4, "mine",  95, "delta", 2000, "",          "", "",                 false, false}, // 27
-     {4, "mine",  68, "delta", 1000, "",          "", "",                 false, false}, // 28
-     {4, "mine", 101, "delta", 2000, "",          "", "",                 false, false}, // 29
-     {4, "mine", 104, "delta", 3000, "",          "", "",                 false, false}, // 30
-     {4, "mine", 107, "delta", 2000, "",          "", "",                 false, false}, // 31
-     {4, "mine", 110, "delta", 1000, "",          "", "",                 false, false}, // 32
-     {4, "mine", 113, "delta", 2000, "",          "", "",                 false, false}, // 33
-     {4, "mine", 116, "delta", 3000, "",          "", "",                 false, false}, // 34
-     {4, "mine", 119, "delta", 2000, "",          "", "",                 false, false}, // 35
-     {4, "mine", 121, "delta", 1000, "",          "", "",                 false, false}, // 36
-     {4, "mine", 124, "delta", 2000, "",          "", "",                 false, false}, // 37
-     {4, "mine", 127, "delta", 3000, "",          "", "",                 false, false}, // 38
-     {4, "mine", 130, "delta", 2000, "",          "", "",                 false, false}, // 39
-     {4, "mine", 133, "delta", 1000, "",          "", "",                 false, false}, // 40
-     {4, "mine", 136, "delta", 2000, "",          "", "",                 false, false}, // 41
-     {4, "mine", 139, "delta", 3000, "",          "", "",                 false, false}, // 42
-     {4, "mine", 142, "delta", 2000, "",          "", "",                 false, false}, // 43
-     {4, "mine", 145, "delta", 1000, "",          "", "",                 false, false}, // 44
-     {4, "mine", 108, "delta", 2000, "",          "", "",                 false, false}, // 45
-     {4, "mine", 150, "delta", 3000, "",          "", "",                 false, false}, // 46
-     {4, "mine", 153, "delta", 2000, "",          "", "",                 false, false}, // 47
-     {4, "mine", 156, "delta", 1000, "",          "", "",                 false, false}, // 48
-     {4, "mine", 159, "delta", 2000, "",          "", "",                 false, false}, // 49
+     {4, "mine",  28, "delta", 1000, "",          "", "",                 false, false}, // 4
+     {4, "mine",  31, "delta", 2000, "",          "", "",                 false, false}, // 5
+     {4, "mine",  33, "delta", 3000, "",          "", "",                 false, false}, // 6
+     {4, "mine",  35, "delta", 2000, "",          "", "",                 false, false}, // 7
+     {4, "mine",  37, "delta", 1000, "",          "", "",                 false, false}, // 8
+     {4, "mine",  40, "delta", 2000, "",          "", "",                 false, false}, // 9
+     {4, "mine",  42, "delta", 3000, "",          "", "",                 false, false}, // 10
+     {4, "mine",  44, "delta", 2000, "",          "", "",                 false, false}, // 11
+     {4, "mine",  47, "delta", 1000, "",          "", "",                 false, false}, // 12
+     {4, "mine",  49, "delta", 2000, "",          "", "",                 false, false}, // 13
+     {4, "mine",  51, "delta", 3000, "",          "", "",                 false, false}, // 14
+     {4, "mine",  54, "delta", 2000, "",          "", "",                 false, false}, // 15
+     {4, "mine",  56, "delta", 1000, "",          "", "",                 false, false}, // 16
+     {4, "mine",  58, "delta", 2000, "",          "", "",                 false, false}, // 17
+     {4, "mine",  60, "delta", 3000, "",          "", "",                 false, false}, // 18
+     {4, "mine",  63, "delta", 2000, "",          "", "",                 false, false}, // 19
+     {4, "mine",  65, "delta", 1000, "",          "", "",                 false, false}, // 20
+     {4, "mine",  67, "delta", 2000, "",          "", "",                 false, false}, // 21
+     {4, "mine",  70, "delta", 3000, "",          "", "",                 false, false}, // 22
+     {4, "mine",  72, "delta", 2000, "",          "", "",                 false, false}, // 23
+     {4, "mine",  74, "delta", 1000, "",          "", "",                 false, false}, // 24
+     {4, "mine",  77, "delta", 2000, "",          "", "",                 false, false}, // 25
+     {4, "mine",  79, "delta", 3000, "",          "", "",                 false, false}, // 26
+     {4, "mine",  81, "delta", 2000, "",          "", "",                 false, false}, // 27
+     {4, "mine",  53, "delta", 1000, "",          "", "",                 false, false}, // 28
+     {4, "mine",  86, "delta", 2000, "",          "", "",                 false, false}, // 29
+     {4, "mine",  88, "delta", 3000, "",          "", "",                 false, false}, // 30
+     {4, "mine",  92, "delta", 2000, "",          "", "",                 false, false}, // 31
+     {4, "mine",  95, "delta", 1000, "",          "", "",                 false, false}, // 32
+     {4, "mine",  99, "delta", 2000, "",          "", "",                 false, false}, // 33
+     {4, "mine", 103, "delta", 3000, "",          "", "",                 false, false}, // 34
+     {4, "mine", 106, "delta", 2000, "",          "", "",                 false, false}, // 35
+     {4, "mine", 110, "delta", 1000, "",          "", "",                 false, false}, // 36
+     {4, "mine", 114, "delta", 2000, "",          "", "",                 false, false}, // 37
+     {4, "mine", 118, "delta", 3000, "",          "", "",                 false, false}, // 38
+     {4, "mine", 121, "delta", 2000, "",          "", "",                 false, false}, // 39
+     {4, "mine", 125, "delta", 1000, "",          "", "",                 false, false}, // 40
+     {4, "mine", 129, "delta", 2000, "",          "", "",                 false, false}, // 41
+     {4, "mine", 132, "delta", 3000, "",          "", "",                 false, false}, // 42
+     {4, "mine", 136, "delta", 2000, "",          "", "",                 false, false}, // 43
+     {4, "mine", 140, "delta", 1000, "",          "", "",                 false, false}, // 44
+     {4, "mine", 104, "delta", 2000, "",          "", "",                 false, false}, // 45
+     {4, "mine", 147, "delta", 3000, "",          "", "",                 false, false}, // 46
+     {4, "mine", 151, "delta", 2000, "",          "", "",                 false, false}, // 47
+     {4, "mine", 155, "delta", 1000, "",          "", "",                 false, false}, // 48
+     {4, "mine", 158, "delta", 2000, "",          "", "",                 false, false}, // 49
      {4, "mine", 162, "delta", 3000, "",          "", "",                 false, false}, // 50
     {20, "mine", 172, "chaos", 1000, "",          "", "",                 false, false}, // 51
     {20, "mine", 200, "chaos", 1000, "",          "", "",                 false, false}, // 52

@@ -351,7 +351,7 @@ PLANS[10] = dict(delay=11, ramp=[(2, 22), (26, 27)], waves=_lines("""
 """))
 
 # Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs.
-PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 31), (29, 32)], waves=_lines("""
+PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 29), (29, 30)], waves=_lines("""
     2       bomber          wall/delta              3   *   8
     3       bomber          delta/claw              4   *   8
     4       bomber          claw/wall               4   *   8
@@ -363,25 +363,25 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 31), (29, 32)], waves=_l
     10      bomber          s2                      5!  *   10
     11      large_bomber    wall/delta              2!  *   10
     12      bomber          claw/delta              6   *   8
-    14      bomber          wall/claw               6   *   8
-    15      bomber          s2                      7!  *   10
-    16      bomber          delta/claw              7   *   10
-    18      bomber          wall/delta              2!  *   =5
+    14      bomber          wall/claw               4-5 *   12
+    15      bomber          s2                      5!  *   12
+    16      bomber          delta/claw              4-5 *   12
+    18      bomber          wall/delta              3!  *   =5
     19      evade_plane     delta/wall              4   *   =5
-    20      bomber          wall/claw               2!  *   =5
+    20      bomber          wall/claw               3!  *   =5
     21      evade_plane     wall/delta              4   *   =5
-    22      bomber          delta/wall              2!  *   =5
+    22      bomber          delta/wall              3!  *   =5
     23      evade_plane     claw/wall               4   *   =5
-    24      bomber          wall/delta              2!  *   =5
+    24      bomber          wall/delta              3!  *   =5
     25      evade_plane     delta/claw              3   *   =5
-    26      bomber          claw/wall               2!  *   =5
-    27      bomber          wall/delta/claw         6   *   10
+    26      bomber          claw/wall               3!  *   =5
+    27      bomber          wall/delta/claw         5   *   10
     28      large_bomber    wall/delta              2!  *   12
     29      large_bomber    delta/wall              2!  *   12
 """))
 
 # Stealth generators ahead of tank groups, scout trios in chaos, the last assault and the nuke.
-PLANS[12] = dict(delay=7, ramp=[(2, 18), (33, 26), (34, 34), (37, 37), (39, 28), (41, 33)], waves=_lines("""
+PLANS[12] = dict(delay=7, ramp=[(2, 22), (33, 30), (34, 35), (37, 37), (39, 32), (41, 35)], waves=_lines("""
     2       scout           delta/wall              7   *   6
     3       scout           wall/delta              8   *   6
     4       artillery       wall                    3   *   6
@@ -412,7 +412,7 @@ PLANS[12] = dict(delay=7, ramp=[(2, 18), (33, 26), (34, 34), (37, 37), (39, 28),
 """))
 
 # Tanks with bombers, shields, artilleries and stealth generators; planes in claws; scout chaos.
-PLANS[13] = dict(delay=9, ramp=[(2, 19), (19, 24), (24, 22), (38, 27), (49, 30)], waves=_lines("""
+PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 24), (19, 28), (24, 27), (38, 30), (49, 32)], waves=_lines("""
     2       tank            wall/delta              4   *   8
     3       bomber          wall/delta              5   *   8
     4       tank            delta/wall              4   *   8
@@ -659,17 +659,17 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 36), (20, 37), (55, 38), (76, 42
     72      scout           delta                   5   *   =2
     73      mine            delta/claw/slight_chaos 7   *   =2
     74      scout           delta                   5   *   =2
-    75      mine            claw/slight_chaos/delta 7   *   =2
+    75      mine            claw/slight_chaos/delta 7   62  =2
     76      scout           delta                   5   *   =2
-    77      specialball_scout slight_chaos/delta    5!  47  =15
-    78      specialball_scout delta/slight_chaos    5!  52  =15
-    79      specialball_scout claw/slight_chaos     5!  57  =15
-    80      specialball_scout slight_chaos/claw     5!  62  =15
+    77      specialball_scout slight_chaos/delta    5!  40  =15
+    78      specialball_scout delta/slight_chaos    5!  42  =15
+    79      specialball_scout claw/slight_chaos     5!  44  =15
+    80      specialball_scout slight_chaos/claw     5!  46  =15
 """))
 
 # Tanks in slight chaos, special-ball scouts in chaos among large bombers, the mine barrage,
 # s curves of planes, stealth generators, shields and large units at the end.
-PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 36), (24, 33), (33, 36), (35, 33), (55, 35)], waves=_lines("""
+PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33), (55, 35)], waves=_lines("""
     2       tank            slight_chaos            2   *   6
     3       tank            slight_chaos            2   *   6
     4       specialball_scout chaos                 7   *   8
@@ -760,7 +760,7 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 36), (15, 36), (39, 44)
 """))
 
 # Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers.
-PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 46), (43, 44), (84, 50)], waves=_lines("""
+PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 45), (43, 42), (84, 42)], waves=_lines("""
     3       mine            delta                   4   46  4
     4       scout           delta                   3-4 56  6
     5       scout           delta                   3-4 58  6
@@ -834,7 +834,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 46), (43, 44), (84, 50)]
     80      mine            chaos/slight_chaos      6   *   6
     81      mine            chaos/claw              6   71  6
     82      scout           delta/slight_chaos      4   *   6
-    83      large_bomber    slight_chaos/delta      2   *   10
+    83      large_bomber    slight_chaos/delta      2!  *   16
     84      specialball_scout chaos/slight_chaos    5   *   8
 """))
 
@@ -845,7 +845,12 @@ def _free_at_last():
     lines = []
     delays = [1, 2, 3, 2]
     for w in range(4, 51):
-        level = round(26 + (162 - 26) * (w - 3) / 47)
+        # Slowly up to wave 30, so that the field stays clearable long enough for the ship to meet
+        # the barrage still flying; then steeply past what any defence can kill.
+        if w <= 30:
+            level = round(26 + (88 - 26) * (w - 3) / 27)
+        else:
+            level = round(88 + (162 - 88) * (w - 30) / 20)
         if w == 28:
             level -= 30
         if w == 45:
