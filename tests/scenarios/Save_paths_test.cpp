@@ -1,8 +1,10 @@
 // The save files end to end, each across a quit and a fresh start over the same documents folder:
 // a game quit after level 7 began resumes it as saved; a level lost opens the game-over menu on it
-// and replays it from its start, as the way back from the pause overlay does; a new game over old
-// saves asks first and deletes only the level files; a settings change survives the restart. The game is
-// driven by touches on the load menu, its overlays, the rings, the technology bar and the pause overlay.
+// and replays it from its start, as the way back from the pause overlay does; the crash state that
+// level 4 begins with is resumed; a new game over old saves asks first and deletes only the level
+// files; a settings change survives the restart. The game is driven by touches on the load menu,
+// its overlays, the drum, the rings, the technology bar and the pause overlay.
+#include "campaign/Crash.hpp"
 #include "campaign/Levels.hpp"
 #include "campaign/Tutorial_infopanels.hpp"
 #include "core/Game.hpp"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -496,6 +499,71 @@ TEST(SavePaths, BackToTheMainMenuWritesNothingAndResumeStartsTheLevelAgainAsSave
     EXPECT_EQ(g->campaign.current_level, 5);
     EXPECT_EQ(towers_of(*g), towers_at_start);
     EXPECT_NEAR(g->ship.money, money_at_start, 1e-6);
+    EXPECT_EQ(p.save_files(), files_at_start);
+}
+
+// The crash of level 3 ends in the crash state, which level 4's file keeps: after a restart, level 4
+// resumes with no towers, 400 money and the repair owned.
+TEST(SavePaths, TheCrashStateThatLevelFourBeginsWithIsResumedAfterARestart) {
+    Player p;
+    p.new_game();
+    p.play_to(3);
+    game::Game* g = &p.g();
+    g->ship.money = 900; // what two levels of kills have paid by now
+    p.build(1, TowerType::cannon);
+    // Waves 1 to 21 fought off (marked as come, the rest killed as by hits); wave 22 comes by itself
+    // and lends the battleship, which the player fires; wave 23 makes the level the crash level.
+    auto& waves = game::level_record(*g, 3)->waves;
+    for (std::size_t i = 0; i < 21; ++i) waves[i].spawned = true;
+    const auto fight_until = [&](const std::function<bool()>& done) {
+        const double until = p.last_stamp() + 120000;
+        while (!done() && p.last_stamp() < until) {
+            if (!g->enemies.empty()) game::nuke(*g);
+            p.frame();
+        }
+        ASSERT_TRUE(done());
+    };
+    fight_until([&] { return waves[21].spawned && g->clock.game_running; });
+    ASSERT_TRUE(g->spells_bought[SpellId::battleship].storybought);
+    p.frames(500);
+    p.send_tap(p.bar_button(SpellId::battleship));
+    fight_until([&] { return waves[22].spawned; });
+    ASSERT_EQ(g->campaign.absturz_level, 3);
+    g->ship.life = 0; // the mine barrage the ship cannot survive
+    p.frame();
+    ASSERT_TRUE(g->crash.cutscene);
+    const double until = p.last_stamp() + 25000;
+    while (g->campaign.current_level == 3 && p.last_stamp() < until) p.frame();
+    ASSERT_EQ(g->campaign.current_level, 4);
+    EXPECT_TRUE(g->towers.empty());
+    EXPECT_DOUBLE_EQ(g->ship.money, 400);
+    EXPECT_TRUE(g->spells_bought[SpellId::repair].bought);
+    const auto files_at_start = p.save_files();
+    ASSERT_EQ(files_at_start.size(), 5u);
+    // Written before the new level's full repair: the file holds the crash state's 60 % life.
+    const game::LevelRead saved = game::read_level_file(*g, files_at_start.at("slot1Level4.txt"));
+    ASSERT_TRUE(saved.save);
+    EXPECT_NEAR(saved.save->life, 0.6 * g->ship.maxlife, 1);
+    EXPECT_TRUE(saved.save->towers.empty());
+
+    p.quit_and_launch_again();
+    g = &p.g();
+    EXPECT_EQ(p.offered(), one_to(4));
+    EXPECT_EQ(p.level_at_the_drums_centre(), 4);
+    p.frames(1000);
+    p.press_resume();
+    p.choose("> Easy <");
+    EXPECT_EQ(g->campaign.current_level, 4);
+    EXPECT_TRUE(g->towers.empty());
+    EXPECT_DOUBLE_EQ(g->ship.money, 400);
+    EXPECT_TRUE(g->spells_bought[SpellId::repair].bought);
+    EXPECT_FALSE(g->spellmenu.cost_text[SpellId::repair]); // owned: no price on its button
+    EXPECT_FALSE(g->spells_bought[SpellId::emp].bought);
+    // Level 4's first wave takes the ship down to 60 % again, as after the crash itself.
+    p.wait_for_the_card();
+    const double wait_until = p.last_stamp() + 5000;
+    while (!game::level_record(*g, 4)->waves.front().spawned && p.last_stamp() < wait_until) p.frame();
+    EXPECT_NEAR(g->ship.life, 0.6 * g->ship.maxlife, 0.05 * 100);
     EXPECT_EQ(p.save_files(), files_at_start);
 }
 
