@@ -110,7 +110,9 @@ TEST_F(DeathEffects, EachExplosionTypeStartsItsEffectAtTheDyingEnemyWithItsSound
         const std::vector<double> volumes = plays_since(g(), heard, sound);
         ASSERT_EQ(volumes.size(), 1u) << sound;
         EXPECT_DOUBLE_EQ(volumes[0], 0.2 * g().sound.sound_volume_effects);
-        if (c.explosion_sound) EXPECT_TRUE(plays_since(g(), heard, "explosion").empty());
+        if (c.explosion_sound) {
+            EXPECT_TRUE(plays_since(g(), heard, "explosion").empty());
+        }
         game::remove_all_enemies(g());
     }
 }
