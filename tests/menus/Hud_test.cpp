@@ -252,10 +252,11 @@ TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
             if (std::dynamic_pointer_cast<platform::Text>(part)) caption_height = b[3] - b[1];
         }
         ASSERT_GT(caption_height, 0);
-        if (phone)
+        if (phone) {
             EXPECT_GT(caption_height, tablet_height);
-        else
+        } else {
             tablet_height = caption_height;
+        }
         f.step(100);
         EXPECT_TRUE(f.snapshot(phone ? "enemies_left_caption_phone" : "enemies_left_caption_tablet"));
     }
