@@ -1,7 +1,8 @@
 // The batcher: consecutive quads and triangles with one texture and blend mode become one
-// SDL_RenderGeometry call.
+// SDL_RenderGeometry call; small images come from the atlas pages, triangles from a page's white.
 #include "platform/Canvas.hpp"
 
+#include "platform/TextAtlas.hpp"
 #include "platform/Texture.hpp"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ SDL_Color to_sdl(Color c) {
 }
 } // namespace
 
-Canvas::Canvas(std::shared_ptr<RendererLife> renderer, TextAtlas* atlas, bool submit)
-    : renderer_(std::move(renderer)), atlas_(atlas), submit_(submit) {
+Canvas::Canvas(std::shared_ptr<RendererLife> renderer, TextAtlas* atlas, bool submit, bool share_pages)
+    : renderer_(std::move(renderer)), atlas_(atlas), submit_(submit), share_pages_(share_pages) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
 }
@@ -47,7 +48,19 @@ void Canvas::begin(SDL_Texture* texture, BlendMode blend) {
     }
 }
 
+void Canvas::prepare(Texture& texture) {
+    if (share_pages_ && atlas_) atlas_->prepare_image(texture);
+}
+
 void Canvas::quad(Texture& texture, const RectF& src, const Vec2 corners[4], Color color, BlendMode blend) {
+    if (share_pages_ && atlas_) {
+        if (const AtlasSlot* slot = atlas_->image_slot(texture)) {
+            const RectF on_page{slot->rect.x + src.x, slot->rect.y + src.y, src.w, src.h};
+            quad(atlas_->texture(*slot), TextAtlas::page_size, TextAtlas::page_size, on_page, corners, color,
+                 blend);
+            return;
+        }
+    }
     SDL_Texture* t = texture.sdl(renderer_);
     if (!t) return;
     quad(t, texture.width(), texture.height(), src, corners, color, blend);
@@ -92,14 +105,19 @@ void Canvas::quad(SDL_Texture* texture, int tex_w, int tex_h, const RectF& src, 
 void Canvas::triangles(const std::vector<Vec2>& points, const std::vector<int>& indices, const Affine& m,
                        Color color) {
     if (points.empty() || indices.empty() || color.a <= 0) return;
-    begin(nullptr, BlendMode::normal);
+    // A texel of a page's white block times the colour is the colour: the triangles join the page's
+    // batch, the one being drawn or else the first.
+    SDL_Texture* page = nullptr;
+    if (share_pages_ && atlas_) page = atlas_->is_page(texture_) ? texture_ : atlas_->first_page();
+    const float white = page ? float(TextAtlas::white_point / TextAtlas::page_size) : 0.0f;
+    begin(page, BlendMode::normal);
     SDL_Color col = to_sdl(color);
     int base = int(vertices_.size());
     for (const Vec2& p : points) {
         Vec2 s = m.apply(p);
         vertices_.push_back({
             {float(s.x), float(s.y)},
-            col, {0,          0         }
+            col, {white,      white     }
         });
     }
     for (int i : indices) indices_.push_back(base + i);

@@ -1,5 +1,7 @@
 // The batcher every display object draws into: textured quads and coloured triangles are gathered
-// and handed to SDL_RenderGeometry once per run of equal texture and blend mode.
+// and handed to SDL_RenderGeometry once per run of equal texture and blend mode. Small images are
+// drawn from the shared atlas pages, and triangles from a page's white block, so runs of different
+// images, texts and shapes stay one batch while the drawing order stays exactly as given.
 #pragma once
 
 #include "platform/Geometry.hpp"
@@ -36,8 +38,13 @@ struct RenderStats {
 class Canvas {
   public:
     // With submit false, batches are built and counted but never sent to SDL (to time the layer's
-    // own work apart from the rasteriser).
-    Canvas(std::shared_ptr<RendererLife> renderer, TextAtlas* atlas, bool submit = true);
+    // own work apart from the rasteriser). With share_pages false every image draws from its own
+    // texture and triangles untextured, as before the atlas took images (to compare pictures).
+    Canvas(std::shared_ptr<RendererLife> renderer, TextAtlas* atlas, bool submit = true,
+           bool share_pages = true);
+
+    // Before the frame's first draw call: puts a small image on an atlas page.
+    void prepare(Texture& texture);
 
     // Textured quad: src is in texture pixels, corners are screen points in the order top-left,
     // top-right, bottom-right, bottom-left of the source rectangle.
@@ -61,6 +68,8 @@ class Canvas {
     SDL_Renderer* renderer() const;
     const std::shared_ptr<RendererLife>& renderer_life() const { return renderer_; }
     TextAtlas* atlas() const { return atlas_; }
+    // The atlas when images and shapes may draw from its pages, else null.
+    TextAtlas* shared_pages() const { return share_pages_ ? atlas_ : nullptr; }
     RenderStats& stats() { return stats_; }
 
   private:
@@ -69,6 +78,7 @@ class Canvas {
     std::shared_ptr<RendererLife> renderer_;
     TextAtlas* atlas_ = nullptr;
     bool submit_ = true;
+    bool share_pages_ = true;
     SDL_Texture* texture_ = nullptr;
     BlendMode blend_ = BlendMode::normal;
     std::vector<SDL_Vertex> vertices_;

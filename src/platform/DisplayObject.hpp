@@ -110,8 +110,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Draws the object (not its children) with the transform from its units to the screen and the
     // alpha inherited from its parents times its own. Custom objects override this.
     virtual void draw(Canvas& canvas, const Affine& to_screen, float alpha);
-    // Makes what drawing will need on the GPU (texts: their atlas slot) before the frame's first
-    // draw call, so that no upload stalls the drawing in mid-frame.
+    // Makes what drawing will need on the GPU (texts and small images: their atlas slots) before the frame's
+    // first draw call, so that no upload stalls the drawing in mid-frame.
     virtual void prepare(Canvas&) {}
 
     // Number of objects in this subtree (itself included) with a listener; hit tests skip subtrees

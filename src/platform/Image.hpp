@@ -4,13 +4,16 @@
 
 #include "platform/DisplayObject.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 
 namespace platform {
 
 class Texture;
+struct AtlasSlot;
 struct RendererLife;
 
 class Image : public DisplayObject {
@@ -39,10 +42,14 @@ class Image : public DisplayObject {
 
     std::optional<RectF> local_bounds() const override;
     bool hit_local(double x, double y) const override;
+    void prepare(Canvas& canvas) override;
     void draw(Canvas& canvas, const Affine& to_screen, float alpha) override;
 
   private:
     void release_masked();
+    void masked_changed();
+    // The image's pixels clipped by the mask, ow x oh RGBA; false when there is nothing to show.
+    bool masked_pixels(std::vector<std::uint32_t>& out, int& ow, int& oh) const;
     bool build_masked(Canvas& canvas);
 
     std::shared_ptr<Texture> texture_;
@@ -53,6 +60,9 @@ class Image : public DisplayObject {
     SDL_Texture* masked_ = nullptr;
     std::weak_ptr<RendererLife> masked_owner_;
     bool masked_dirty_ = true;
+    // The masked copy on an atlas page, rebuilt in place while its size stays.
+    std::shared_ptr<AtlasSlot> masked_slot_;
+    bool masked_slot_dirty_ = true;
 };
 
 } // namespace platform

@@ -128,6 +128,11 @@ void ParticleNode::clear() {
     count_ = 0;
 }
 
+void ParticleNode::prepare(Canvas& canvas) {
+    for (const auto& b : buckets_)
+        if (!b.particles.empty() && b.data->texture) canvas.prepare(*b.data->texture);
+}
+
 void ParticleNode::draw(Canvas& canvas, const Affine& to_screen, float alpha) {
     if (covered_) {
         covered_ = false;

@@ -50,6 +50,7 @@ class ParticleNode : public DisplayObject {
 
     std::optional<RectF> local_bounds() const override { return std::nullopt; }
     bool hit_local(double, double) const override { return false; }
+    void prepare(Canvas& canvas) override;
     void draw(Canvas& canvas, const Affine& to_screen, float alpha) override;
 
     // Bookkeeping of the library that owns the node.

@@ -322,7 +322,7 @@ void draw_tree(DisplayObject& o, const Affine& parent, float parent_alpha, Canva
 }
 } // namespace
 
-RenderStats Platform::render(const std::shared_ptr<RendererLife>& renderer, bool submit) {
+RenderStats Platform::render(const std::shared_ptr<RendererLife>& renderer, bool submit, bool share_pages) {
     if (!renderer || !renderer->renderer) return {};
     SDL_Renderer* r = renderer->renderer;
     if (submit) {
@@ -331,7 +331,7 @@ RenderStats Platform::render(const std::shared_ptr<RendererLife>& renderer, bool
     }
     TextAtlas& atlas = atlas_for(renderer);
     const long uploads_before = atlas.uploads();
-    Canvas canvas(renderer, &atlas, submit);
+    Canvas canvas(renderer, &atlas, submit, share_pages);
     // Uploads first, then the drawing: an upload between draw calls makes the driver finish the
     // frame's drawing so far.
     prepare_tree(*stage_, 1.0f, canvas);

@@ -153,8 +153,11 @@ class Platform {
     void on_collect_garbage(std::function<void()> fn) { garbage_.push_back(std::move(fn)); }
 
     // ---- rendering
-    // Draws the stage to the renderer; with submit false only builds the batches.
-    RenderStats render(const std::shared_ptr<RendererLife>& renderer, bool submit = true);
+    // Draws the stage to the renderer; with submit false only builds the batches. With share_pages
+    // false images keep their own textures and shapes draw untextured (the same picture, in more
+    // draw calls: for comparing).
+    RenderStats render(const std::shared_ptr<RendererLife>& renderer, bool submit = true,
+                       bool share_pages = true);
     // Draws the current stage offscreen and writes a PNG; false when no renderer could be made.
     bool snapshot(const std::string& png_path);
     const RenderStats& last_render_stats() const { return last_stats_; }

@@ -113,6 +113,10 @@ bool Sprite::advance(double stamp) {
     return true;
 }
 
+void Sprite::prepare(Canvas& canvas) {
+    if (sheet_ && sheet_->texture()) canvas.prepare(*sheet_->texture());
+}
+
 void Sprite::draw(Canvas& canvas, const Affine& to_screen, float alpha) {
     if (!sheet_ || !sheet_->texture() || frame_w_ <= 0 || frame_h_ <= 0) return;
     canvas.quad(*sheet_->texture(), sheet_->frame_rect(sheet_frame()), anchored_box(frame_w_, frame_h_),

@@ -78,6 +78,7 @@ class Sprite : public DisplayObject {
 
     double width() const override { return frame_w_; }
     double height() const override { return frame_h_; }
+    void prepare(Canvas& canvas) override;
     void draw(Canvas& canvas, const Affine& to_screen, float alpha) override;
 
     // The animation step: moves the sequence on to this time stamp; false once it stopped.

@@ -1,5 +1,5 @@
-// Shelf packing of rendered texts into 2048 x 2048 pages. Slots are never moved; a page whose texts
-// have all gone starts empty again.
+// Shelf packing of rendered texts, shapes and small images into 2048 x 2048 pages, each with a white
+// block in its corner. Slots are never moved; a page whose slots have all gone starts empty again.
 #include "platform/TextAtlas.hpp"
 
 #include "platform/Texture.hpp"
@@ -33,10 +33,15 @@ TextAtlas::TextAtlas(std::shared_ptr<RendererLife> renderer) : renderer_(std::mo
 TextAtlas::~TextAtlas() = default;
 
 namespace {
-constexpr int pad = 2; // a texel of cleared border each side keeps filtering off the neighbours
+constexpr int pad = 2;        // a texel of border each side keeps filtering off the neighbours
+constexpr int white_size = 4; // the white block in a page's top-left corner, never overwritten
 
 bool fits(AtlasPage& p, int w, int h, int size) {
-    if (p.live == 0) p.cursor_x = p.shelf_y = p.shelf_h = 0;
+    if (p.live == 0) {
+        p.cursor_x = white_size;
+        p.shelf_y = 0;
+        p.shelf_h = white_size;
+    }
     if (p.cursor_x + w > size) {
         p.shelf_y += p.shelf_h;
         p.cursor_x = 0;
@@ -78,7 +83,7 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
         (*emptiest)->live = 0;
         holder = *emptiest;
         page = holder.get();
-        fits(*page, need_w, need_h, page_size);
+        if (!fits(*page, need_w, need_h, page_size)) return nullptr;
     }
     if (!page) {
         holder = std::make_shared<AtlasPage>();
@@ -88,10 +93,14 @@ std::shared_ptr<AtlasSlot> TextAtlas::add(SDL_Surface* surface) {
         holder->owner = renderer_;
         SDL_SetTextureBlendMode(holder->texture, SDL_BLENDMODE_BLEND);
         std::vector<Uint32> zero(std::size_t(page_size) * page_size, 0);
+        for (int y = 0; y < white_size; ++y)
+            for (int x = 0; x < white_size; ++x)
+                zero[std::size_t(y) * page_size + std::size_t(x)] = 0xffffffffu;
         SDL_UpdateTexture(holder->texture, nullptr, zero.data(), page_size * 4);
         ++uploads_;
         pages_.push_back(holder);
         page = holder.get();
+        if (!fits(*page, need_w, need_h, page_size)) return nullptr;
     }
     // The slot goes in with a cleared border one texel wide: a reused page still holds old texts
     // there, and filtering at the slot's edge reads that far.
@@ -181,6 +190,87 @@ SDL_Texture* TextAtlas::texture(const AtlasSlot& slot) const {
 
 bool TextAtlas::holds(const AtlasSlot& slot) const {
     return slot.page && std::find(pages_.begin(), pages_.end(), slot.page) != pages_.end();
+}
+
+bool TextAtlas::is_page(const SDL_Texture* texture) const {
+    return texture && std::any_of(pages_.begin(), pages_.end(),
+                                  [texture](const auto& p) { return p->texture == texture; });
+}
+
+SDL_Texture* TextAtlas::first_page() const {
+    return pages_.empty() ? nullptr : pages_.front()->texture;
+}
+
+const AtlasSlot* TextAtlas::image_slot(const Texture& texture) const {
+    const auto& slot = texture.atlas_slot();
+    return slot && holds(*slot) ? slot.get() : nullptr;
+}
+
+namespace {
+// The pixels (RGBA32) with their edge texels repeated one texel out: the clamp a texture of their
+// own would have. Null when it cannot be made.
+SDL_Surface* extruded(SDL_Surface* src) {
+    const int w = src->w, h = src->h, b = pad / 2;
+    SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, w + pad, h + pad, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!framed) return nullptr;
+    SDL_LockSurface(src);
+    for (int y = 0; y < h + pad; ++y) {
+        const int sy = std::clamp(y - b, 0, h - 1);
+        const auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(framed->pixels) + y * framed->pitch);
+        for (int x = 0; x < w + pad; ++x) out[x] = in[std::clamp(x - b, 0, w - 1)];
+    }
+    SDL_UnlockSurface(src);
+    return framed;
+}
+} // namespace
+
+bool TextAtlas::fits_image(int w, int h) {
+    return w > 0 && h > 0 && w <= page_size - white_size - 2 * pad && h <= image_height_limit;
+}
+
+std::shared_ptr<AtlasSlot> TextAtlas::add_image(SDL_Surface* rgba) {
+    if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32 || !fits_image(rgba->w, rgba->h))
+        return nullptr;
+    SDL_Surface* framed = extruded(rgba);
+    if (!framed) return nullptr;
+    // add() frames what it is given once more; the slot's inside is then the image itself.
+    std::shared_ptr<AtlasSlot> slot = add(framed);
+    SDL_FreeSurface(framed);
+    if (!slot || slot->rect.w != rgba->w + pad || slot->rect.h != rgba->h + pad) return nullptr;
+    slot->rect = {slot->rect.x + pad / 2, slot->rect.y + pad / 2, double(rgba->w), double(rgba->h)};
+    return slot;
+}
+
+bool TextAtlas::replace_image(const AtlasSlot& slot, SDL_Surface* rgba) {
+    if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32 || !holds(slot) || slot.rect.w != rgba->w ||
+        slot.rect.h != rgba->h)
+        return false;
+    SDL_Surface* framed = extruded(rgba);
+    if (!framed) return false;
+    SDL_Rect dst{int(slot.rect.x) - pad / 2, int(slot.rect.y) - pad / 2, framed->w, framed->h};
+    const bool ok = SDL_UpdateTexture(slot.page->texture, &dst, framed->pixels, framed->pitch) == 0;
+    SDL_FreeSurface(framed);
+    if (ok) ++uploads_;
+    return ok;
+}
+
+bool TextAtlas::prepare_image(Texture& texture) {
+    if (image_slot(texture)) return true;
+    if (!renderer_ || !renderer_->renderer || texture.atlas_refused() ||
+        !fits_image(texture.width(), texture.height()))
+        return false;
+    // The pixels are read for the upload and let go again, unless the texture keeps them anyway.
+    SDL_Surface* kept = texture.kept_pixels();
+    SDL_Surface* loaded = kept ? nullptr : texture.load_pixels();
+    if (!kept && !loaded) {
+        texture.refuse_atlas();
+        return false;
+    }
+    texture.atlas_slot() = add_image(kept ? kept : loaded);
+    if (loaded) SDL_FreeSurface(loaded);
+    return texture.atlas_slot() != nullptr;
 }
 
 } // namespace platform

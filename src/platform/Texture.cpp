@@ -3,6 +3,7 @@
 #include "platform/Texture.hpp"
 
 #include "platform/Console.hpp"
+#include "platform/TextAtlas.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,13 +57,17 @@ SDL_Texture* Texture::sdl(const std::shared_ptr<RendererLife>& renderer) {
 }
 
 SDL_Surface* Texture::pixels() {
-    if (surface_) return surface_;
+    if (!surface_) surface_ = load_pixels();
+    return surface_;
+}
+
+SDL_Surface* Texture::load_pixels() const {
     if (file_.empty()) return nullptr;
     SDL_Surface* loaded = IMG_Load(file_.c_str());
     if (!loaded) return nullptr;
-    surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    return surface_;
+    return rgba;
 }
 
 bool png_size(const std::string& file, int& width, int& height) {

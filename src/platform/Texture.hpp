@@ -13,6 +13,8 @@ struct SDL_Surface;
 
 namespace platform {
 
+struct AtlasSlot;
+
 // Lives exactly as long as one SDL_Renderer; textures check it before freeing, because destroying
 // the renderer already freed every texture made on it.
 struct RendererLife {
@@ -40,6 +42,17 @@ class Texture {
     // The decoded pixels as a 32-bit RGBA surface owned by the texture (kept once asked for), or
     // nullptr. Image masks read them.
     SDL_Surface* pixels();
+    // The pixels if the texture keeps them, else null (nothing is decoded).
+    SDL_Surface* kept_pixels() const { return surface_; }
+    // Freshly decoded 32-bit RGBA pixels the caller frees, or null.
+    SDL_Surface* load_pixels() const;
+
+    // Its place on a shared atlas page (TextAtlas::prepare_image), null when it has none.
+    const std::shared_ptr<AtlasSlot>& atlas_slot() const { return atlas_slot_; }
+    std::shared_ptr<AtlasSlot>& atlas_slot() { return atlas_slot_; }
+    // Once its pixels could not be read, it is not offered to the atlas again.
+    bool atlas_refused() const { return atlas_refused_; }
+    void refuse_atlas() { atlas_refused_ = true; }
 
   private:
     void release();
@@ -50,6 +63,8 @@ class Texture {
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* sdl_ = nullptr;
     std::weak_ptr<RendererLife> owner_;
+    std::shared_ptr<AtlasSlot> atlas_slot_;
+    bool atlas_refused_ = false;
 };
 
 // Reads width and height from a PNG file's header without decoding it; false when the file is

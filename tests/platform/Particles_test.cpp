@@ -358,13 +358,15 @@ TEST_F(ParticleFixture, NeighbouringEmittersDrawTogetherTextureByTexture) {
         lib->start(n, true);
     }
     run(10, 10);
-    platform::RenderStats stats = p->get().render(renderer, false);
+    // Each texture its own (no shared atlas pages): one run per texture.
+    platform::RenderStats stats = p->get().render(renderer, false, false);
     EXPECT_EQ(stats.quads, 12);
     EXPECT_EQ(stats.draw_calls, 2);
+    EXPECT_EQ(p->get().render(renderer, false).draw_calls, 1); // both images on one page
     // Another object between two emitters keeps its place in the drawing order.
     auto between = p->get().new_rect(10, 10);
     layer->insert(1, between);
-    stats = p->get().render(renderer, false);
+    stats = p->get().render(renderer, false, false);
     EXPECT_EQ(stats.quads, 12);
     EXPECT_EQ(stats.draw_calls, 5);
     lib->node("c")->set_visible(false);

@@ -168,26 +168,49 @@ INSTANTIATE_TEST_SUITE_P(Renderers, Snapshot,
                          ::testing::Values(platform::OffscreenRenderer::automatic,
                                            platform::OffscreenRenderer::software));
 
-TEST(Batching, ConsecutiveQuadsOfOneTextureShareADrawCall) {
+TEST(Batching, SmallImagesTextsAndShapesShareAtlasPagesAndDrawInOneCall) {
     Resources res;
+    write_png(res.dir.file("images/tall.png"), 16, 300, 0x0000ffffu);
     HeadlessPlatform hp(res.options(platform::OffscreenRenderer::software));
     auto& p = hp.get();
     for (int i = 0; i < 50; ++i) p.new_image("images/red.png")->set_position(i * 10, 100);
     for (int i = 0; i < 50; ++i) p.new_image("images/green.png")->set_position(i * 10, 200);
     for (int i = 0; i < 30; ++i) p.new_circle(5)->set_position(i * 10, 300);
+    p.new_rect(900, 20)->set_position(500, 350); // too large for a page: triangles on its white
     for (int i = 0; i < 20; ++i) {
         platform::TextStyle ts;
         ts.text = "label " + std::to_string(i);
         p.new_text(ts)->set_position(i * 40, 400);
     }
     ASSERT_TRUE(hp.snapshot("platform_batching"));
-    // The red run, the green run, then small shapes and texts from one atlas page.
-    EXPECT_EQ(p.last_render_stats().draw_calls, 3);
+    EXPECT_EQ(p.last_render_stats().draw_calls, 1);
     EXPECT_EQ(p.last_render_stats().quads, 150);
-    // Interleaving textures costs a call per switch.
+    EXPECT_GT(p.last_render_stats().triangles, 0);
+    // Interleaving them costs nothing; an image too tall for a page draws from its own texture
+    // and breaks the run.
     p.stage()->children()[0]->to_front();
     ASSERT_TRUE(hp.snapshot("platform_batching"));
-    EXPECT_EQ(p.last_render_stats().draw_calls, 4);
+    EXPECT_EQ(p.last_render_stats().draw_calls, 1);
+    p.new_image("images/tall.png", nullptr)->set_position(700, 300);
+    p.stage()->children()[1]->to_front();
+    ASSERT_TRUE(hp.snapshot("platform_batching"));
+    EXPECT_EQ(p.last_render_stats().draw_calls, 3);
+    // Drawn without the pages, the picture is the same.
+    SDL_Surface* shared = hp.backend().read_pixels();
+    auto r = hp.backend().offscreen_renderer();
+    EXPECT_GT(p.render(r, true, false).draw_calls, 3);
+    SDL_Surface* own = hp.backend().read_pixels();
+    ASSERT_TRUE(shared && own);
+    int worst = 0;
+    for (int y = 0; y < own->h; ++y)
+        for (int x = 0; x < own->w; ++x) {
+            const Uint32 a = pixel(own, x, y), b = pixel(shared, x, y);
+            for (int c = 0; c < 24; c += 8)
+                worst = std::max(worst, std::abs(int((a >> c) & 255) - int((b >> c) & 255)));
+        }
+    EXPECT_LE(worst, 2);
+    SDL_FreeSurface(shared);
+    SDL_FreeSurface(own);
 }
 
 TEST(Masks, OnlyWhereTheMaskIsOpaqueAndItMovesWithItsOffset) {
