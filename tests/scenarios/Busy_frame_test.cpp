@@ -56,7 +56,7 @@ TEST(BusyFrame, TheAtlasBatchesDrawTheSamePictureInAFractionOfTheCalls) {
     }
     constexpr std::array<const char*, 4> enemies = {"tank", "shield", "evade_plane", "scout"};
     for (int i = 0; i < 32; ++i) {
-        game::add_enemy(g, 380 + g.rng.unit() * 600, 40 + g.rng.unit() * (g.max_playable_height - 80),
+        game::add_enemy(g, 380 + g.rng.unit() * 600, 40 + g.rng.unit() * (g.screen.max_playable_height - 80),
                         enemies[static_cast<std::size_t>(i) % enemies.size()]);
         g.enemies.back().life *= 1e6;
         g.enemies.back().current_life *= 1e6;
