@@ -90,6 +90,15 @@ platform::RenderStats whole_frame(BusyLevel& busy, const std::shared_ptr<platfor
     return s;
 }
 
+// Every image from its own texture and shapes untextured: the drawing as it was before the atlas
+// pages took images, for comparison under the same load.
+platform::RenderStats whole_frame_own_textures(BusyLevel& busy,
+                                               const std::shared_ptr<platform::RendererLife>& r) {
+    const platform::RenderStats s = busy.pf->render(r, true, false);
+    finish_frame(r->renderer);
+    return s;
+}
+
 platform::RenderStats layer_only(BusyLevel& busy, const std::shared_ptr<platform::RendererLife>& r) {
     return busy.pf->render(r, false);
 }
@@ -97,6 +106,11 @@ platform::RenderStats layer_only(BusyLevel& busy, const std::shared_ptr<platform
 // The same frame drawn again and again: what a steady frame costs, with nothing new to upload.
 void BM_BusyFrameSteady(benchmark::State& state) {
     run(state, false, whole_frame);
+    state.SetLabel(scene().backend->renderer_name());
+}
+
+void BM_BusyFrameSteadyOwnTextures(benchmark::State& state) {
+    run(state, false, whole_frame_own_textures);
     state.SetLabel(scene().backend->renderer_name());
 }
 
@@ -112,6 +126,11 @@ void BM_BusyLayerWork(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BusyFrameSteady)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BusyFrameSteadyOwnTextures)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(40)
     ->Repetitions(5)
