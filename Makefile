@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play autoplay test test-sanitize fuzz bench deps configure build clean
+.PHONY: play autoplay test test-sanitize fuzz bench monkey deps configure build clean
 
 deps:
 	@sh tools/install-deps
@@ -39,6 +39,15 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target savegame_fuzz
 	@mkdir -p build-fuzz/corpus
 	cd build-fuzz && SDL_AUDIODRIVER=dummy ./savegame_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 corpus ../fuzz/seeds
+
+# The monkey's long run: MONKEY_SEEDS seeds from MONKEY_FIRST, MONKEY_FRAMES frames each, on both
+# layouts (MONKEY_ARGS adds e.g. --layout phone or --verbose); a broken check or a stuck game fails it.
+MONKEY_FIRST ?= 1
+MONKEY_SEEDS ?= 10
+MONKEY_FRAMES ?= 20000
+monkey: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target monkey
+	SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 ./$(BUILD)/monkey --first $(MONKEY_FIRST) --seeds $(MONKEY_SEEDS) --frames $(MONKEY_FRAMES) $(MONKEY_ARGS)
 
 bench: build
 	@for b in $(BUILD)/*_bench; do echo "== $$b"; $$b; done

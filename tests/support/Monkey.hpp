@@ -1,0 +1,62 @@
+// The monkey: a seeded player with no plan. It touches, taps, holds, double-taps and drags over
+// whatever is on screen (mostly on the live objects that listen, sometimes anywhere), storms the
+// pause button and the application's suspend and resume, and steps frames from 0 ms to 60 s; after
+// every frame it checks what must always hold, and now and then that touches alone get the game
+// running again.
+#pragma once
+
+#include "support/Game_fixture.hpp"
+#include "support/Recovery.hpp"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace testing_support {
+
+// The rules that must hold after every frame: every number in the records finite, money and life
+// in range, lists bounded, at most one ring and one overlay of each kind, no channel paused while
+// the game runs. One checker per game: it remembers since when two overlays of a kind are up.
+class Invariants {
+  public:
+    // The first rule the game's state breaks, or "" when all hold.
+    std::string check(const game::Game& g);
+
+  private:
+    std::map<std::string, double> double_since_; // current_time at which two of a kind appeared
+};
+
+// Writes the level files a player who has reached `highest` would have (levels 1 to highest, with
+// the money such a player carries), then reopens the load menu so its chooser offers them.
+void seed_saves(GameFixture& f, int highest);
+
+struct MonkeyOptions {
+    std::uint64_t seed = 1;
+    int frames = 3000;
+    bool phone = false;
+    // Level files 1 to this are on the device before the game starts; 0 for none.
+    int saved_levels = 21;
+    // Every this many frames (and at the end) the game must be got running by touches alone.
+    int recovery_every = 700;
+    // Prints one line per recovery and the screens' tally at the end.
+    bool verbose = false;
+};
+
+struct MonkeyReport {
+    int frames = 0;
+    double game_ms = 0;  // game time played
+    double real_ms = 0;  // stamps stepped
+    std::string failure; // "" when every check held
+    int failed_frame = -1;
+    int recoveries = 0;
+    int highest_level = 0;
+    // Frames spent on each screen, and the places the monkey passed that are no screen of their own.
+    std::map<Screen, int> screens;
+    std::set<std::string> visited; // "build_ring", "upgrade_ring", "buy_popup", "chooser_drag", ...
+    std::map<std::string, int> actions;
+};
+
+MonkeyReport run_monkey(const MonkeyOptions& options);
+
+} // namespace testing_support
