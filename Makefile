@@ -40,11 +40,11 @@ fuzz: deps
 	@mkdir -p build-fuzz/corpus
 	cd build-fuzz && SDL_AUDIODRIVER=dummy ./savegame_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 corpus ../fuzz/seeds
 
-# The monkey's long run: MONKEY_SEEDS seeds from MONKEY_FIRST, MONKEY_FRAMES frames each, on both
+# The monkey's long run: MONKEY_SEEDS seeds from MONKEY_FIRST, MONKEY_FRAMES frames for each of its five starting points, on both
 # layouts (MONKEY_ARGS adds e.g. --layout phone or --verbose); a broken check or a stuck game fails it.
 MONKEY_FIRST ?= 1
 MONKEY_SEEDS ?= 10
-MONKEY_FRAMES ?= 20000
+MONKEY_FRAMES ?= 10000
 monkey: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target monkey
 	SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 ./$(BUILD)/monkey --first $(MONKEY_FIRST) --seeds $(MONKEY_SEEDS) --frames $(MONKEY_FRAMES) $(MONKEY_ARGS)

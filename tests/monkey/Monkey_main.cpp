@@ -1,6 +1,8 @@
 // The monkey's long run: many seeds, many frames, both layouts; one line per run and a tally.
 // Exits non-zero when any run breaks a check or gets stuck.
-//   monkey [--first N] [--seeds N] [--frames N] [--layout tablet|phone|both] [--verbose]
+//   monkey [--first N] [--seeds N] [--frames N per episode] [--layout tablet|phone|both]
+//          [--start NAME]... [--verbose]
+// NAME: load_menu, tutorial, crash_level, last_level or final_screen; all five in turn when none is given.
 #include "support/Monkey.hpp"
 
 #include <chrono>
@@ -10,12 +12,27 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+namespace {
+
+testing_support::MonkeyStart start_named(const std::string& name) {
+    using testing_support::MonkeyStart;
+    for (MonkeyStart s : {MonkeyStart::load_menu, MonkeyStart::tutorial, MonkeyStart::crash_level,
+                          MonkeyStart::last_level, MonkeyStart::final_screen})
+        if (testing_support::start_name(s) == name) return s;
+    std::fprintf(stderr, "unknown start %s: load_menu is taken\n", name.c_str());
+    return MonkeyStart::load_menu;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::uint64_t first = 1;
-    int seeds = 10, frames = 20000;
+    int seeds = 10, frames = 4000;
     std::string layout = "both";
     bool verbose = false;
+    std::vector<testing_support::MonkeyStart> starts;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -27,11 +44,13 @@ int main(int argc, char** argv) {
             frames = std::atoi(argv[++i]);
         else if (a == "--layout" && v)
             layout = argv[++i];
+        else if (a == "--start" && v)
+            starts.push_back(start_named(argv[++i]));
         else if (a == "--verbose")
             verbose = true;
         else {
-            std::fprintf(stderr, "usage: monkey [--first N] [--seeds N] [--frames N] [--layout "
-                                 "tablet|phone|both] [--verbose]\n");
+            std::fprintf(stderr, "usage: monkey [--first N] [--seeds N] [--frames N per episode] [--layout "
+                                 "tablet|phone|both] [--start NAME]... [--verbose]\n");
             return 2;
         }
     }
@@ -49,6 +68,7 @@ int main(int argc, char** argv) {
             o.frames = frames;
             o.phone = phone;
             o.verbose = verbose;
+            if (!starts.empty()) o.starts = starts;
             const auto t0 = std::chrono::steady_clock::now();
             const testing_support::MonkeyReport r = testing_support::run_monkey(o);
             const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -28,13 +28,17 @@ struct ShortRun {
     std::uint64_t seed;
 };
 
+void PrintTo(const ShortRun& r, std::ostream* os) {
+    *os << r.name << " seed " << r.seed;
+}
+
 class MonkeyShortRun : public ::testing::TestWithParam<ShortRun> {};
 
 TEST_P(MonkeyShortRun, passes_every_screen_and_breaks_no_check) {
     MonkeyOptions o;
     o.seed = GetParam().seed;
     o.phone = GetParam().phone;
-    o.frames = 20000;
+    o.frames = 2500;
     const testing_support::MonkeyReport r = testing_support::run_monkey(o);
     ASSERT_EQ(r.failure, "") << "seed " << o.seed << ", frame " << r.failed_frame;
     std::vector<Screen> screens = {Screen::running,      Screen::load_menu,      Screen::confirmation,
@@ -52,7 +56,7 @@ TEST_P(MonkeyShortRun, passes_every_screen_and_breaks_no_check) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MonkeyShortRun,
-                         ::testing::Values(ShortRun{"tablet", false, 6}, ShortRun{"phone", true, 6}),
+                         ::testing::Values(ShortRun{"tablet", false, 1}, ShortRun{"phone", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,9 @@
 // The monkey's gestures and frame steps, the checks after each frame, and the run with its tally.
 #include "support/Monkey.hpp"
 
+#include "campaign/Levels.hpp"
 #include "core/Game.hpp"
+#include "menus/Final_screen.hpp"
 #include "menus/Menu_load.hpp"
 #include "platform/DisplayObject.hpp"
 #include "platform/Image.hpp"
@@ -379,10 +381,30 @@ void tally(const game::Game& g, MonkeyReport& r) {
 
 } // namespace
 
-MonkeyReport run_monkey(const MonkeyOptions& o) {
-    MonkeyReport report;
+std::string_view start_name(MonkeyStart s) {
+    switch (s) {
+    case MonkeyStart::load_menu:
+        return "load_menu";
+    case MonkeyStart::tutorial:
+        return "tutorial";
+    case MonkeyStart::crash_level:
+        return "crash_level";
+    case MonkeyStart::last_level:
+        return "last_level";
+    case MonkeyStart::final_screen:
+        return "final_screen";
+    }
+    return "?";
+}
+
+namespace {
+
+void run_episode(const MonkeyOptions& o, MonkeyStart start, MonkeyReport& report) {
     GameOptions options;
-    options.load_menu = true;
+    options.load_menu = start == MonkeyStart::load_menu;
+    if (start == MonkeyStart::crash_level) options.level = 3;
+    if (start == MonkeyStart::last_level || start == MonkeyStart::final_screen) options.level = 21;
+    options.quiet = start == MonkeyStart::final_screen;
     if (o.phone) {
         options.height = 640;
         options.model = "iPhone";
@@ -392,15 +414,32 @@ MonkeyReport run_monkey(const MonkeyOptions& o) {
     f.start();
     g.rng.seed(o.seed);
     f.step(16);
-    if (o.saved_levels > 0) seed_saves(f, o.saved_levels);
+    if (o.saved_levels > 0 && start == MonkeyStart::load_menu) seed_saves(f, o.saved_levels);
+    // The ship lost in the crash barrage (whose wave marks the crash level with its own callback):
+    // the next running frame starts the cut-scene, so the crash and all that follows it come in
+    // every run, whatever the taps do.
+    if (start == MonkeyStart::crash_level || start == MonkeyStart::last_level) {
+        game::set_absturz(g);
+        g.ship.life = 0;
+    }
+    if (start == MonkeyStart::final_screen) {
+        // As the level-end test leaves the game after the last level.
+        g.current_level = 22;
+        game::show_final_screen(g);
+    }
     Monkey monkey(f, o);
     Invariants invariants;
     const double first_game_time = g.clock.game_time;
     int next_recovery = o.recovery_every;
+    // The first time a screen that holds the game comes up, the way out of it is tried soon after,
+    // so every screen's way out is proven in every run, not only the screens the clock happens to
+    // find.
+    std::set<Screen> tried;
+    std::string broken_in_recovery;
     auto fail = [&](int frame, const std::string& why) {
-        report.failure = why;
+        report.failure = "from " + std::string(start_name(start)) + ": " + why;
         report.failed_frame = frame;
-        report.frames = frame;
+        report.frames += frame;
     };
     for (int frame = 1; frame <= o.frames; ++frame) {
         const int level_before = g.current_level;
@@ -408,18 +447,36 @@ MonkeyReport run_monkey(const MonkeyOptions& o) {
         const double stamp = f.last_stamp() + monkey.frame_step();
         monkey.post_due(stamp);
         f.step(stamp);
-        report.real_ms = f.last_stamp();
         if (level_before > 0 && g.loadmenu.is_open) report.visited.insert("load_menu_from_a_level");
         tally(g, report);
         if (std::string broken = invariants.check(g); !broken.empty()) {
             fail(frame, broken + " on " + std::string(screen_name(what_is_on_screen(g))) + ", level " +
                             std::to_string(g.current_level));
-            return report;
+            return;
+        }
+        const Screen now = what_is_on_screen(g);
+        // Screens that only time ends are left to the monkey; their way out is the wait that
+        // follows them, which the periodic recovery proves.
+        if (way_out(g, now) && !tried.count(now)) {
+            tried.insert(now);
+            next_recovery = std::min(next_recovery, frame + static_cast<int>(frame * 31 % 20));
         }
         if (frame >= next_recovery || frame == o.frames) {
             monkey.drop_pending();
-            const Screen before = what_is_on_screen(g);
-            const RecoveryResult rec = recover(f);
+            const Screen before = now;
+            RecoveryOptions ro;
+            ro.after_each_frame = [&] {
+                tally(g, report);
+                broken_in_recovery = invariants.check(g);
+                return broken_in_recovery.empty();
+            };
+            const RecoveryResult rec = recover(f, ro);
+            if (!broken_in_recovery.empty()) {
+                fail(frame, broken_in_recovery + " while recovering from " +
+                                std::string(screen_name(before)) + ", level " +
+                                std::to_string(g.current_level));
+                return;
+            }
             ++report.recoveries;
             if (o.verbose)
                 std::printf("frame %d level %d: %s -> %s in %d taps\n", frame, g.current_level,
@@ -429,17 +486,28 @@ MonkeyReport run_monkey(const MonkeyOptions& o) {
                 fail(frame, "stuck on " + std::string(screen_name(rec.stuck)) + " after " +
                                 std::to_string(rec.taps) + " taps (" + rec.path + "), level " +
                                 std::to_string(g.current_level));
-                return report;
+                return;
             }
             if (std::string broken = invariants.check(g); !broken.empty()) {
                 fail(frame, broken + " after recovery, level " + std::to_string(g.current_level));
-                return report;
+                return;
             }
             next_recovery = frame + o.recovery_every / 2 + (frame * 7919) % std::max(1, o.recovery_every);
         }
     }
-    report.frames = o.frames;
-    report.game_ms = g.clock.game_time - first_game_time;
+    report.frames += o.frames;
+    report.game_ms += g.clock.game_time - first_game_time;
+    report.real_ms += f.last_stamp();
+}
+
+} // namespace
+
+MonkeyReport run_monkey(const MonkeyOptions& o) {
+    MonkeyReport report;
+    for (MonkeyStart start : o.starts) {
+        run_episode(o, start, report);
+        if (!report.failure.empty()) break;
+    }
     return report;
 }
 

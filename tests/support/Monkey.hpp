@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -31,9 +32,24 @@ class Invariants {
 // the money such a player carries), then reopens the load menu so its chooser offers them.
 void seed_saves(GameFixture& f, int highest);
 
+// Where an episode of the run begins: each one is a fresh game, so every run passes the screens
+// that lie deep in the campaign however its taps fall.
+enum class MonkeyStart {
+    load_menu,    // the start screen, with the saves of a player who has reached saved_levels
+    tutorial,     // the first frame starts level 1 with its title card, as after New game
+    crash_level,  // on level 3 as its crash barrage destroys the ship: the cut-scene, the crash state
+    last_level,   // on level 21 likewise: its cut-scene leads to the final screen
+    final_screen, // the final screen, as the level-end test shows it after the last level
+};
+std::string_view start_name(MonkeyStart s);
+
 struct MonkeyOptions {
     std::uint64_t seed = 1;
+    // Per episode.
     int frames = 3000;
+    std::vector<MonkeyStart> starts = {MonkeyStart::load_menu, MonkeyStart::tutorial,
+                                       MonkeyStart::crash_level, MonkeyStart::last_level,
+                                       MonkeyStart::final_screen};
     bool phone = false;
     // Level files 1 to this are on the device before the game starts; 0 for none.
     int saved_levels = 21;

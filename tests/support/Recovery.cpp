@@ -209,13 +209,17 @@ RecoveryResult recover(GameFixture& f, const RecoveryOptions& options) {
     // The monkey may leave fingers down; a player lifts them first.
     for (std::int64_t id = 1; id <= 4; ++id)
         if (f.pf().input().is_down(id)) f.touch(platform::TouchPhase::cancelled, 0, 0, id);
+    bool stopped = false;
     auto settle = [&](double ms) {
         const double end = f.last_stamp() + ms;
-        while (f.last_stamp() < end && !game_is_running(g)) f.step(f.last_stamp() + options.frame_ms);
+        while (f.last_stamp() < end && !game_is_running(g) && !stopped) {
+            f.step(f.last_stamp() + options.frame_ms);
+            if (options.after_each_frame && !options.after_each_frame()) stopped = true;
+        }
         r.waited_ms += ms;
     };
     settle(options.frame_ms);
-    while (!game_is_running(g)) {
+    while (!game_is_running(g) && !stopped) {
         const Screen s = what_is_on_screen(g);
         join(r.path, s);
         r.stuck = s;
@@ -226,6 +230,7 @@ RecoveryResult recover(GameFixture& f, const RecoveryOptions& options) {
         }
         settle(options.settle_ms);
     }
+    if (stopped) return r;
     r.running = true;
     r.stuck = Screen::running;
     return r;

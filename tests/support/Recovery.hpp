@@ -6,6 +6,7 @@
 #include "platform/Geometry.hpp"
 #include "support/Game_fixture.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ struct RecoveryOptions {
     // Frames stepped after each tap before looking again, and the whole waiting budget.
     double settle_ms = 700;
     double max_wait_ms = 120000;
+    // Called after every frame the routine steps; false stops it at once (a check broke).
+    std::function<bool()> after_each_frame;
 };
 
 struct RecoveryResult {
