@@ -40,8 +40,9 @@ fuzz: deps
 	@mkdir -p build-fuzz/corpus
 	cd build-fuzz && SDL_AUDIODRIVER=dummy ./savegame_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 -print_final_stats=1 corpus ../fuzz/seeds
 
-# The monkey's long run: MONKEY_SEEDS seeds from MONKEY_FIRST, MONKEY_FRAMES frames for each of its five starting points, on both
-# layouts (MONKEY_ARGS adds e.g. --layout phone or --verbose); a broken check or a stuck game fails it.
+# The monkey's long run: MONKEY_SEEDS seeds from MONKEY_FIRST, MONKEY_FRAMES frames for each of its
+# five starting points, on both layouts (MONKEY_ARGS adds e.g. --layout phone or --verbose); a
+# broken check or a stuck game fails it.
 MONKEY_FIRST ?= 1
 MONKEY_SEEDS ?= 10
 MONKEY_FRAMES ?= 10000

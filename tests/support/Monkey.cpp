@@ -54,21 +54,21 @@ std::string check_numbers(const game::Game& g) {
     auto finite = [](double v) { return std::isfinite(v); };
     const auto& c = g.clock;
     for (const auto& [name, v] : {
-             std::pair{"current_time",            c.current_time             },
-             std::pair{"game_time",               c.game_time                },
-             std::pair{"time_delta",              c.time_delta               },
-             std::pair{"TIME_FACTOR",             c.TIME_FACTOR              },
-             std::pair{"total_pause_time",        c.total_pause_time         },
-             std::pair{"game_pause_current_time", c.game_pause_current_time  },
-             std::pair{"ship.life",               g.ship.life                },
-             std::pair{"ship.maxlife",            g.ship.maxlife             },
-             std::pair{"ship.money",              g.ship.money               },
-             std::pair{"objective_money",         g.objective_money          },
-             std::pair{"spell_effectstrength",    g.tech.spell_effectstrength},
-             std::pair{"spell_duration",          g.tech.spell_duration      },
-             std::pair{"spell_cooldown",          g.tech.spell_cooldown      },
-             std::pair{"current_level_starttime", g.current_level_starttime  },
-             std::pair{"current_wave_starttime",  g.current_wave_starttime   }
+             std::pair{"current_time",            c.current_time                    },
+             std::pair{"game_time",               c.game_time                       },
+             std::pair{"time_delta",              c.time_delta                      },
+             std::pair{"TIME_FACTOR",             c.TIME_FACTOR                     },
+             std::pair{"total_pause_time",        c.total_pause_time                },
+             std::pair{"game_pause_current_time", c.game_pause_current_time         },
+             std::pair{"ship.life",               g.ship.life                       },
+             std::pair{"ship.maxlife",            g.ship.maxlife                    },
+             std::pair{"ship.money",              g.ship.money                      },
+             std::pair{"objective_money",         g.campaign.objective_money        },
+             std::pair{"spell_effectstrength",    g.tech.spell_effectstrength       },
+             std::pair{"spell_duration",          g.tech.spell_duration             },
+             std::pair{"spell_cooldown",          g.tech.spell_cooldown             },
+             std::pair{"current_level_starttime", g.campaign.current_level_starttime},
+             std::pair{"current_wave_starttime",  g.campaign.current_wave_starttime }
     })
         if (!finite(v)) return bad(name, v);
     for (const game::Enemy& e : g.enemies) {
@@ -171,7 +171,7 @@ std::string Invariants::check(const game::Game& g) {
 void seed_saves(GameFixture& f, int highest) {
     game::Game& g = f.g();
     for (int level = 1; level <= highest; ++level) {
-        g.current_level = level;
+        g.campaign.current_level = level;
         g.ship.money = g.start_values.money + 150 * level;
         game::save_level(g, level);
     }
@@ -322,19 +322,20 @@ class Monkey {
                 const auto n = static_cast<std::int64_t>(boxes.size());
                 const auto i = std::max(rng_.upto(n), rng_.upto(n)) - 1;
                 const platform::RectF& b = boxes[static_cast<std::size_t>(i)];
-                const double x0 = std::max(0.0, b.x), x1 = std::min(g_.disp_width, b.x + b.w);
-                const double y0 = std::max(0.0, b.y), y1 = std::min(g_.disp_height, b.y + b.h);
+                const double x0 = std::max(0.0, b.x), x1 = std::min(g_.screen.disp_width, b.x + b.w);
+                const double y0 = std::max(0.0, b.y), y1 = std::min(g_.screen.disp_height, b.y + b.h);
                 if (x1 > x0 && y1 > y0) return {x0 + rng_.unit() * (x1 - x0), y0 + rng_.unit() * (y1 - y0)};
             }
         }
-        return {rng_.unit() * g_.disp_width, rng_.unit() * g_.disp_height};
+        return {rng_.unit() * g_.screen.disp_width, rng_.unit() * g_.screen.disp_height};
     }
 
     void collect(const platform::DisplayObject& o, std::vector<platform::RectF>& out) {
         if (!o.alive() || !o.visible() || o.listeners_below() == 0) return;
         if ((o.touch_listener() || o.tap_listener()) && (o.alpha() > 0 || o.hit_testable()) &&
             o.local_bounds()) {
-            if (const auto box = content_box_own(o); box && box->w < 3 * g_.disp_width) out.push_back(*box);
+            if (const auto box = content_box_own(o); box && box->w < 3 * g_.screen.disp_width)
+                out.push_back(*box);
         }
         if (auto* group = const_cast<platform::DisplayObject&>(o).as_group())
             for (const auto& c : group->children()) collect(*c, out);
@@ -359,7 +360,7 @@ class Monkey {
 
 void tally(const game::Game& g, MonkeyReport& r) {
     ++r.screens[what_is_on_screen(g)];
-    r.highest_level = std::max(r.highest_level, std::min(g.current_level, 22));
+    r.highest_level = std::max(r.highest_level, std::min(g.campaign.current_level, 22));
     if (g.buildmenu.imagegroup) r.visited.insert("build_ring");
     if (g.upgrademenu.imagegroup) r.visited.insert("upgrade_ring");
     for (const auto& m : g.spellmenu.confirm_menu.items)
@@ -372,11 +373,11 @@ void tally(const game::Game& g, MonkeyReport& r) {
     if (g.final_screen.final_screen) r.visited.insert("final_screen");
     if (g.clock.game_running && g.ship.life < g.ship.maxlife / 2) r.visited.insert("ship_below_half");
     if (g.level_chooser.swipe) r.visited.insert("chooser_drag");
-    if (g.current_level == 1 && g.tutorial.tutorial_text && g.tutorial.tutorial_text->alpha() > 0)
+    if (g.campaign.current_level == 1 && g.tutorial.tutorial_text && g.tutorial.tutorial_text->alpha() > 0)
         r.visited.insert("tutorial_banner");
     if (g.level_chooser.velocity != 0) r.visited.insert("chooser_fling");
-    if (g.clock.game_running && g.current_level >= 1 && g.current_level <= 21)
-        r.visited.insert("level_" + std::to_string(g.current_level));
+    if (g.clock.game_running && g.campaign.current_level >= 1 && g.campaign.current_level <= 21)
+        r.visited.insert("level_" + std::to_string(g.campaign.current_level));
 }
 
 } // namespace
@@ -424,7 +425,7 @@ void run_episode(const MonkeyOptions& o, MonkeyStart start, MonkeyReport& report
     }
     if (start == MonkeyStart::final_screen) {
         // As the level-end test leaves the game after the last level.
-        g.current_level = 22;
+        g.campaign.current_level = 22;
         game::show_final_screen(g);
     }
     Monkey monkey(f, o);
@@ -442,7 +443,7 @@ void run_episode(const MonkeyOptions& o, MonkeyStart start, MonkeyReport& report
         report.frames += frame;
     };
     for (int frame = 1; frame <= o.frames; ++frame) {
-        const int level_before = g.current_level;
+        const int level_before = g.campaign.current_level;
         monkey.act(report);
         const double stamp = f.last_stamp() + monkey.frame_step();
         monkey.post_due(stamp);
@@ -451,7 +452,7 @@ void run_episode(const MonkeyOptions& o, MonkeyStart start, MonkeyReport& report
         tally(g, report);
         if (std::string broken = invariants.check(g); !broken.empty()) {
             fail(frame, broken + " on " + std::string(screen_name(what_is_on_screen(g))) + ", level " +
-                            std::to_string(g.current_level));
+                            std::to_string(g.campaign.current_level));
             return;
         }
         const Screen now = what_is_on_screen(g);
@@ -474,22 +475,22 @@ void run_episode(const MonkeyOptions& o, MonkeyStart start, MonkeyReport& report
             if (!broken_in_recovery.empty()) {
                 fail(frame, broken_in_recovery + " while recovering from " +
                                 std::string(screen_name(before)) + ", level " +
-                                std::to_string(g.current_level));
+                                std::to_string(g.campaign.current_level));
                 return;
             }
             ++report.recoveries;
             if (o.verbose)
-                std::printf("frame %d level %d: %s -> %s in %d taps\n", frame, g.current_level,
+                std::printf("frame %d level %d: %s -> %s in %d taps\n", frame, g.campaign.current_level,
                             std::string(screen_name(before)).c_str(), rec.running ? "running" : "STUCK",
                             rec.taps);
             if (!rec.running) {
                 fail(frame, "stuck on " + std::string(screen_name(rec.stuck)) + " after " +
                                 std::to_string(rec.taps) + " taps (" + rec.path + "), level " +
-                                std::to_string(g.current_level));
+                                std::to_string(g.campaign.current_level));
                 return;
             }
             if (std::string broken = invariants.check(g); !broken.empty()) {
-                fail(frame, broken + " after recovery, level " + std::to_string(g.current_level));
+                fail(frame, broken + " after recovery, level " + std::to_string(g.campaign.current_level));
                 return;
             }
             next_recovery = frame + o.recovery_every / 2 + (frame * 7919) % std::max(1, o.recovery_every);

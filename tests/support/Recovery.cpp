@@ -31,8 +31,8 @@ std::optional<platform::Vec2> text_centre(const game::Game& g, std::string_view 
 // A point of the battlefield where a tap reaches the background first: nothing else listens there.
 std::optional<platform::Vec2> battlefield_point(const game::Game& g) {
     if (!g.layers.background) return std::nullopt;
-    for (double y = 120; y < g.disp_height - 120; y += 37)
-        for (double x = g.disp_width - 60; x > 200; x -= 41) {
+    for (double y = 120; y < g.screen.disp_height - 120; y += 37)
+        for (double x = g.screen.disp_width - 60; x > 200; x -= 41) {
             const auto hits = platform::Input::candidates(*g.pf.stage(), x, y, platform::Input::Kind::tap);
             if (!hits.empty() && hits.front() == g.layers.background) return platform::Vec2{x, y};
         }
