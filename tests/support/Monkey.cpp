@@ -267,6 +267,16 @@ class Monkey {
                 f_.headless().app_event(rng_.unit() < 0.5 ? platform::AppEvent::suspend
                                                           : platform::AppEvent::resume);
             count("suspend_storm");
+        } else if (rng_.unit() < 0.3) {
+            // Phases a touch screen sends when touches are lost or taken over: a finger that moves
+            // or lifts with no touch down, a second "began" on a finger already down, a cancel.
+            static constexpr platform::TouchPhase phases[] = {
+                platform::TouchPhase::began, platform::TouchPhase::moved, platform::TouchPhase::ended,
+                platform::TouchPhase::cancelled};
+            const int n = 1 + static_cast<int>(rng_.upto(3));
+            for (int i = 0; i < n; ++i)
+                later(i * 10.0, phases[rng_.upto(4) - 1], jitter(p, 30), rng_.unit() < 0.7 ? 1 : 3);
+            count("stray_phases");
         } else {
             // Two fingers at once.
             later(0, platform::TouchPhase::began, p, 1);
