@@ -192,7 +192,7 @@ TEST(MonkeyChecks, each_check_catches_its_fault) {
         {"a channel left paused",
          [](GameFixture& f) {
              game::play_sound(f.g(), "auswahl");
-             f->audio->pause_all();
+             f->sound.audio->pause_all();
          },                                                                                            "channel "         },
         {"a second pause overlay left up",
          [](GameFixture& f) {

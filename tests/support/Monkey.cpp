@@ -161,9 +161,9 @@ std::string Invariants::check(const game::Game& g) {
                        n);
     }
 
-    if (game_is_running(g) && g.audio)
+    if (game_is_running(g) && g.sound.audio)
         for (int ch = 1; ch <= platform::Audio::channel_count; ++ch)
-            if (g.audio->is_paused(ch))
+            if (g.sound.audio->is_paused(ch))
                 return "channel " + std::to_string(ch) + " paused while the game runs";
     return "";
 }
