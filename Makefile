@@ -30,7 +30,7 @@ test: build
 
 # Second build directory: sanitizers on, warnings as errors, benches left out.
 test-sanitize:
-	$(MAKE) test BUILD=build-asan TEST_TIMEOUT=900 CMAKE_FLAGS="-DMOTHERSHIP_SANITIZE=ON -DMOTHERSHIP_WERROR=ON -DMOTHERSHIP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=build-asan TEST_TIMEOUT=1800 CMAKE_FLAGS="-DMOTHERSHIP_SANITIZE=ON -DMOTHERSHIP_WERROR=ON -DMOTHERSHIP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
 # The save readers under libFuzzer for FUZZ_SECONDS, from the seed files; a finding stops it non-zero.
 FUZZ_SECONDS ?= 60

@@ -126,9 +126,9 @@ TEST(Autoplay, the_campaign_on_easy_from_new_game_through_level_3s_crash_into_th
     expect_campaign_played(a, g, 4);
 }
 
-// Until the designed waves are tuned the autoplayer loses level 11 on Easy (see the autoplay tool's
-// table); this is the proof that the whole campaign can be won as designed.
-TEST(Autoplay, DISABLED_the_whole_campaign_on_easy_to_the_final_screen_and_its_replay) {
+// The proof that the whole campaign can be won as designed, by touches alone, from the load menu to
+// the final screen's replay.
+TEST(Autoplay, the_whole_campaign_on_easy_to_the_final_screen_and_its_replay) {
     GameFixture f{from_the_load_menu()};
     f.start();
     game::Game& g = f.g();

@@ -530,8 +530,9 @@ bool Autoplayer::drag_from_menu() {
 
 void Autoplayer::act_in_battle() {
     game::Game& g = f_.g();
+    // No tower is sold to a final-enemy ball: a ball whose tower is sold flies on to the next one, and
+    // the final enemy stays until its balls have taken their whole quota.
     if (tap_balls()) return;
-    if (sell_targeted_tower()) return;
     if (const auto objective = game::get_current_objective(g);
         objective && !game::objective_fullfilled(g, *objective) && follow_objective(*objective))
         return;
@@ -637,29 +638,6 @@ bool Autoplayer::tap_balls() {
     return false;
 }
 
-bool Autoplayer::sell_targeted_tower() {
-    game::Game& g = f_.g();
-    for (const game::Enemy& e : g.enemies) {
-        if (!e.boss) continue;
-        for (const game::FinalEnemyBall& ball : e.boss->special_projectiles) {
-            if (ball.id < 1 || ball.id > game::max_towers || ball.on_delete || !g.towers.count(ball.id))
-                continue;
-            const int slot = ball.id;
-            const platform::Vec2 at = game::get_slot_position(g, slot);
-            press(at.x, at.y);
-            plan_.push_back([this, slot] {
-                game::Game& g = f_.g();
-                if (g.active_slot_id != slot || !g.upgrademenu.imagegroup) return;
-                const platform::Vec2 at = game::get_slot_position(g, slot);
-                const platform::Vec2 o = game::get_sellslot_position();
-                hold(at.x + o.x, at.y + o.y, game::sell_timer_duration + 100);
-            });
-            return true;
-        }
-    }
-    return false;
-}
-
 bool Autoplayer::follow_objective(const std::string& objective) {
     game::Game& g = f_.g();
     const auto bought = [&g](SpellId id) { return g.spells_bought[id].bought; };
@@ -745,22 +723,24 @@ bool Autoplayer::build_or_upgrade() {
         // All slots first: only then is money spent on upgrades.
         return false;
     }
-    // The cheapest next step of the least raised tower, on the path its panel names first.
+    // The cheapest next step of the least raised tower; between equal prices, the path its panel
+    // names first. Saving for a path's 1000 step while the other paths' 25s and 50s stay unbought
+    // leaves the money idle for whole levels.
     int best_slot = 0, best_path = 0, best_sum = 1 << 20;
     double best_price = 0;
     for (const auto& [slot, t] : g.towers) {
         if (slot < 1 || slot > game::max_towers) continue;
         const int sum = game::upgrade_levels_sum(t);
+        if (sum > best_sum) continue;
         for (int path : path_order(t.ttype)) {
             const auto price = game::next_upgrade_price(t, path);
             if (!price) continue;
-            if (sum < best_sum) {
+            if (sum < best_sum || (slot == best_slot && *price < best_price)) {
                 best_sum = sum;
                 best_slot = slot;
                 best_path = path;
                 best_price = *price;
             }
-            break;
         }
     }
     if (best_slot == 0) return false;

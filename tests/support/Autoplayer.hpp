@@ -85,7 +85,6 @@ class Autoplayer {
     bool buy_tech(game::SpellId id);
     bool fire_tech(game::SpellId id);
     bool tap_balls();
-    bool sell_targeted_tower();
     bool fire_techs();
     bool build_or_upgrade();
     void press(double x, double y);
