@@ -181,14 +181,19 @@ int main(int argc, char** argv) {
         const std::size_t n = std::max({runs[0].rows.size(), runs[1].rows.size(), runs[2].rows.size()});
         for (std::size_t i = 0; i < n; ++i) {
             std::string ends;
-            double life[3] = {0, 0, 0}, money[3] = {0, 0, 0};
+            // Spreads only over the rates that reached the level: a run stopped earlier has no end there.
+            double life_lo = 1e300, life_hi = -1e300, money_lo = 1e300, money_hi = -1e300;
+            int level = 0;
             const char* first = nullptr;
             for (int k = 0; k < 3; ++k) {
-                const char* e =
-                    i < runs[k].rows.size() ? testing_support::level_end_name(runs[k].rows[i].end) : "-";
-                if (i < runs[k].rows.size()) {
-                    life[k] = runs[k].rows[i].life_share;
-                    money[k] = runs[k].rows[i].money_left;
+                const bool reached = i < runs[k].rows.size();
+                const char* e = reached ? testing_support::level_end_name(runs[k].rows[i].end) : "-";
+                if (reached) {
+                    const auto& row = runs[k].rows[i];
+                    level = row.level;
+                    life_lo = std::min(life_lo, row.life_share), life_hi = std::max(life_hi, row.life_share);
+                    money_lo = std::min(money_lo, row.money_left),
+                    money_hi = std::max(money_hi, row.money_left);
                 }
                 if (!first)
                     first = e;
@@ -196,11 +201,8 @@ int main(int argc, char** argv) {
                     same = false;
                 ends += std::string(k ? " / " : "") + e;
             }
-            const double dl = std::max({life[0], life[1], life[2]}) - std::min({life[0], life[1], life[2]});
-            const double dm =
-                std::max({money[0], money[1], money[2]}) - std::min({money[0], money[1], money[2]});
-            std::printf("level %2d: %-26s life spread %4.1f points, money spread %6.0f\n",
-                        i < runs[0].rows.size() ? runs[0].rows[i].level : 0, ends.c_str(), 100 * dl, dm);
+            std::printf("level %2d: %-26s life spread %5.1f points, money spread %6.0f\n", level,
+                        ends.c_str(), 100 * (life_hi - life_lo), money_hi - money_lo);
         }
         std::printf(same ? "every level ends the same way at the three rates\n"
                          : "the rates end some level differently\n");
