@@ -42,7 +42,9 @@ constexpr double stall_game_ms = 15 * 60 * 1000;
 constexpr double stuck_paused_ms = 120 * 1000;
 // Frames between two decisions in battle, and the wait after a press for the screen to answer.
 constexpr long think_frames = 6;
-constexpr long answer_frames = 2;
+constexpr long answer_frames = 1;
+// A player's pace does not follow the display's rate: at least this long between two gestures.
+constexpr double answer_ms = 1000.0 / 30;
 constexpr double dense_radius = 160;
 constexpr double dense_life = 1500;
 constexpr double menu_look_ms = 1000;
@@ -211,6 +213,7 @@ Autoplayer::Autoplayer(GameFixture& fixture, AutoplayerOptions options) : f_(fix
 void Autoplayer::press(double x, double y) {
     f_.press(x, y);
     wait_until_ = frame_ + answer_frames;
+    wait_until_stamp_ = stamp_ + answer_ms;
 }
 
 void Autoplayer::hold(double x, double y, double ms) {
@@ -415,10 +418,11 @@ void Autoplayer::act() {
             f_.touch(platform::TouchPhase::ended, hold_at_.x, hold_at_.y);
             hold_end_.reset();
             wait_until_ = frame_ + answer_frames;
+            wait_until_stamp_ = stamp_ + answer_ms;
         }
         return;
     }
-    if (frame_ < wait_until_) return;
+    if (frame_ < wait_until_ || stamp_ < wait_until_stamp_) return;
     if (!plan_.empty()) {
         auto step = std::move(plan_.front());
         plan_.erase(plan_.begin());
@@ -524,6 +528,7 @@ bool Autoplayer::drag_from_menu() {
     plan_.push_back([this, o, step] {
         f_.touch(platform::TouchPhase::ended, o.x, o.y + step);
         wait_until_ = frame_ + 10;
+        wait_until_stamp_ = stamp_ + 10 * answer_ms / 2;
     });
     return true;
 }

@@ -101,6 +101,7 @@ class Autoplayer {
     // A gesture of several steps: each runs on its own frame, after the wait.
     std::vector<std::function<void()>> plan_;
     long wait_until_ = 0;
+    double wait_until_stamp_ = 0;
     std::optional<double> hold_end_;
     platform::Vec2 hold_at_{};
 
