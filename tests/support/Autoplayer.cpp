@@ -216,12 +216,6 @@ void Autoplayer::press(double x, double y) {
     wait_until_stamp_ = stamp_ + answer_ms;
 }
 
-void Autoplayer::hold(double x, double y, double ms) {
-    f_.touch(platform::TouchPhase::began, x, y);
-    hold_at_ = {x, y};
-    hold_end_ = stamp_ + ms;
-}
-
 bool Autoplayer::run_until(const std::function<bool()>& done, long max_frames) {
     for (long n = 0; n < max_frames; ++n) {
         if (done()) return true;
@@ -413,15 +407,6 @@ void Autoplayer::observe() {
 
 void Autoplayer::act() {
     game::Game& g = f_.g();
-    if (hold_end_) {
-        if (stamp_ >= *hold_end_) {
-            f_.touch(platform::TouchPhase::ended, hold_at_.x, hold_at_.y);
-            hold_end_.reset();
-            wait_until_ = frame_ + answer_frames;
-            wait_until_stamp_ = stamp_ + answer_ms;
-        }
-        return;
-    }
     if (frame_ < wait_until_ || stamp_ < wait_until_stamp_) return;
     if (!plan_.empty()) {
         auto step = std::move(plan_.front());

@@ -88,7 +88,6 @@ class Autoplayer {
     bool fire_techs();
     bool build_or_upgrade();
     void press(double x, double y);
-    void hold(double x, double y, double ms);
     void begin_row(int level);
     void end_row(LevelEnd end);
     double investment() const;
@@ -102,8 +101,6 @@ class Autoplayer {
     std::vector<std::function<void()>> plan_;
     long wait_until_ = 0;
     double wait_until_stamp_ = 0;
-    std::optional<double> hold_end_;
-    platform::Vec2 hold_at_{};
 
     std::vector<LevelRow> rows_;
     std::optional<LevelRow> row_;
