@@ -6,6 +6,7 @@
 #include "campaign/Levels.hpp"
 #include "campaign/Tutorial_infopanels.hpp"
 #include "core/Enemy_types.hpp"
+#include "core/Tower_types.hpp"
 #include "core/Tower_upgrade.hpp"
 #include "menus/Final_screen.hpp"
 #include "technologies/Spelleffects.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,68 @@ TEST(Autoplay, the_whole_campaign_on_easy_to_the_final_screen_and_its_replay) {
                 g.campaign.current_level == game::replay_level + 1);
     EXPECT_TRUE(g.towers.empty());
     EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
+}
+
+// A level's start as a player sees it on its first running frame: money, life and the towers with
+// their steps.
+struct LevelStart {
+    double money = 0, life = 0;
+    std::string towers;
+};
+LevelStart level_start(const game::Game& g) {
+    LevelStart s{g.ship.money, g.ship.life, ""};
+    for (const auto& [slot, t] : g.towers)
+        s.towers += std::to_string(slot) + ":" + std::string(game::tower_type_name(t.ttype)) +
+                    std::to_string(game::upgrade_level(t, 1)) + std::to_string(game::upgrade_level(t, 2)) +
+                    std::to_string(game::upgrade_level(t, 3)) + " ";
+    return s;
+}
+
+// The measurement of Hard from the Easy run: after Easy's level 2 the game is taken back to the load
+// menu by touches, level 2 and then level 1 are resumed from their saved starts on Hard and played
+// once each, and nothing else is played or counted.
+TEST(Autoplay, levels_are_resumed_on_hard_from_the_easy_runs_saved_starts_and_played_once_each) {
+    GameFixture f{from_the_load_menu()};
+    f.start();
+    game::Game& g = f.g();
+    testing_support::AutoplayerOptions o;
+    o.replay_levels = {2, 1};
+    o.replays_after_level = 2;
+    Autoplayer a(f, o);
+    // Level 2's first running frame on each difficulty.
+    std::map<double, LevelStart> starts;
+    a.after_frame = [&](Autoplayer& p) {
+        const game::Game& g = p.g();
+        if (g.campaign.current_level == 2 && g.clock.game_running)
+            starts.try_emplace(g.enemy_tuning.damage_adjustment, level_start(g));
+    };
+    ASSERT_TRUE(a.play_campaign(60 * 60 * 60)) << a.failure();
+    const auto& rows = a.rows();
+    ASSERT_EQ(rows.size(), 4u);
+    const int levels[] = {1, 2, 2, 1};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(rows[i].level, levels[i]);
+        EXPECT_EQ(rows[i].replay, i >= 2);
+        EXPECT_EQ(rows[i].hard, i >= 2);
+        EXPECT_NE(rows[i].end, LevelEnd::unfinished);
+        EXPECT_LE(rows[i].lowest_life_share, rows[i].life_share + 1e-9);
+        EXPECT_GT(rows[i].lowest_life_share, 0) << "level 1 and 2 are not lost on either difficulty";
+    }
+    EXPECT_LT(rows[2].lowest_life_share, rows[1].lowest_life_share)
+        << "Hard's damage shows in the lowest life";
+    EXPECT_DOUBLE_EQ(g.enemy_tuning.damage_adjustment,
+                     game::difficulty_damage_adjustment(false, g.screen.iPhone));
+    // The replay of level 1 is the tutorial again from its start: every objective in order.
+    EXPECT_EQ(joined(rows[3].objectives), joined(level1_script(g).objectives));
+    // Level 2 on Hard starts as Easy's level 2 started: the file the Easy run wrote.
+    const double easy = game::difficulty_damage_adjustment(true, g.screen.iPhone);
+    const double hard = game::difficulty_damage_adjustment(false, g.screen.iPhone);
+    ASSERT_TRUE(starts.count(easy) && starts.count(hard));
+    EXPECT_FALSE(starts[easy].towers.empty());
+    EXPECT_EQ(starts[hard].towers, starts[easy].towers);
+    EXPECT_NEAR(starts[hard].money, starts[easy].money, 0.01) << "as the file holds it";
+    EXPECT_DOUBLE_EQ(starts[hard].life, starts[easy].life);
 }
 
 } // namespace

@@ -226,7 +226,25 @@ bool Autoplayer::run_until(const std::function<bool()>& done, long max_frames) {
 }
 
 bool Autoplayer::play_campaign(long max_frames) {
-    return run_until([this] { return o_.replay ? replay_running_ : final_screen_seen_; }, max_frames);
+    return run_until(
+        [this] {
+            if (!o_.replay_levels.empty()) return replays_done();
+            return o_.replay ? replay_running_ : final_screen_seen_;
+        },
+        max_frames);
+}
+
+bool Autoplayer::replays_done() const {
+    return replaying_ && replay_index_ >= o_.replay_levels.size() && !row_;
+}
+
+bool Autoplayer::hard_now() const {
+    return replaying_ ? o_.replays_hard : o_.hard;
+}
+
+int Autoplayer::chooser_target() const {
+    if (replaying_) return replay_index_ < o_.replay_levels.size() ? o_.replay_levels[replay_index_] : 0;
+    return o_.from_level > 1 && !from_level_loaded_ ? o_.from_level : 0;
 }
 
 void Autoplayer::frame() {
@@ -257,6 +275,9 @@ void Autoplayer::begin_row(int level) {
     row_ = LevelRow{};
     row_->level = level;
     row_->attempt = attempts_ + 1;
+    row_->hard = hard_now();
+    row_->replay = replaying_;
+    row_->lowest_life_share = g.ship.maxlife > 0 ? std::min(1.0, g.ship.life / g.ship.maxlife) : 1;
     row_start_game_ms_ = g.clock.game_time;
     row_start_frame_ = frame_;
     playing_level_ = level;
@@ -285,7 +306,10 @@ void Autoplayer::end_row(LevelEnd end) {
     r.money_left = last_money_;
     r.game_ms = g.clock.game_time - row_start_game_ms_;
     r.frames = frame_ - row_start_frame_;
-    if (end == LevelEnd::lost || end == LevelEnd::crashed) r.lost_frame = r.frames;
+    if (end == LevelEnd::lost || end == LevelEnd::crashed) {
+        r.lost_frame = r.frames;
+        r.lowest_life_share = 0;
+    }
     // A loss has cleared the field already: the towers as they stood the frame before.
     r.towers = end == LevelEnd::lost ? towers_seen_ : towers_text();
     std::ostringstream techs;
@@ -296,6 +320,14 @@ void Autoplayer::end_row(LevelEnd end) {
         if (n) techs << spell_letter(id) << n;
     }
     r.techs = techs.str();
+    if (r.replay) {
+        // Its end seen: back to the load menu for the next one.
+        leaving_ = true;
+        ++replay_index_;
+    } else if (!o_.replay_levels.empty() && r.level == o_.replays_after_level && end != LevelEnd::lost) {
+        replaying_ = true;
+        leaving_ = true;
+    }
     rows_.push_back(r);
     row_.reset();
     playing_level_ = 0;
@@ -348,7 +380,10 @@ void Autoplayer::observe() {
         }
     }
 
-    if (g.final_screen.final_screen) final_screen_seen_ = true;
+    if (g.final_screen.final_screen) {
+        final_screen_seen_ = true;
+        if (!o_.replay_levels.empty()) replaying_ = true;
+    }
     if (replay_tapped_ && !g.final_screen.final_screen && g.clock.game_running) replay_running_ = true;
 
     // The ship lost: on the crash level the cut-scene, anywhere else the load menu in its game-over mode.
@@ -358,14 +393,25 @@ void Autoplayer::observe() {
     }
     if (!g.crash.crash_cutscene_active) crash_seen_ = false;
     if (row_ && g.loadmenu.is_open) {
+        // A replay is played once: its loss is its row, and the next replay follows.
+        const bool replay = row_->replay;
         end_row(LevelEnd::lost);
-        lost_pending_ = true;
-        if (++attempts_ >= o_.attempts_per_level)
-            failure_ = "level " + std::to_string(rows_.back().level) + " lost";
+        if (!replay) {
+            lost_pending_ = true;
+            if (++attempts_ >= o_.attempts_per_level)
+                failure_ = "level " + std::to_string(rows_.back().level) + " lost";
+        }
     }
     if (row_ && g.campaign.current_level != playing_level_) end_row(LevelEnd::won);
-    if (!row_ && !g.loadmenu.is_open && g.campaign.current_level >= 1 && g.campaign.current_level <= n &&
-        g.campaign.current_level != (rows_.empty() ? 0 : rows_.back().level)) {
+    if (replaying_) {
+        // Only the level resumed counts; the one a won replay leads into is left at once.
+        if (!row_ && replay_chosen_ && !g.loadmenu.is_open && g.campaign.current_level == chooser_target()) {
+            replay_chosen_ = false;
+            begin_row(g.campaign.current_level);
+        }
+    } else if (!row_ && !g.loadmenu.is_open && g.campaign.current_level >= 1 &&
+               g.campaign.current_level <= n &&
+               g.campaign.current_level != (rows_.empty() ? 0 : rows_.back().level)) {
         attempts_ = 0;
         lost_pending_ = false;
         begin_row(g.campaign.current_level);
@@ -377,6 +423,8 @@ void Autoplayer::observe() {
     if (row_) {
         last_life_ = g.ship.life;
         last_money_ = g.ship.money;
+        if (g.ship.maxlife > 0)
+            row_->lowest_life_share = std::min(row_->lowest_life_share, g.ship.life / g.ship.maxlife);
         if (frame_ % 30 == 0 || g.ship.life < 0.1 * g.ship.maxlife) towers_seen_ = towers_text();
     }
 
@@ -422,6 +470,10 @@ void Autoplayer::act() {
         return;
     }
     if (!g.clock.game_running) return;
+    if (leaving_) {
+        leave_to_menu();
+        return;
+    }
     if (frame_ % think_frames != 0) return;
     act_in_battle();
 }
@@ -430,6 +482,12 @@ void Autoplayer::act() {
 bool Autoplayer::act_on_screens() {
     game::Game& g = f_.g();
     if (auto& fs = g.final_screen; fs.final_screen && !fs.leaving) {
+        if (replaying_) {
+            // Back to the load menu for the replays.
+            if (replays_done() || fs.final_screen->alpha() < 1) return true;
+            if (auto p = middle(find_text(fs.final_screen, "Back to main menu. >>"))) press(p->x, p->y);
+            return true;
+        }
         if (!o_.replay || replay_tapped_) return true;
         if (fs.final_screen->alpha() < 1) return true; // let it fade in, as a player would
         if (auto p = middle(find_text(fs.final_screen, "Make them pay. Again! >>"))) {
@@ -444,21 +502,24 @@ bool Autoplayer::act_on_screens() {
     }
     if (g.loadmenu.is_open) {
         auto& m = g.loadmenu;
+        leaving_ = false;
         if (m.difficulty_chooser) {
-            for (const char* label : {"> Yes <", o_.hard ? "> Hard <" : "> Easy <"})
+            const char* difficulty = hard_now() ? "> Hard <" : "> Easy <";
+            for (const char* label : {"> Yes <", difficulty})
                 if (auto p = middle(find_text(m.difficulty_chooser, label))) {
                     press(p->x, p->y);
+                    if (replaying_ && label == difficulty) replay_chosen_ = true;
                     break;
                 }
             return true;
         }
-        if (m.buttons_dead) return true;
+        if (m.buttons_dead || replays_done()) return true;
         // A player looks at the menu a moment before choosing.
         if (menu_opened_at_ < 0) menu_opened_at_ = stamp_;
         if (stamp_ - menu_opened_at_ < menu_look_ms) return true;
         if (drag_from_menu()) return true;
         // After a loss the level is played again from the Resume button; a first visit starts anew.
-        const bool resume = lost_pending_ || (o_.from_level > 1 && !from_level_loaded_);
+        const bool resume = replaying_ || lost_pending_ || (o_.from_level > 1 && !from_level_loaded_);
         auto button = resume ? m.loadbutton : m.newbutton;
         auto caption = resume ? m.load_blue : m.txt_load2;
         if (resume && o_.from_level > 1) from_level_loaded_ = true;
@@ -480,6 +541,12 @@ bool Autoplayer::act_on_screens() {
         return true;
     }
     if (g.pause_overlay.pause_menu) {
+        if (leaving_) {
+            // The way out to the load menu, once the overlay has faded in far enough to read.
+            if (g.pause_overlay.pause_menu->alpha() >= 0.9)
+                if (auto p = middle(g.pause_overlay.back_main_menu)) press(p->x, p->y);
+            return true;
+        }
         if (auto p = middle(g.pause_overlay.pause_text)) press(p->x, p->y);
         return true;
     }
@@ -490,8 +557,10 @@ bool Autoplayer::act_on_screens() {
 // level chooser until that level stands in its middle.
 bool Autoplayer::drag_from_menu() {
     game::Game& g = f_.g();
-    if (o_.from_level <= 1 || from_level_loaded_) return false;
-    if (!unlocked_) {
+    const int target = chooser_target();
+    if (target == 0) return false;
+    // The replays choose among the levels the campaign reached: nothing to unlock.
+    if (!replaying_ && !unlocked_) {
         auto p = middle(find_text(g.loadmenu.image, "Unlock all Levels"));
         if (!p) return false;
         press(p->x, p->y);
@@ -502,10 +571,10 @@ bool Autoplayer::drag_from_menu() {
     auto& c = g.level_chooser;
     if (!c.image || c.level_slots.empty()) return false;
     const int at = game::get_closest_level(g);
-    if (at == o_.from_level && c.level_chosen == at) return false;
+    if (at == target && c.level_chosen == at) return false;
     const platform::Vec2 o = c.image->local_to_content(0, 0);
     // One slot a step, over a few frames, let go a frame after the last move: no fling.
-    const double step = at < o_.from_level ? -c.bild_abstand : c.bild_abstand;
+    const double step = at < target ? -c.bild_abstand : c.bild_abstand;
     f_.touch(platform::TouchPhase::began, o.x, o.y);
     plan_.push_back([this, o, step] { f_.touch(platform::TouchPhase::moved, o.x, o.y + step / 2); });
     plan_.push_back([this, o, step] { f_.touch(platform::TouchPhase::moved, o.x, o.y + step); });
@@ -615,6 +684,14 @@ bool Autoplayer::fire_tech(SpellId id) {
                 });
         });
     }
+    return true;
+}
+
+// The pause button, then (on the overlay) the way back to the main menu.
+bool Autoplayer::leave_to_menu() {
+    auto p = middle(f_.g().gamemenu.pause_button);
+    if (!p) return false;
+    press(p->x, p->y);
     return true;
 }
 
@@ -742,15 +819,17 @@ bool Autoplayer::build_or_upgrade() {
 // ---- the table
 
 std::string Autoplayer::row_header() {
-    return "level try end      life  spent   left  techs      game_s  waves  lost_at  towers";
+    return "level try end      life lowest  spent   left  techs      game_s  waves  lost_at  towers";
 }
 
 std::string Autoplayer::row_text(const LevelRow& r) {
     char line[512];
-    std::snprintf(line, sizeof line, "%5d %3d %-8s %4.0f%% %6.0f %6.0f  %-9s %7.1f  %2d/%-2d  %7s  %s",
-                  r.level, r.attempt, level_end_name(r.end), 100 * r.life_share, r.money_spent, r.money_left,
-                  r.techs.empty() ? "-" : r.techs.c_str(), r.game_ms / 1000, r.waves_spawned, r.waves,
-                  r.lost_frame >= 0 ? std::to_string(r.lost_frame).c_str() : "-", r.towers.c_str());
+    std::snprintf(line, sizeof line,
+                  "%5d %3d %-8s %4.0f%%   %4.0f%% %6.0f %6.0f  %-9s %7.1f  %2d/%-2d  %7s  %s", r.level,
+                  r.attempt, level_end_name(r.end), 100 * r.life_share, 100 * r.lowest_life_share,
+                  r.money_spent, r.money_left, r.techs.empty() ? "-" : r.techs.c_str(), r.game_ms / 1000,
+                  r.waves_spawned, r.waves, r.lost_frame >= 0 ? std::to_string(r.lost_frame).c_str() : "-",
+                  r.towers.c_str());
     return line;
 }
 

@@ -25,6 +25,14 @@ struct AutoplayerOptions {
     // Above 1: the first visit of the load menu taps "Unlock all Levels" (shown only with the game's
     // ALL_LEVEL_DEBUG switch on) and turns the level chooser to this level by a drag before Resume.
     int from_level = 0;
+    // Played after the campaign, at its final screen instead of the replay: each of these levels in
+    // turn is resumed from the load menu (the chooser dragged to it, Resume, this difficulty) and
+    // played to its end, and the game is taken back to the load menu by touches for the next one.
+    std::vector<int> replay_levels;
+    bool replays_hard = true;
+    // Above 0: the replays begin once the campaign's row of this level has ended (won or crashed)
+    // instead of at the final screen.
+    int replays_after_level = 0;
 };
 
 enum class LevelEnd { won, lost, crashed, unfinished };
@@ -34,7 +42,10 @@ struct LevelRow {
     int level = 0;
     int attempt = 1;
     LevelEnd end = LevelEnd::unfinished;
-    double life_share = 0; // the ship's life at the end over its maximum
+    bool hard = false;            // the difficulty chosen for this play
+    bool replay = false;          // one of the replay_levels, resumed after the campaign
+    double life_share = 0;        // the ship's life at the end over its maximum
+    double lowest_life_share = 1; // the lowest life during the level over its maximum (0 when lost)
     double money_spent = 0;
     double money_left = 0;
     std::string towers; // slot:kind[path steps] of every tower standing at the end
@@ -65,6 +76,8 @@ class Autoplayer {
     const std::string& failure() const { return failure_; }
     long frame_count() const { return frame_; }
     bool final_screen_seen() const { return final_screen_seen_; }
+    // Every level of replay_levels has been played to its end.
+    bool replays_done() const;
     bool replay_running() const { return replay_running_; }
     // Called after every frame (for pictures or extra checks).
     std::function<void(Autoplayer&)> after_frame;
@@ -123,6 +136,15 @@ class Autoplayer {
     double menu_opened_at_ = -1;
     bool unlocked_ = false, from_level_loaded_ = false;
     bool drag_from_menu();
+    // The level the chooser is to stand on before Resume; 0: none.
+    int chooser_target() const;
+    bool hard_now() const;
+    // After the campaign: the replays. The index of the level being resumed or played, whether its
+    // difficulty has been chosen (its row begins with the next level start), and whether its row has
+    // ended and the game goes back to the load menu.
+    bool replaying_ = false, replay_chosen_ = false, leaving_ = false;
+    std::size_t replay_index_ = 0;
+    bool leave_to_menu();
     std::string failure_;
 };
 

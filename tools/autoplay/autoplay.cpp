@@ -3,6 +3,9 @@
 // frame of a loss and the towers standing. Modes:
 //   autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] [--pictures DIR]
 //   autoplay --compare-fps [--seed N]   (Easy at 30, 60 and 120 frames a second, level by level)
+//   autoplay --hard-from-easy [--seed N] [--seeds K] [--fps N] [--attempts N]
+//       (the Easy campaign, then every level resumed from its saved start on Hard and played once;
+//        with K seeds from N, a summary per level over them)
 #include "campaign/Storyscreens.hpp"
 #include "campaign/Tutorial_infopanels.hpp"
 #include "core/Enemy.hpp"
@@ -11,12 +14,14 @@
 #include "support/Autoplayer.hpp"
 #include "support/Game_fixture.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,7 +69,8 @@ void take_pictures(Autoplayer& a, const std::string& dir, std::vector<std::strin
         shoot("final_screen");
 }
 
-Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& pictures, int from = 0) {
+Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& pictures, int from = 0,
+         const std::vector<int>& replays = {}) {
     GameOptions go;
     go.load_menu = true;
     GameFixture f(go);
@@ -77,6 +83,7 @@ Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& 
     o.seed = seed;
     o.attempts_per_level = attempts;
     o.from_level = from;
+    o.replay_levels = replays;
     Autoplayer a(f, o);
     std::vector<std::string> taken;
     if (std::getenv("AUTOPLAY_TRACE"))
@@ -119,20 +126,79 @@ Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& 
     return r;
 }
 
-void print(const char* title, const Run& r) {
+// The campaign's rows (the replays have their own table).
+void print(const char* title, const Run& r,
+           const char* finished = "campaign played to the final screen's replay") {
     std::printf("== %s\n%s\n", title, Autoplayer::row_header().c_str());
-    for (const LevelRow& row : r.rows) std::printf("%s\n", Autoplayer::row_text(row).c_str());
+    for (const LevelRow& row : r.rows)
+        if (!row.replay) std::printf("%s\n", Autoplayer::row_text(row).c_str());
     std::printf("%s; %ld frames, %.0f s on the game's clock in %.1f s: %.0fx real time\n",
-                r.finished ? "campaign played to the final screen's replay"
-                           : ("stopped: " + r.failure).c_str(),
-                r.frames, r.game_s, r.wall_s, r.game_s / std::max(r.wall_s, 1e-9));
+                r.finished ? finished : ("stopped: " + r.failure).c_str(), r.frames, r.game_s, r.wall_s,
+                r.game_s / std::max(r.wall_s, 1e-9));
+    std::fflush(stdout);
+}
+
+// The death wave: the last wave spawned when the ship went; "-" when it lived.
+std::string death_wave(const LevelRow& row) {
+    if (row.end != testing_support::LevelEnd::lost && row.end != testing_support::LevelEnd::crashed)
+        return "-";
+    return std::to_string(row.waves_spawned);
+}
+
+void print_replays(const Run& r) {
+    std::vector<LevelRow> hard;
+    for (const LevelRow& row : r.rows)
+        if (row.replay) hard.push_back(row);
+    std::sort(hard.begin(), hard.end(),
+              [](const LevelRow& a, const LevelRow& b) { return a.level < b.level; });
+    std::printf("== Hard, each level resumed from the Easy run's saved start\n"
+                "level end       life lowest  death_wave  spent   left  techs      game_s  waves\n");
+    for (const LevelRow& row : hard)
+        std::printf("%5d %-8s %4.0f%%  %4.0f%%  %10s %6.0f %6.0f  %-9s %7.1f  %2d/%-2d\n", row.level,
+                    testing_support::level_end_name(row.end), 100 * row.life_share,
+                    100 * row.lowest_life_share, death_wave(row).c_str(), row.money_spent, row.money_left,
+                    row.techs.empty() ? "-" : row.techs.c_str(), row.game_ms / 1000, row.waves_spawned,
+                    row.waves);
+    std::fflush(stdout);
+}
+
+// Per level over the seeds: how the plays ended, the mean life at the end, the mean and the least of
+// the lowest life, and the death waves.
+void print_summary(const char* title, const std::vector<Run>& runs, bool replays) {
+    struct Sum {
+        int plays = 0, won = 0, lost = 0, crashed = 0;
+        double end = 0, lowest = 0, least = 1;
+        std::string deaths;
+    };
+    std::map<int, Sum> by_level;
+    for (const Run& r : runs)
+        for (const LevelRow& row : r.rows) {
+            if (row.replay != replays) continue;
+            Sum& s = by_level[row.level];
+            ++s.plays;
+            s.won += row.end == testing_support::LevelEnd::won;
+            s.lost += row.end == testing_support::LevelEnd::lost;
+            s.crashed += row.end == testing_support::LevelEnd::crashed;
+            s.end += row.life_share;
+            s.lowest += row.lowest_life_share;
+            s.least = std::min(s.least, row.lowest_life_share);
+            if (row.end != testing_support::LevelEnd::won) s.deaths += " " + death_wave(row);
+        }
+    std::printf("== %s over %zu seeds\nlevel plays won lost crash  end(mean)  lowest(mean)  lowest(least)  "
+                "death_waves\n",
+                title, runs.size());
+    for (const auto& [level, s] : by_level)
+        std::printf("%5d %5d %3d %4d %5d  %8.0f%%  %11.0f%%  %12.0f%% %s\n", level, s.plays, s.won, s.lost,
+                    s.crashed, 100 * s.end / s.plays, 100 * s.lowest / s.plays, 100 * s.least,
+                    s.deaths.c_str());
     std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool easy = true, hard = true, compare = false;
+    bool easy = true, hard = true, compare = false, hard_from_easy = false;
+    int seeds = 1;
     double fps = 60;
     unsigned seed = 1;
     int attempts = 3, from = 0;
@@ -164,11 +230,38 @@ int main(int argc, char** argv) {
             compare = true;
         else if (a == "--from")
             from = std::stoi(next());
+        else if (a == "--hard-from-easy")
+            hard_from_easy = true;
+        else if (a == "--seeds")
+            seeds = std::max(1, std::stoi(next()));
         else {
-            std::fprintf(stderr, "usage: autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] "
-                                 "[--pictures DIR] [--from LEVEL] | --compare-fps [--seed N]\n");
+            std::fprintf(stderr,
+                         "usage: autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] "
+                         "[--pictures DIR] [--from LEVEL] | --compare-fps [--seed N] | --hard-from-easy "
+                         "[--seed N] [--seeds K] [--fps N] [--attempts N]\n");
             return 2;
         }
+    }
+    if (hard_from_easy) {
+        // Backwards from the last level: a won replay writes the next level's file, which then
+        // has been measured already, so every level starts as the Easy run left it.
+        std::vector<int> levels;
+        for (int level = 21; level >= 1; --level) levels.push_back(level);
+        std::vector<Run> runs;
+        bool all = true;
+        for (int k = 0; k < seeds; ++k) {
+            const unsigned s = seed + static_cast<unsigned>(k);
+            runs.push_back(play(false, fps, s, attempts, "", 0, levels));
+            print(("Easy campaign, seed " + std::to_string(s)).c_str(), runs.back(),
+                  "campaign and every Hard replay played");
+            print_replays(runs.back());
+            all = all && runs.back().finished;
+        }
+        if (seeds > 1) {
+            print_summary("Easy campaign", runs, false);
+            print_summary("Hard replays", runs, true);
+        }
+        return all ? 0 : 1;
     }
     if (compare) {
         std::vector<Run> runs;
