@@ -68,6 +68,38 @@ TEST_F(HudTest, long_numbers_keep_clear_of_their_icons) {
     EXPECT_GT(left_edge(*g.hud.money), right_edge(*g.hud.money_bg));
 }
 
+// The money stands left of the technology bar, whose buttons lie above it: a sum of up to six
+// digits must stay readable beside the repair button, on both layouts.
+TEST(HudMoney, stays_clear_of_the_technology_bar_on_both_layouts) {
+    for (bool phone : {false, true}) {
+        testing_support::GameOptions o;
+        if (phone) {
+            o.height = 640;
+            o.model = "iPhone";
+        }
+        GameFixture f(o);
+        game::Game& g = f.g();
+        g.switches.STORYLINE_DEBUG = true;
+        f.start();
+        g.campaign.current_level = 2;
+        f.step(100);
+        f.step_to(12000, 33); // the HUD and the bar have slid in
+        double bar_left = 1e9;
+        for (const auto& button : g.spellmenu.image.items) {
+            ASSERT_TRUE(button);
+            const auto b = button->local_bounds();
+            bar_left = std::min(bar_left, button->local_to_content(b->x, b->y).x);
+        }
+        for (double money : {7.0, 250.0, 4321.0, 12345.0, 123456.0}) {
+            g.ship.money = money;
+            f.step(f.last_stamp() + 33);
+            const auto b = g.hud.money->local_bounds();
+            const double right = g.hud.money->local_to_content(b->x + b->w, b->y).x;
+            EXPECT_LT(right, bar_left) << (phone ? "phone " : "tablet ") << g.hud.money->text();
+        }
+    }
+}
+
 TEST_F(HudTest, the_groups_sit_along_the_bottom_and_slide_in_one_after_another) {
     const double H = g.screen.disp_height;
     EXPECT_EQ(g.hud.levelgroup->x(), 71);
