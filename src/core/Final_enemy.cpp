@@ -12,6 +12,7 @@
 #include "core/Tower.hpp"
 #include "core/Tower_fire.hpp"
 #include "core/helpers.hpp"
+#include "menus/Upgrademenu.hpp"
 #include "platform/Console.hpp"
 #include "platform/Sprite.hpp"
 
@@ -152,7 +153,8 @@ void balls_update(Game& g, Enemy& boss) {
     for (std::size_t k = st.special_projectiles.size(); k-- > 0;) {
         FinalEnemyBall& ball = st.special_projectiles[k];
         const bool tower_changed =
-            ball.id >= 1 && (!g.towers.count(ball.id) || tower_value(g, ball.id) != ball.m);
+            ball.id >= 1 && (!g.towers.count(ball.id) || tower_sold_and_fading(g, ball.id) ||
+                             tower_value(g, ball.id) != ball.m);
         const bool ship_while_towers = ball.id == 0 && count_towers(g) > 0;
         if (tower_changed || ship_while_towers) {
             // Out of focus while choosing, so its old target counts as free.
@@ -258,6 +260,7 @@ void final_enemy_shoot(Game& g, std::size_t index) {
     st.barrel = b % 3 + 1;
 }
 
+// A tower the player has sold is gone for the balls, although it keeps its slot while it fades.
 KillTarget final_enemy_find_tower_to_kill(const Game& g, const Enemy& boss) {
     // The most valuable tower that passes the test; a later slot only when strictly higher.
     auto best_of = [&g](auto&& qualifies) {
@@ -265,7 +268,8 @@ KillTarget final_enemy_find_tower_to_kill(const Game& g, const Enemy& boss) {
         double best_value = 0;
         for (int slot = 1; slot <= max_towers; ++slot) {
             auto t = g.towers.find(slot);
-            if (t == g.towers.end() || !qualifies(slot, t->second)) continue;
+            if (t == g.towers.end() || tower_sold_and_fading(g, slot) || !qualifies(slot, t->second))
+                continue;
             const double v = tower_value(g, slot);
             if (best == 0 || v > best_value) {
                 best = slot;
@@ -294,7 +298,8 @@ KillTarget final_enemy_find_tower_to_kill(const Game& g, const Enemy& boss) {
     int pick = 0;
     double pick_gap = 0;
     for (int slot = 1; slot <= max_towers; ++slot) {
-        if (!g.towers.count(slot) || final_enemy_tower_in_focus(boss, slot)) continue;
+        if (!g.towers.count(slot) || tower_sold_and_fading(g, slot) || final_enemy_tower_in_focus(boss, slot))
+            continue;
         const double gap = std::abs(tower_value(g, slot) - quota);
         if (pick == 0 || gap < pick_gap) {
             pick = slot;

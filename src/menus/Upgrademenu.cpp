@@ -77,22 +77,6 @@ std::string icon_path(const Tower& t, int path, bool live) {
            (live ? "" : "_grey") + ".png";
 }
 
-// A sold tower keeps its slot for its fade; it must not be upgraded or sold a second time.
-bool sold_and_fading(const Game& g, const Tower& t) {
-    for (const auto& w : g.upgrademenu.sold)
-        if (auto picture = w.lock(); picture && picture == t.image && picture->alive()) return true;
-    return false;
-}
-
-// Called just before the sale: the picture fades on after the record has gone.
-void remember_sold(Game& g, int slot) {
-    const Tower* t = tower_on(g, slot);
-    if (!t) return;
-    auto& sold = g.upgrademenu.sold;
-    std::erase_if(sold, [](const auto& w) { return w.expired(); });
-    sold.push_back(t->image);
-}
-
 void close_ring(Game& g) {
     g.active_slot_id = 0;
     close_upgrade_menu(g);
@@ -228,6 +212,24 @@ void sell_hold(Game& g, int slot, const platform::TouchEvent& event) {
 
 } // namespace
 
+// A sold tower keeps its slot for its fade; it must not be upgraded or sold a second time.
+bool tower_sold_and_fading(const Game& g, int slot) {
+    const Tower* t = tower_on(g, slot);
+    if (!t) return false;
+    for (const auto& w : g.upgrademenu.sold)
+        if (auto picture = w.lock(); picture && picture == t->image && picture->alive()) return true;
+    return false;
+}
+
+// Called just before the sale: the picture fades on after the record has gone.
+void remember_sold(Game& g, int slot) {
+    const Tower* t = tower_on(g, slot);
+    if (!t) return;
+    auto& sold = g.upgrademenu.sold;
+    std::erase_if(sold, [](const auto& w) { return w.expired(); });
+    sold.push_back(t->image);
+}
+
 platform::Vec2 get_upgradeslot_position(int n) {
     const double a = (165 + 80 * n) * M_PI / 180;
     return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
@@ -276,7 +278,7 @@ void reset_sell_timer(Game& g) {
 void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     if (!g.clock.game_running) return;
     const Tower* t = tower_on(g, slot);
-    if (!t || sold_and_fading(g, *t)) return;
+    if (!t || tower_sold_and_fading(g, slot)) return;
     if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) pause(g);
     Upgrademenu& um = g.upgrademenu;
     um.tap_coords = point;

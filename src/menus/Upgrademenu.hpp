@@ -56,6 +56,12 @@ struct Upgrademenu {
     std::vector<std::weak_ptr<platform::DisplayObject>> sold;
 };
 
+// The sell hold records the tower's picture just before the sale, so that the tower, which keeps its
+// slot while it fades, counts as gone for whatever looks at it meanwhile (this ring, the final
+// enemy's balls).
+void remember_sold(Game& g, int slot);
+bool tower_sold_and_fading(const Game& g, int slot);
+
 // Offsets from the slot centre, radius 80: path n (1..3) at 165 + 80 n degrees, the sell entry at 135.
 platform::Vec2 get_upgradeslot_position(int n);
 platform::Vec2 get_sellslot_position();

@@ -11,6 +11,7 @@
 #include "core/Projectile.hpp"
 #include "core/Tower.hpp"
 #include "core/Tower_upgrade.hpp"
+#include "menus/Upgrademenu.hpp"
 #include "platform/Sprite.hpp"
 #include "support/Game_fixture.hpp"
 
@@ -216,6 +217,38 @@ TEST_F(Boss, ABallWhoseTargetIsSoldUpgradedOrNoLongerTheShipChoosesAgain) {
         run_to(t - t0 + 500);
         EXPECT_FALSE(g().towers.count(c.expected_slot));
     }
+}
+
+// A tower sold by the ring's hold is gone for the player, who has the refund: during its 400 ms fade
+// a ball about to reach it turns to another tower, and a ball launched then never picks it.
+TEST_F(Boss, ATowerSoldDuringItsFadeIsNoLongerATarget) {
+    build(1, TowerType::cannon, 2, 0, 0);
+    const double laser = build(2, TowerType::laser);
+    build(3, TowerType::tesla);
+    spawn();
+    ASSERT_TRUE(run_until_launch(9000));
+    ASSERT_EQ(balls().back().id, 1);
+    const platform::Vec2 to = game::get_slot_position(g(), 1);
+    auto distance = [&] {
+        return std::hypot(balls().back().image->x() - to.x, balls().back().image->y() - to.y);
+    };
+    while (distance() > 20 && t < at(30000)) frame(); // five frames away
+    const double refund = game::sell_refund(g(), 1);
+    game::remember_sold(g(), 1); // as the ring's sell hold does
+    game::sell_tower(g(), 1);
+    // A new ball in the fade would pick the most valuable free tower: not the sold one.
+    EXPECT_EQ(game::final_enemy_find_tower_to_kill(g(), boss()).slot, 2);
+    frame();
+    EXPECT_EQ(balls().back().id, 2);
+    EXPECT_EQ(balls().back().m, laser);
+    run_until_ball_done(30000);
+    ASSERT_EQ(st().towers_killed.size(), 1u);
+    EXPECT_EQ(st().towers_killed[0].m, laser);
+    EXPECT_EQ(g().ship.money, refund);
+    run_to(t - t0 + 500);
+    EXPECT_FALSE(g().towers.count(1));
+    EXPECT_FALSE(g().towers.count(2));
+    EXPECT_TRUE(g().towers.count(3));
 }
 
 TEST_F(Boss, ABallArrivingAfterTheQuotaWasFilledVanishesAndTakesNothing) {
