@@ -285,32 +285,32 @@ constexpr Wave_row level_19_waves[] = {
     {5, "mine",              38, "claw",          6000, "",                "",         "",                         false, false}, // 11
     {1, "final_enemy",       85, "line",         50000, "",                "",         "",                         false, true},  // 12
     {1, "evade_plane",       70, "chaos",         4000, "mission17_100",   "",         "final_enemy_set_end_mode", false, false}, // 13
-    {6, "bomber",            36, "claw",         20500, "",                "",         "",                         false, true},  // 14
-    {8, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 15
-    {6, "super_plane",       36, "claw",         18000, "",                "",         "",                         false, false}, // 16
-    {8, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 17
-    {5, "shield",            37, "wall",         18000, "",                "",         "",                         false, false}, // 18
-    {8, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 19
-    {3, "stealth_gen",       38, "wall",         18000, "",                "",         "",                         false, false}, // 20
-    {8, "specialball_scout", 38, "chaos",        14000, "",                "",         "",                         false, false}, // 21
-    {5, "tank",              38, "wall",         18000, "",                "",         "",                         false, false}, // 22
-    {8, "specialball_scout", 39, "chaos",        14000, "",                "",         "",                         false, false}, // 23
-    {5, "large_scout",       39, "delta",        18000, "",                "",         "",                         false, false}, // 24
-    {8, "specialball_scout", 39, "chaos",        14000, "",                "",         "",                         false, false}, // 25
-    {3, "stealth_gen",       40, "wall",         18000, "",                "",         "",                         false, false}, // 26
-    {8, "specialball_scout", 40, "chaos",        14000, "",                "",         "",                         false, false}, // 27
-    {2, "large_artillery",   40, "wall",         18000, "",                "",         "",                         false, false}, // 28
-    {8, "specialball_scout", 41, "chaos",        14000, "",                "",         "",                         false, false}, // 29
-    {5, "shield",            41, "wall",         18000, "",                "",         "",                         false, false}, // 30
-    {8, "specialball_scout", 41, "chaos",        14000, "",                "",         "",                         false, false}, // 31
-    {2, "large_bomber",      42, "delta",        18000, "",                "",         "",                         false, false}, // 32
-    {8, "specialball_scout", 42, "chaos",        14000, "",                "",         "",                         false, false}, // 33
-    {4, "stealth_gen",       42, "slight_chaos", 18000, "",                "",         "",                         false, false}, // 34
-    {9, "specialball_scout", 43, "chaos",        14000, "",                "",         "",                         false, false}, // 35
-    {5, "bomber",            43, "claw",         18000, "",                "",         "",                         false, false}, // 36
-    {9, "specialball_scout", 43, "chaos",        14000, "",                "",         "",                         false, false}, // 37
-    {2, "large_tank",        44, "wall",         18000, "",                "",         "",                         false, false}, // 38
-    {9, "specialball_scout", 44, "chaos",        14000, "",                "",         "",                         false, false}, // 39
+    {6, "bomber",            33, "claw",         20500, "",                "",         "",                         false, true},  // 14
+    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 15
+    {6, "super_plane",       33, "claw",         18000, "",                "",         "",                         false, false}, // 16
+    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 17
+    {5, "shield",            34, "wall",         18000, "",                "",         "",                         false, false}, // 18
+    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 19
+    {3, "stealth_gen",       34, "wall",         18000, "",                "",         "",                         false, false}, // 20
+    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 21
+    {5, "tank",              34, "wall",         18000, "",                "",         "",                         false, false}, // 22
+    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 23
+    {5, "large_scout",       35, "delta",        18000, "",                "",         "",                         false, false}, // 24
+    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 25
+    {3, "stealth_gen",       35, "wall",         18000, "",                "",         "",                         false, false}, // 26
+    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 27
+    {2, "large_artillery",   33, "wall",         18000, "",                "",         "",                         false, false}, // 28
+    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 29
+    {5, "shield",            36, "wall",         18000, "",                "",         "",                         false, false}, // 30
+    {8, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 31
+    {2, "large_bomber",      33, "delta",        18000, "",                "",         "",                         false, false}, // 32
+    {8, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 33
+    {4, "stealth_gen",       36, "slight_chaos", 18000, "",                "",         "",                         false, false}, // 34
+    {9, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 35
+    {5, "bomber",            37, "claw",         18000, "",                "",         "",                         false, false}, // 36
+    {9, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 37
+    {2, "large_tank",        34, "wall",         18000, "",                "",         "",                         false, false}, // 38
+    {9, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 39
     {0, "evade_plane",       70, "chaos",         4000, "mission17_final", "kill_all", "",                         false, false}, // 40
 };
 
@@ -332,31 +332,31 @@ constexpr Wave_row level_20_waves[] = {
     {4, "evade_plane",       42, "delta",         8500, "",              "",         "",                     false, true},  // 14
     {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     false, true},  // 15
     {4, "mine",              42, "chaos",         8500, "",              "",         "",                     false, true},  // 16
-    {4, "bomber",            43, "slight_chaos",  8500, "",              "",         "",                     false, false}, // 17
-    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 18
-    {4, "stealth_plane",     43, "delta",         8500, "",              "",         "",                     false, true},  // 19
-    {4, "mine",              43, "claw",          8500, "",              "",         "",                     false, true},  // 20
+    {4, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, false}, // 17
+    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 18
+    {4, "stealth_plane",     42, "delta",         8500, "",              "",         "",                     false, true},  // 19
+    {4, "mine",              42, "claw",          8500, "",              "",         "",                     false, true},  // 20
     {3, "mine",              46, "delta",        12000, "",              "kill_all", "",                     false, true},  // 21
-    {4, "evade_plane",       43, "delta",         6500, "",              "",         "",                     true,  true},  // 22
-    {4, "evade_plane",       43, "delta",         6500, "",              "",         "",                     true,  true},  // 23
-    {4, "mine",              43, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
-    {4, "mine",              44, "delta",         6500, "",              "",         "",                     true,  true},  // 25
-    {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 26
-    {3, "specialball_scout", 44, "chaos",         8500, "",              "",         "",                     false, true},  // 27
-    {3, "super_plane",       44, "claw",          8500, "",              "",         "",                     true,  true},  // 28
-    {4, "mine",              44, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 29
-    {3, "large_scout",       44, "claw",          8500, "",              "",         "",                     false, true},  // 30
-    {4, "stealth_plane",     44, "delta",         8500, "",              "",         "",                     false, true},  // 31
-    {4, "mine",              44, "chaos",         8500, "",              "",         "",                     false, true},  // 32
-    {5, "bomber",            45, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
-    {3, "specialball_scout", 45, "chaos",         8500, "",              "",         "",                     false, true},  // 34
-    {4, "large_bomber",      45, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       45, "claw",          8500, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              45, "claw",          8500, "",              "",         "",                     false, true},  // 37
+    {4, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 22
+    {4, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 23
+    {4, "mine",              42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
+    {4, "mine",              43, "delta",         6500, "",              "",         "",                     true,  true},  // 25
+    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 26
+    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 27
+    {3, "super_plane",       43, "claw",          8500, "",              "",         "",                     true,  true},  // 28
+    {4, "mine",              43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 29
+    {3, "large_scout",       43, "claw",          8500, "",              "",         "",                     false, true},  // 30
+    {4, "stealth_plane",     43, "delta",         8500, "",              "",         "",                     false, true},  // 31
+    {4, "mine",              43, "chaos",         8500, "",              "",         "",                     false, true},  // 32
+    {5, "bomber",            43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
+    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 34
+    {4, "large_bomber",      43, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       43, "claw",          8500, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              43, "claw",          8500, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
-    {4, "scout",             44, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 39
-    {4, "evade_plane",       44, "delta",         8500, "",              "",         "",                     false, true},  // 40
-    {3, "large_scout",       43, "delta",         8500, "",              "",         "",                     true,  true},  // 41
+    {4, "scout",             43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 39
+    {4, "evade_plane",       43, "delta",         8500, "",              "",         "",                     false, true},  // 40
+    {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     true,  true},  // 41
     {3, "evade_plane",       48, "delta",        52000, "",              "kill_all", "",                     false, true},  // 42
     {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 43
     {4, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 44
@@ -409,50 +409,50 @@ constexpr Wave_row level_21_waves[] = {
      {4, "mine",  24, "delta", 2000, "",          "", "set_particle_low", false, false}, // 2
      {5, "mine",  26, "delta", 3000, "",          "", "set_absturz",      false, false}, // 3
      {4, "mine",  28, "delta", 1000, "",          "", "",                 false, false}, // 4
-     {4, "mine",  31, "delta", 2000, "",          "", "",                 false, false}, // 5
-     {4, "mine",  33, "delta", 3000, "",          "", "",                 false, false}, // 6
-     {4, "mine",  35, "delta", 2000, "",          "", "",                 false, false}, // 7
-     {4, "mine",  37, "delta", 1000, "",          "", "",                 false, false}, // 8
-     {4, "mine",  40, "delta", 2000, "",          "", "",                 false, false}, // 9
-     {4, "mine",  42, "delta", 3000, "",          "", "",                 false, false}, // 10
-     {4, "mine",  44, "delta", 2000, "",          "", "",                 false, false}, // 11
-     {4, "mine",  47, "delta", 1000, "",          "", "",                 false, false}, // 12
-     {4, "mine",  49, "delta", 2000, "",          "", "",                 false, false}, // 13
-     {4, "mine",  51, "delta", 3000, "",          "", "",                 false, false}, // 14
-     {4, "mine",  54, "delta", 2000, "",          "", "",                 false, false}, // 15
-     {4, "mine",  56, "delta", 1000, "",          "", "",                 false, false}, // 16
-     {4, "mine",  58, "delta", 2000, "",          "", "",                 false, false}, // 17
-     {4, "mine",  60, "delta", 3000, "",          "", "",                 false, false}, // 18
-     {4, "mine",  63, "delta", 2000, "",          "", "",                 false, false}, // 19
-     {4, "mine",  65, "delta", 1000, "",          "", "",                 false, false}, // 20
-     {4, "mine",  67, "delta", 2000, "",          "", "",                 false, false}, // 21
-     {4, "mine",  70, "delta", 3000, "",          "", "",                 false, false}, // 22
-     {4, "mine",  72, "delta", 2000, "",          "", "",                 false, false}, // 23
-     {4, "mine",  74, "delta", 1000, "",          "", "",                 false, false}, // 24
-     {4, "mine",  77, "delta", 2000, "",          "", "",                 false, false}, // 25
-     {4, "mine",  79, "delta", 3000, "",          "", "",                 false, false}, // 26
-     {4, "mine",  81, "delta", 2000, "",          "", "",                 false, false}, // 27
-     {4, "mine",  53, "delta", 1000, "",          "", "",                 false, false}, // 28
-     {4, "mine",  86, "delta", 2000, "",          "", "",                 false, false}, // 29
-     {4, "mine",  88, "delta", 3000, "",          "", "",                 false, false}, // 30
-     {4, "mine",  92, "delta", 2000, "",          "", "",                 false, false}, // 31
-     {4, "mine",  95, "delta", 1000, "",          "", "",                 false, false}, // 32
-     {4, "mine",  99, "delta", 2000, "",          "", "",                 false, false}, // 33
-     {4, "mine", 103, "delta", 3000, "",          "", "",                 false, false}, // 34
-     {4, "mine", 106, "delta", 2000, "",          "", "",                 false, false}, // 35
-     {4, "mine", 110, "delta", 1000, "",          "", "",                 false, false}, // 36
-     {4, "mine", 114, "delta", 2000, "",          "", "",                 false, false}, // 37
-     {4, "mine", 118, "delta", 3000, "",          "", "",                 false, false}, // 38
-     {4, "mine", 121, "delta", 2000, "",          "", "",                 false, false}, // 39
-     {4, "mine", 125, "delta", 1000, "",          "", "",                 false, false}, // 40
-     {4, "mine", 129, "delta", 2000, "",          "", "",                 false, false}, // 41
-     {4, "mine", 132, "delta", 3000, "",          "", "",                 false, false}, // 42
-     {4, "mine", 136, "delta", 2000, "",          "", "",                 false, false}, // 43
-     {4, "mine", 140, "delta", 1000, "",          "", "",                 false, false}, // 44
-     {4, "mine", 104, "delta", 2000, "",          "", "",                 false, false}, // 45
-     {4, "mine", 147, "delta", 3000, "",          "", "",                 false, false}, // 46
-     {4, "mine", 151, "delta", 2000, "",          "", "",                 false, false}, // 47
-     {4, "mine", 155, "delta", 1000, "",          "", "",                 false, false}, // 48
+     {4, "mine",  30, "delta", 2000, "",          "", "",                 false, false}, // 5
+     {4, "mine",  32, "delta", 3000, "",          "", "",                 false, false}, // 6
+     {4, "mine",  34, "delta", 2000, "",          "", "",                 false, false}, // 7
+     {4, "mine",  36, "delta", 1000, "",          "", "",                 false, false}, // 8
+     {4, "mine",  38, "delta", 2000, "",          "", "",                 false, false}, // 9
+     {4, "mine",  40, "delta", 3000, "",          "", "",                 false, false}, // 10
+     {4, "mine",  43, "delta", 2000, "",          "", "",                 false, false}, // 11
+     {4, "mine",  45, "delta", 1000, "",          "", "",                 false, false}, // 12
+     {4, "mine",  47, "delta", 2000, "",          "", "",                 false, false}, // 13
+     {4, "mine",  49, "delta", 3000, "",          "", "",                 false, false}, // 14
+     {4, "mine",  51, "delta", 2000, "",          "", "",                 false, false}, // 15
+     {4, "mine",  53, "delta", 1000, "",          "", "",                 false, false}, // 16
+     {4, "mine",  55, "delta", 2000, "",          "", "",                 false, false}, // 17
+     {4, "mine",  57, "delta", 3000, "",          "", "",                 false, false}, // 18
+     {4, "mine",  59, "delta", 2000, "",          "", "",                 false, false}, // 19
+     {4, "mine",  61, "delta", 1000, "",          "", "",                 false, false}, // 20
+     {4, "mine",  63, "delta", 2000, "",          "", "",                 false, false}, // 21
+     {4, "mine",  65, "delta", 3000, "",          "", "",                 false, false}, // 22
+     {4, "mine",  67, "delta", 2000, "",          "", "",                 false, false}, // 23
+     {4, "mine",  69, "delta", 1000, "",          "", "",                 false, false}, // 24
+     {4, "mine",  71, "delta", 2000, "",          "", "",                 false, false}, // 25
+     {4, "mine",  74, "delta", 3000, "",          "", "",                 false, false}, // 26
+     {4, "mine",  76, "delta", 2000, "",          "", "",                 false, false}, // 27
+     {4, "mine",  48, "delta", 1000, "",          "", "",                 false, false}, // 28
+     {4, "mine",  80, "delta", 2000, "",          "", "",                 false, false}, // 29
+     {4, "mine",  82, "delta", 3000, "",          "", "",                 false, false}, // 30
+     {4, "mine",  84, "delta", 2000, "",          "", "",                 false, false}, // 31
+     {4, "mine",  86, "delta", 1000, "",          "", "",                 false, false}, // 32
+     {4, "mine",  88, "delta", 2000, "",          "", "",                 false, false}, // 33
+     {4, "mine",  92, "delta", 3000, "",          "", "",                 false, false}, // 34
+     {4, "mine",  97, "delta", 2000, "",          "", "",                 false, false}, // 35
+     {4, "mine", 101, "delta", 1000, "",          "", "",                 false, false}, // 36
+     {4, "mine", 105, "delta", 2000, "",          "", "",                 false, false}, // 37
+     {4, "mine", 110, "delta", 3000, "",          "", "",                 false, false}, // 38
+     {4, "mine", 114, "delta", 2000, "",          "", "",                 false, false}, // 39
+     {4, "mine", 118, "delta", 1000, "",          "", "",                 false, false}, // 40
+     {4, "mine", 123, "delta", 2000, "",          "", "",                 false, false}, // 41
+     {4, "mine", 127, "delta", 3000, "",          "", "",                 false, false}, // 42
+     {4, "mine", 132, "delta", 2000, "",          "", "",                 false, false}, // 43
+     {4, "mine", 136, "delta", 1000, "",          "", "",                 false, false}, // 44
+     {4, "mine", 100, "delta", 2000, "",          "", "",                 false, false}, // 45
+     {4, "mine", 145, "delta", 3000, "",          "", "",                 false, false}, // 46
+     {4, "mine", 149, "delta", 2000, "",          "", "",                 false, false}, // 47
+     {4, "mine", 153, "delta", 1000, "",          "", "",                 false, false}, // 48
      {4, "mine", 158, "delta", 2000, "",          "", "",                 false, false}, // 49
      {4, "mine", 162, "delta", 3000, "",          "", "",                 false, false}, // 50
     {20, "mine", 172, "chaos", 1000, "",          "", "",                 false, false}, // 51

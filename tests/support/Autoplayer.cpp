@@ -540,6 +540,12 @@ bool Autoplayer::act_on_screens() {
             press(p->x, p->y);
         return true;
     }
+    // The help overlay (a tap aimed at an enemy high on the field can land on its button) goes with
+    // a tap on it.
+    if (g.gamemenu.info_screen) {
+        if (auto p = middle(g.gamemenu.info_screen)) press(p->x, p->y);
+        return true;
+    }
     if (g.pause_overlay.pause_menu) {
         if (leaving_) {
             // The way out to the load menu, once the overlay has faded in far enough to read.

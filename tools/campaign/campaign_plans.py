@@ -381,7 +381,7 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 29), (29, 30)], waves=_l
 """))
 
 # Stealth generators ahead of tank groups, scout trios in chaos, the last assault and the nuke.
-PLANS[12] = dict(delay=7, ramp=[(2, 22), (33, 30), (34, 35), (37, 37), (39, 32), (41, 35)], waves=_lines("""
+PLANS[12] = dict(delay=7, ramp=[(2, 26), (33, 34), (34, 36), (37, 37), (39, 35), (41, 37)], waves=_lines("""
     2       scout           delta/wall              7   *   6
     3       scout           wall/delta              8   *   6
     4       artillery       wall                    3   *   6
@@ -412,7 +412,7 @@ PLANS[12] = dict(delay=7, ramp=[(2, 22), (33, 30), (34, 35), (37, 37), (39, 32),
 """))
 
 # Tanks with bombers, shields, artilleries and stealth generators; planes in claws; scout chaos.
-PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 24), (19, 28), (24, 27), (38, 30), (49, 32)], waves=_lines("""
+PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 27), (19, 31), (24, 30), (38, 33), (49, 34)], waves=_lines("""
     2       tank            wall/delta              4   *   8
     3       bomber          wall/delta              5   *   8
     4       tank            delta/wall              4   *   8
@@ -724,7 +724,7 @@ PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33),
 
 # Mobs with the story, bomber claws, the final enemy's return, then special-ball scouts
 # alternating with heavy waves.
-PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 36), (15, 36), (39, 44)], waves=_lines("""
+PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 33), (15, 33), (39, 37)], waves=_lines("""
     2       angrymob        chaos                   2   32  10
     4       bomber          claw                    6!  *   20
     5       angrymob        chaos                   3   32  15
@@ -745,22 +745,22 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 36), (15, 36), (39, 44)
     25      specialball_scout chaos/slight_chaos    8   *   14
     26      stealth_gen     wall                    3   *   18
     27      specialball_scout chaos/slight_chaos    8   *   14
-    28      large_artillery wall                    2!  *   18
+    28      large_artillery wall                    2!  33  18
     29      specialball_scout chaos/slight_chaos    8   *   14
     30      shield          wall                    5   *   18
     31      specialball_scout chaos/slight_chaos    8   *   14
-    32      large_bomber    wall/delta              2!  *   18
+    32      large_bomber    wall/delta              2!  33  18
     33      specialball_scout chaos/slight_chaos    8   *   14
     34      stealth_gen     wall/slight_chaos       4   *   18
     35      specialball_scout chaos/slight_chaos    8   *   14
     36      bomber          claw/wall               5!  *   18
     37      specialball_scout chaos/slight_chaos    9   *   14
-    38      large_tank      wall                    2!  *   18
+    38      large_tank      wall                    2!  34  18
     39      specialball_scout chaos/slight_chaos    9   *   14
 """))
 
 # Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers.
-PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 45), (43, 42), (84, 42)], waves=_lines("""
+PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)], waves=_lines("""
     3       mine            delta                   4   46  4
     4       scout           delta                   3-4 56  6
     5       scout           delta                   3-4 58  6
@@ -847,10 +847,10 @@ def _free_at_last():
     for w in range(4, 51):
         # Slowly up to wave 30, so that the field stays clearable long enough for the ship to meet
         # the barrage still flying; then steeply past what any defence can kill.
-        if w <= 30:
-            level = round(26 + (88 - 26) * (w - 3) / 27)
+        if w <= 33:
+            level = round(26 + (88 - 26) * (w - 3) / 30)
         else:
-            level = round(88 + (162 - 88) * (w - 30) / 20)
+            level = round(88 + (162 - 88) * (w - 33) / 17)
         if w == 28:
             level -= 30
         if w == 45:
