@@ -165,46 +165,46 @@ constexpr Wave_row level_11_waves[] = {
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_12_waves[] = {
     {6, "scout",       28, "delta",            0, "mission10",         "",         "set_level_money_less", false, true},  // 1
-    {7, "scout",       26, "delta",         7500, "",                  "",         "",                     true,  true},  // 2
-    {8, "scout",       26, "wall",          7500, "",                  "",         "",                     false, true},  // 3
-    {3, "artillery",   27, "wall",          7500, "",                  "",         "",                     true,  true},  // 4
+    {7, "scout",       28, "delta",         9500, "",                  "",         "",                     true,  true},  // 2
+    {8, "scout",       28, "wall",          9500, "",                  "",         "",                     false, true},  // 3
+    {3, "artillery",   28, "wall",          9500, "",                  "",         "",                     true,  true},  // 4
     {7, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 5
-    {1, "shield",      27, "wall",          7500, "",                  "",         "",                     true,  true},  // 6
+    {1, "shield",      29, "wall",          9500, "",                  "",         "",                     true,  true},  // 6
     {7, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 7
-    {1, "stealth_gen", 28, "wall",          7500, "",                  "",         "",                     true,  true},  // 8
+    {1, "stealth_gen", 29, "wall",          9500, "",                  "",         "",                     true,  true},  // 8
     {2, "bomber",      18, "wall",             0, "",                  "",         "show_info_stealth",    true,  true},  // 9
-    {8, "scout",       28, "delta",         7500, "",                  "",         "",                     true,  true},  // 10
-    {3, "artillery",   28, "wall",          7500, "",                  "",         "",                     false, true},  // 11
-    {1, "stealth_gen", 29, "wall",          7500, "",                  "",         "",                     true,  true},  // 12
-    {6, "tank",        29, "delta",         5000, "",                  "",         "",                     true,  true},  // 13
-    {7, "bomber",      29, "wall",          7500, "",                  "",         "",                     false, true},  // 14
-    {2, "stealth_gen", 29, "wall",          7500, "",                  "",         "",                     true,  true},  // 15
-    {6, "tank",        30, "wall",          5000, "",                  "",         "",                     true,  true},  // 16
+    {8, "scout",       30, "delta",         9500, "",                  "",         "",                     true,  true},  // 10
+    {3, "artillery",   30, "wall",          9500, "",                  "",         "",                     false, true},  // 11
+    {1, "stealth_gen", 30, "wall",          9500, "",                  "",         "",                     true,  true},  // 12
+    {6, "tank",        30, "delta",         6500, "",                  "",         "",                     true,  true},  // 13
+    {7, "bomber",      31, "wall",          9500, "",                  "",         "",                     false, true},  // 14
+    {2, "stealth_gen", 31, "wall",          9500, "",                  "",         "",                     true,  true},  // 15
+    {6, "tank",        31, "wall",          6500, "",                  "",         "",                     true,  true},  // 16
     {5, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 17
-    {1, "stealth_gen", 30, "wall",          7500, "",                  "",         "",                     true,  true},  // 18
-    {6, "tank",        30, "claw",          5000, "",                  "",         "",                     true,  true},  // 19
-    {1, "shield",      31, "wall",          7500, "",                  "",         "",                     true,  true},  // 20
+    {1, "stealth_gen", 32, "wall",          9500, "",                  "",         "",                     true,  true},  // 18
+    {6, "tank",        32, "claw",          6500, "",                  "",         "",                     true,  true},  // 19
+    {1, "shield",      32, "wall",          9500, "",                  "",         "",                     true,  true},  // 20
     {1, "angrymob",    18, "claw",         25000, "",                  "kill_all", "",                     false, true},  // 21
-    {2, "stealth_gen", 31, "wall",          8000, "",                  "",         "",                     true,  true},  // 22
-    {6, "tank",        31, "delta",         5000, "",                  "",         "",                     false, true},  // 23
-    {1, "stealth_gen", 32, "wall",          8000, "",                  "",         "",                     true,  true},  // 24
-    {6, "tank",        32, "wall",          5000, "",                  "",         "",                     true,  true},  // 25
-    {2, "shield",      32, "slight_chaos",  8000, "",                  "",         "",                     true,  true},  // 26
-    {3, "scout",       32, "chaos",         6500, "",                  "",         "",                     false, false}, // 27
-    {3, "scout",       33, "chaos",         6500, "",                  "",         "",                     false, false}, // 28
-    {3, "scout",       33, "chaos",         6500, "",                  "",         "",                     false, false}, // 29
-    {3, "scout",       33, "chaos",         6500, "",                  "",         "",                     false, false}, // 30
+    {2, "stealth_gen", 33, "wall",          5000, "",                  "",         "",                     true,  true},  // 22
+    {6, "tank",        33, "delta",         5000, "",                  "",         "",                     false, true},  // 23
+    {1, "stealth_gen", 33, "wall",          5000, "",                  "",         "",                     true,  true},  // 24
+    {6, "tank",        33, "wall",          5000, "",                  "",         "",                     true,  true},  // 25
+    {2, "shield",      33, "slight_chaos",  5000, "",                  "",         "",                     true,  true},  // 26
+    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 27
+    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 28
+    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 29
+    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 30
     {5, "angrymob",    18, "claw",         40000, "",                  "kill_all", "",                     false, true},  // 31
-    {2, "stealth_gen", 34, "wall",          8000, "",                  "",         "",                     true,  true},  // 32
-    {6, "tank",        34, "claw",          5000, "",                  "",         "",                     true,  true},  // 33
-    {3, "scout",       36, "chaos",         6500, "",                  "",         "",                     false, false}, // 34
-    {3, "scout",       36, "chaos",         6500, "",                  "",         "",                     false, false}, // 35
-    {3, "scout",       37, "chaos",         6500, "",                  "",         "",                     false, false}, // 36
-    {3, "scout",       37, "chaos",         6500, "",                  "",         "",                     false, false}, // 37
+    {2, "stealth_gen", 35, "wall",          3500, "",                  "",         "",                     true,  true},  // 32
+    {6, "tank",        35, "claw",          3500, "",                  "",         "",                     true,  true},  // 33
+    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 34
+    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 35
+    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 36
+    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 37
     {5, "tank",        33, "wall",         40000, "",                  "kill_all", "",                     false, true},  // 38
-    {4, "artillery",   35, "wall",          8000, "",                  "",         "",                     false, true},  // 39
-    {2, "shield",      36, "wall",          8000, "",                  "",         "",                     true,  true},  // 40
-    {4, "artillery",   37, "wall",          8000, "",                  "",         "",                     false, true},  // 41
+    {4, "artillery",   35, "wall",          9500, "",                  "",         "",                     false, true},  // 39
+    {2, "shield",      36, "wall",          9500, "",                  "",         "",                     true,  true},  // 40
+    {4, "artillery",   37, "wall",          9500, "",                  "",         "",                     false, true},  // 41
     {4, "artillery",   33, "wall",          1000, "mission10_allhope", "",         "",                     true,  true},  // 42
     {3, "scout",       18, "wall",          4000, "",                  "",         "nuke",                 false, false}, // 43
 };
@@ -212,55 +212,55 @@ constexpr Wave_row level_12_waves[] = {
 // Level 13: Revolution. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_13_waves[] = {
     {4, "tank",          24, "delta",            0, "mission11",          "",         "set_level_money_less",  false, true},  // 1
-    {4, "tank",          19, "wall",          9000, "",                   "",         "",                      true,  true},  // 2
-    {5, "bomber",        27, "wall",          9000, "",                   "",         "",                      false, true},  // 3
-    {4, "tank",          27, "delta",         9000, "",                   "",         "",                      true,  true},  // 4
-    {1, "shield",        28, "wall",          9000, "",                   "",         "",                      true,  true},  // 5
+    {4, "tank",          19, "wall",         11500, "",                   "",         "",                      true,  true},  // 2
+    {5, "bomber",        30, "wall",         11500, "",                   "",         "",                      false, true},  // 3
+    {4, "tank",          30, "delta",        11500, "",                   "",         "",                      true,  true},  // 4
+    {1, "shield",        30, "wall",         11500, "",                   "",         "",                      true,  true},  // 5
     {7, "tank",          22, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 6
-    {2, "stealth_gen",   28, "wall",          9000, "",                   "",         "",                      true,  true},  // 7
-    {4, "tank",          28, "wall",          9000, "",                   "",         "",                      true,  true},  // 8
-    {4, "artillery",     29, "wall",          9000, "",                   "",         "",                      true,  true},  // 9
+    {2, "stealth_gen",   31, "wall",         11500, "",                   "",         "",                      true,  true},  // 7
+    {4, "tank",          31, "wall",         11500, "",                   "",         "",                      true,  true},  // 8
+    {4, "artillery",     31, "wall",         11500, "",                   "",         "",                      true,  true},  // 9
     {5, "tank",          24, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 10
-    {3, "scout",         29, "delta",         9000, "",                   "",         "",                      true,  true},  // 11
-    {5, "evade_plane",   29, "wall",          9000, "",                   "",         "",                      true,  true},  // 12
-    {2, "stealth_gen",   30, "wall",          9000, "",                   "",         "",                      false, true},  // 13
-    {5, "tank",          30, "delta",         9000, "",                   "",         "",                      true,  true},  // 14
-    {5, "bomber",        30, "delta",         9000, "",                   "",         "",                      true,  true},  // 15
-    {2, "shield",        30, "wall",          9000, "",                   "",         "",                      true,  true},  // 16
-    {4, "artillery",     31, "wall",          9000, "",                   "",         "",                      false, true},  // 17
-    {7, "evade_plane",   31, "claw",         11500, "",                   "",         "",                      true,  true},  // 18
-    {7, "stealth_plane", 31, "claw",         11500, "",                   "",         "",                      true,  true},  // 19
+    {3, "scout",         32, "delta",        11500, "",                   "",         "",                      true,  true},  // 11
+    {5, "evade_plane",   32, "wall",         11500, "",                   "",         "",                      true,  true},  // 12
+    {2, "stealth_gen",   32, "wall",         11500, "",                   "",         "",                      false, true},  // 13
+    {5, "tank",          32, "delta",        11500, "",                   "",         "",                      true,  true},  // 14
+    {5, "bomber",        32, "delta",        11500, "",                   "",         "",                      true,  true},  // 15
+    {2, "shield",        32, "wall",         11500, "",                   "",         "",                      true,  true},  // 16
+    {4, "artillery",     33, "wall",         11500, "",                   "",         "",                      false, true},  // 17
+    {7, "evade_plane",   33, "claw",         14500, "",                   "",         "",                      true,  true},  // 18
+    {7, "stealth_plane", 33, "claw",         14500, "",                   "",         "",                      true,  true},  // 19
     {1, "robot_plane",   27, "line",             0, "mission11_freezing", "",         "",                      false, false}, // 20
     {0, "scout",         24, "line",          5000, "",                   "",         "make_icier_background", false, false}, // 21
     {0, "scout",         24, "line",          5000, "mission11_attack",   "",         "robot_attackable",      false, false}, // 22
     {6, "tank",          22, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 23
-    {5, "tank",          30, "wall",          9000, "",                   "",         "",                      true,  true},  // 24
-    {3, "stealth_gen",   30, "wall",          9000, "",                   "",         "",                      true,  true},  // 25
-    {6, "stealth_plane", 30, "delta",         9000, "",                   "",         "",                      true,  true},  // 26
-    {5, "tank",          31, "delta",         9000, "",                   "",         "",                      false, true},  // 27
-    {5, "artillery",     31, "wall",          9000, "",                   "",         "",                      true,  true},  // 28
-    {7, "evade_plane",   31, "delta",         9000, "",                   "",         "",                      true,  true},  // 29
-    {5, "bomber",        31, "wall",          9000, "",                   "",         "",                      true,  true},  // 30
-    {3, "scout",         32, "delta",         9000, "",                   "",         "",                      false, true},  // 31
+    {5, "tank",          32, "wall",          4500, "",                   "",         "",                      true,  true},  // 24
+    {3, "stealth_gen",   32, "wall",          4500, "",                   "",         "",                      true,  true},  // 25
+    {6, "stealth_plane", 32, "delta",         4500, "",                   "",         "",                      true,  true},  // 26
+    {5, "tank",          32, "delta",         4500, "",                   "",         "",                      false, true},  // 27
+    {5, "artillery",     33, "wall",          4500, "",                   "",         "",                      true,  true},  // 28
+    {7, "evade_plane",   33, "delta",         4500, "",                   "",         "",                      true,  true},  // 29
+    {5, "bomber",        33, "wall",          4500, "",                   "",         "",                      true,  true},  // 30
+    {3, "scout",         33, "delta",         4500, "",                   "",         "",                      false, true},  // 31
     {7, "tank",          24, "delta",        25000, "",                   "kill_all", "",                      false, true},  // 32
-    {3, "scout",         32, "slight_chaos",  9500, "",                   "",         "",                      true,  true},  // 33
-    {2, "shield",        32, "slight_chaos",  9500, "",                   "",         "",                      true,  true},  // 34
-    {3, "shield",        32, "wall",          9500, "",                   "",         "",                      false, true},  // 35
-    {7, "evade_plane",   33, "claw",         11500, "",                   "",         "",                      true,  true},  // 36
-    {7, "stealth_plane", 33, "claw",         11500, "",                   "",         "",                      true,  true},  // 37
-    {6, "super_plane",   33, "claw",         11500, "",                   "",         "",                      true,  true},  // 38
+    {3, "scout",         33, "slight_chaos",  6000, "",                   "",         "",                      true,  true},  // 33
+    {2, "shield",        33, "slight_chaos",  6000, "",                   "",         "",                      true,  true},  // 34
+    {3, "shield",        34, "wall",          6000, "",                   "",         "",                      false, true},  // 35
+    {7, "evade_plane",   34, "claw",          6000, "",                   "",         "",                      true,  true},  // 36
+    {7, "stealth_plane", 34, "claw",          6000, "",                   "",         "",                      true,  true},  // 37
+    {6, "super_plane",   34, "claw",          6000, "",                   "",         "",                      true,  true},  // 38
     {7, "super_plane",   24, "claw",          2000, "",                   "kill_all", "",                      true,  true},  // 39
-    {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 40
-    {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 41
-    {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 42
-    {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 43
-    {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 44
-    {5, "scout",         34, "chaos",         7000, "",                   "",         "",                      false, true},  // 45
+    {5, "scout",         34, "chaos",         8500, "",                   "",         "",                      false, true},  // 40
+    {5, "scout",         34, "chaos",         8500, "",                   "",         "",                      false, true},  // 41
+    {5, "scout",         34, "chaos",         8500, "",                   "",         "",                      false, true},  // 42
+    {5, "scout",         34, "chaos",         8500, "",                   "",         "",                      false, true},  // 43
+    {5, "scout",         34, "chaos",         9000, "",                   "",         "",                      false, true},  // 44
+    {5, "scout",         34, "chaos",         9000, "",                   "",         "",                      false, true},  // 45
     {4, "angrymob",      24, "wall",         25000, "",                   "kill_all", "",                      false, true},  // 46
-    {6, "tank",          34, "wall",         11500, "",                   "",         "",                      true,  true},  // 47
-    {3, "scout",         34, "chaos",        11500, "",                   "",         "",                      true,  true},  // 48
-    {7, "tank",          34, "delta",        11500, "",                   "",         "",                      true,  true},  // 49
-    {4, "angrymob",      34, "wall",         11500, "",                   "",         "",                      true,  true},  // 50
+    {6, "tank",          34, "wall",         14500, "",                   "",         "",                      true,  true},  // 47
+    {3, "scout",         34, "chaos",        14500, "",                   "",         "",                      true,  true},  // 48
+    {7, "tank",          34, "delta",        14500, "",                   "",         "",                      true,  true},  // 49
+    {4, "angrymob",      34, "wall",         14500, "",                   "",         "",                      true,  true},  // 50
 };
 
 // Level 14: Avalanche. Levels are absolute wave levels, delays whole milliseconds.

@@ -56,11 +56,11 @@ constexpr Wave_row level_15_waves[] = {
     {5, "shield",      37, "wall",       9500, "",          "",         "",                     false, false}, // 46
     {6, "bomber",      37, "wall",       9500, "",          "",         "",                     false, false}, // 47
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 48
-    {5, "shield",      57, "wall",       9500, "",          "",         "",                     false, false}, // 49
-    {6, "bomber",      57, "wall",       9500, "",          "",         "",                     false, false}, // 50
+    {5, "shield",      52, "wall",       9500, "",          "",         "",                     false, false}, // 49
+    {6, "bomber",      52, "wall",       9500, "",          "",         "",                     false, false}, // 50
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 51
-    {5, "shield",      57, "wall",       9500, "",          "",         "",                     false, false}, // 52
-    {6, "bomber",      57, "wall",       9500, "",          "",         "",                     false, false}, // 53
+    {5, "shield",      52, "wall",       9500, "",          "",         "",                     false, false}, // 52
+    {6, "bomber",      52, "wall",       9500, "",          "",         "",                     false, false}, // 53
     {1, "large_tank",  77, "wall",      45000, "",          "kill_all", "",                     false, true},  // 54
     {3, "angrymob",    14, "chaos",     13900, "",          "",         "",                     false, false}, // 55
     {4, "angrymob",    15, "chaos",     14000, "",          "",         "",                     false, false}, // 56
@@ -93,38 +93,38 @@ constexpr Wave_row level_16_waves[] = {
     {1, "evade_plane",        59, "chaos",         25000, "",                         "",         "",                             false, false}, // 21
     {1, "final_enemy",       101, "line",              0, "",                         "",         "",                             false, true},  // 22
     {3, "stealth_gen",        34, "wall",         180000, "mission14_rightaftertank", "",         "play_after_final_enemy_sound", false, false}, // 23
-    {4, "super_plane",        28, "claw",          12000, "",                         "",         "",                             false, false}, // 24
-    {4, "scout",              28, "delta",         10000, "",                         "",         "",                             false, false}, // 25
-    {5, "stealth_plane",      29, "delta",         10000, "",                         "",         "",                             false, false}, // 26
-    {4, "tank",               29, "wall",          10000, "",                         "",         "",                             false, false}, // 27
-    {3, "stealth_gen",        30, "wall",          10000, "",                         "",         "",                             false, false}, // 28
-    {5, "mine",               30, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 29
-    {6, "specialball_scout",  31, "chaos",         10000, "",                         "",         "",                             false, false}, // 30
-    {2, "artillery",          31, "wall",          10000, "",                         "",         "",                             false, false}, // 31
-    {2, "large_artillery",    32, "line",          12000, "",                         "",         "",                             false, false}, // 32
-    {7, "evade_plane",        32, "wall",          10000, "",                         "",         "",                             false, true},  // 33
-    {4, "super_plane",        33, "claw",          10000, "",                         "",         "",                             false, true},  // 34
-    {4, "tank",               33, "wall",          10000, "",                         "",         "",                             false, true},  // 35
-    {1, "shield",             34, "slight_chaos",  10000, "",                         "",         "",                             false, true},  // 36
-    {5, "mine",               34, "chaos",         10000, "",                         "",         "",                             true,  true},  // 37
+    {4, "super_plane",        29, "claw",          12000, "",                         "",         "",                             false, false}, // 24
+    {4, "scout",              29, "delta",         10000, "",                         "",         "",                             false, false}, // 25
+    {5, "stealth_plane",      30, "delta",         10000, "",                         "",         "",                             false, false}, // 26
+    {4, "tank",               30, "wall",          10000, "",                         "",         "",                             false, false}, // 27
+    {3, "stealth_gen",        31, "wall",          10000, "",                         "",         "",                             false, false}, // 28
+    {5, "mine",               31, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 29
+    {6, "specialball_scout",  32, "chaos",         10000, "",                         "",         "",                             false, false}, // 30
+    {2, "artillery",          32, "wall",          10000, "",                         "",         "",                             false, false}, // 31
+    {2, "large_artillery",    33, "line",          12000, "",                         "",         "",                             false, false}, // 32
+    {7, "evade_plane",        33, "wall",          10000, "",                         "",         "",                             false, true},  // 33
+    {4, "super_plane",        34, "claw",          10000, "",                         "",         "",                             false, true},  // 34
+    {4, "tank",               34, "wall",          10000, "",                         "",         "",                             false, true},  // 35
+    {1, "shield",             35, "slight_chaos",  10000, "",                         "",         "",                             false, true},  // 36
+    {5, "mine",               35, "chaos",         10000, "",                         "",         "",                             true,  true},  // 37
     {1, "robot_plane",        30, "line",          20000, "mission14_aftertank",      "",         "",                             false, false}, // 38
     {0, "scout",              39, "line",           5000, "",                         "",         "robot_attackable",             false, false}, // 39
-    {2, "shield",             28, "wall",          10000, "",                         "",         "",                             false, true},  // 40
-    {4, "bomber",             28, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 41
-    {2, "shield",             29, "wall",          10000, "",                         "",         "",                             true,  true},  // 42
-    {5, "bomber",             29, "diagonal",      10000, "",                         "",         "",                             false, true},  // 43
-    {3, "shield",             30, "wall",          10000, "",                         "",         "",                             false, true},  // 44
-    {6, "bomber",             30, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 45
-    {3, "shield",             30, "wall",          10000, "",                         "",         "",                             false, true},  // 46
-    {6, "bomber",             31, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 47
-    {3, "shield",             31, "slight_chaos",  10000, "",                         "",         "",                             true,  true},  // 48
-    {6, "specialball_scout",  32, "chaos",         12000, "",                         "",         "",                             false, false}, // 49
-    {4, "scout",              32, "delta",         10000, "",                         "",         "",                             false, true},  // 50
-    {6, "specialball_scout",  32, "chaos",         12000, "",                         "",         "",                             false, false}, // 51
-    {4, "scout",              33, "delta",         10000, "",                         "",         "",                             false, true},  // 52
-    {7, "specialball_scout",  33, "chaos",         12500, "",                         "",         "",                             false, true},  // 53
-    {4, "stealth_gen",        34, "wall",          10000, "",                         "",         "",                             false, false}, // 54
-    {3, "tank",               34, "wall",          12500, "",                         "",         "",                             false, false}, // 55
+    {2, "shield",             30, "wall",          10000, "",                         "",         "",                             false, true},  // 40
+    {4, "bomber",             30, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 41
+    {2, "shield",             31, "wall",          10000, "",                         "",         "",                             true,  true},  // 42
+    {5, "bomber",             31, "diagonal",      10000, "",                         "",         "",                             false, true},  // 43
+    {3, "shield",             32, "wall",          10000, "",                         "",         "",                             false, true},  // 44
+    {6, "bomber",             32, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 45
+    {3, "shield",             33, "wall",          10000, "",                         "",         "",                             false, true},  // 46
+    {6, "bomber",             33, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 47
+    {3, "shield",             34, "slight_chaos",  10000, "",                         "",         "",                             true,  true},  // 48
+    {6, "specialball_scout",  34, "chaos",         12000, "",                         "",         "",                             false, false}, // 49
+    {4, "scout",              35, "delta",         10000, "",                         "",         "",                             false, true},  // 50
+    {6, "specialball_scout",  35, "chaos",         12000, "",                         "",         "",                             false, false}, // 51
+    {4, "scout",              36, "delta",         10000, "",                         "",         "",                             false, true},  // 52
+    {7, "specialball_scout",  36, "chaos",         12500, "",                         "",         "",                             false, true},  // 53
+    {4, "stealth_gen",        37, "wall",          10000, "",                         "",         "",                             false, false}, // 54
+    {3, "tank",               37, "wall",          12500, "",                         "",         "",                             false, false}, // 55
 };
 
 // Level 17: Hope, served ice-cold. Levels are absolute wave levels, delays whole milliseconds.
@@ -143,61 +143,61 @@ constexpr Wave_row level_17_waves[] = {
     {5, "specialball_scout", 36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 12
     {4, "scout",             36, "claw",          6000, "",          "",         "",                     false, false}, // 13
     {3, "tank",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 14
-    {4, "mine",              37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 15
-    {2, "shield",            37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 16
-    {4, "scout",             37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 17
-    {3, "evade_plane",       37, "claw",          6000, "",          "",         "",                     false, false}, // 18
+    {4, "mine",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 15
+    {2, "shield",            36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 16
+    {4, "scout",             36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 17
+    {3, "evade_plane",       36, "claw",          6000, "",          "",         "",                     false, false}, // 18
     {3, "scout",             37, "delta",        10000, "",          "kill_all", "",                     false, false}, // 19
-    {5, "mine",              37, "delta",         6000, "",          "",         "",                     false, false}, // 20
-    {7, "stealth_plane",     37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 21
-    {1, "large_artillery",   37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 22
-    {4, "scout",             37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 23
-    {5, "bomber",            37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 24
-    {5, "mine",              37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 25
-    {5, "specialball_scout", 37, "delta",         6000, "",          "",         "",                     false, false}, // 26
-    {2, "shield",            37, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 27
-    {2, "large_tank",        37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 28
-    {5, "scout",             37, "slight_chaos",  6500, "",          "",         "",                     false, true},  // 29
-    {4, "tank",              37, "delta",         6500, "",          "",         "",                     false, false}, // 30
-    {5, "mine",              37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 31
-    {1, "artillery",         37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 32
-    {2, "angrymob",          37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 33
-    {4, "scout",             37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 34
+    {5, "mine",              36, "delta",         6000, "",          "",         "",                     false, false}, // 20
+    {7, "stealth_plane",     36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 21
+    {1, "large_artillery",   36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 22
+    {4, "scout",             36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 23
+    {5, "bomber",            36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 24
+    {5, "mine",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 25
+    {5, "specialball_scout", 36, "delta",         6000, "",          "",         "",                     false, false}, // 26
+    {2, "shield",            36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 27
+    {2, "large_tank",        36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 28
+    {5, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, true},  // 29
+    {4, "tank",              36, "delta",         6500, "",          "",         "",                     false, false}, // 30
+    {5, "mine",              36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 31
+    {1, "artillery",         36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 32
+    {2, "angrymob",          36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 33
+    {4, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 34
     {3, "super_plane",       37, "delta",         6000, "",          "kill_all", "",                     false, false}, // 35
-    {1, "angrymob",          37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 36
-    {5, "scout",             37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 37
-    {5, "mine",              38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 38
-    {1, "large_artillery",   38, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 39
-    {5, "specialball_scout", 38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 40
-    {3, "shield",            38, "claw",          6500, "",          "",         "",                     false, false}, // 41
-    {5, "scout",             38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 42
-    {1, "large_bomber",      38, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 43
-    {5, "bomber",            38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 44
-    {5, "mine",              38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 45
-    {4, "shield",            38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 46
-    {1, "stealth_gen",       38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 47
-    {2, "large_artillery",   38, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 48
-    {4, "specialball_scout", 38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 49
-    {4, "shield",            38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 50
-    {5, "mine",              38, "claw",          6500, "",          "",         "",                     false, false}, // 51
-    {1, "artillery",         38, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 52
+    {1, "angrymob",          36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 36
+    {5, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 37
+    {5, "mine",              37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 38
+    {1, "large_artillery",   37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 39
+    {5, "specialball_scout", 37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 40
+    {3, "shield",            37, "claw",          6500, "",          "",         "",                     false, false}, // 41
+    {5, "scout",             37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 42
+    {1, "large_bomber",      37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 43
+    {5, "bomber",            37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 44
+    {5, "mine",              37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 45
+    {4, "shield",            37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 46
+    {1, "stealth_gen",       37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 47
+    {2, "large_artillery",   37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 48
+    {4, "specialball_scout", 37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 49
+    {4, "shield",            37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 50
+    {5, "mine",              37, "claw",          6500, "",          "",         "",                     false, false}, // 51
+    {1, "artillery",         37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 52
     {5, "stealth_plane",     37, "slight_chaos",  3000, "",          "kill_all", "",                     false, false}, // 53
-    {5, "mine",              38, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 54
-    {1, "artillery",         38, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 55
-    {3, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 56
-    {5, "mine",              38, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 57
-    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 58
-    {5, "mine",              39, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 59
-    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 60
-    {5, "mine",              39, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 61
+    {5, "mine",              37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 54
+    {1, "artillery",         37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 55
+    {3, "scout",             37, "delta",         2000, "",          "",         "",                     false, false}, // 56
+    {5, "mine",              37, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 57
+    {4, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 58
+    {5, "mine",              38, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 59
+    {4, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 60
+    {5, "mine",              38, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 61
     {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 62
-    {5, "mine",              40, "claw",          2000, "",          "",         "",                     false, false}, // 63
-    {4, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 64
-    {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 65
+    {5, "mine",              39, "claw",          2000, "",          "",         "",                     false, false}, // 63
+    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 64
+    {5, "mine",              39, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 65
     {4, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 66
     {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 67
     {4, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 68
-    {5, "mine",              41, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 69
+    {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 69
     {4, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 70
     {5, "mine",              41, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 71
     {5, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 72
@@ -285,32 +285,32 @@ constexpr Wave_row level_19_waves[] = {
     {5, "mine",              38, "claw",          6000, "",                "",         "",                         false, false}, // 11
     {1, "final_enemy",       85, "line",         50000, "",                "",         "",                         false, true},  // 12
     {1, "evade_plane",       70, "chaos",         4000, "mission17_100",   "",         "final_enemy_set_end_mode", false, false}, // 13
-    {6, "bomber",            33, "claw",         20500, "",                "",         "",                         false, true},  // 14
-    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 15
-    {6, "super_plane",       33, "claw",         18000, "",                "",         "",                         false, false}, // 16
-    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 17
-    {5, "shield",            34, "wall",         18000, "",                "",         "",                         false, false}, // 18
-    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 19
-    {3, "stealth_gen",       34, "wall",         18000, "",                "",         "",                         false, false}, // 20
-    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 21
-    {5, "tank",              34, "wall",         18000, "",                "",         "",                         false, false}, // 22
-    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 23
-    {5, "large_scout",       35, "delta",        18000, "",                "",         "",                         false, false}, // 24
-    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 25
-    {3, "stealth_gen",       35, "wall",         18000, "",                "",         "",                         false, false}, // 26
-    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 27
-    {2, "large_artillery",   33, "wall",         18000, "",                "",         "",                         false, false}, // 28
-    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 29
-    {5, "shield",            36, "wall",         18000, "",                "",         "",                         false, false}, // 30
-    {8, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 31
-    {2, "large_bomber",      33, "delta",        18000, "",                "",         "",                         false, false}, // 32
-    {8, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 33
-    {4, "stealth_gen",       36, "slight_chaos", 18000, "",                "",         "",                         false, false}, // 34
-    {9, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 35
-    {5, "bomber",            37, "claw",         18000, "",                "",         "",                         false, false}, // 36
-    {9, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 37
-    {2, "large_tank",        34, "wall",         18000, "",                "",         "",                         false, false}, // 38
-    {9, "specialball_scout", 37, "chaos",        14000, "",                "",         "",                         false, false}, // 39
+    {6, "bomber",            32, "claw",         20500, "",                "",         "",                         false, true},  // 14
+    {8, "specialball_scout", 32, "chaos",        14000, "",                "",         "",                         false, false}, // 15
+    {6, "super_plane",       32, "claw",         18000, "",                "",         "",                         false, false}, // 16
+    {8, "specialball_scout", 32, "chaos",        14000, "",                "",         "",                         false, false}, // 17
+    {5, "shield",            33, "wall",         18000, "",                "",         "",                         false, false}, // 18
+    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 19
+    {3, "stealth_gen",       33, "wall",         18000, "",                "",         "",                         false, false}, // 20
+    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 21
+    {5, "tank",              33, "wall",         18000, "",                "",         "",                         false, false}, // 22
+    {8, "specialball_scout", 33, "chaos",        14000, "",                "",         "",                         false, false}, // 23
+    {5, "large_scout",       34, "delta",        18000, "",                "",         "",                         false, false}, // 24
+    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 25
+    {3, "stealth_gen",       34, "wall",         18000, "",                "",         "",                         false, false}, // 26
+    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 27
+    {2, "large_artillery",   32, "wall",         18000, "",                "",         "",                         false, false}, // 28
+    {8, "specialball_scout", 34, "chaos",        14000, "",                "",         "",                         false, false}, // 29
+    {5, "shield",            35, "wall",         18000, "",                "",         "",                         false, false}, // 30
+    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 31
+    {2, "large_bomber",      32, "delta",        18000, "",                "",         "",                         false, false}, // 32
+    {8, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 33
+    {4, "stealth_gen",       35, "slight_chaos", 18000, "",                "",         "",                         false, false}, // 34
+    {9, "specialball_scout", 35, "chaos",        14000, "",                "",         "",                         false, false}, // 35
+    {5, "bomber",            36, "claw",         18000, "",                "",         "",                         false, false}, // 36
+    {9, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 37
+    {2, "large_tank",        33, "wall",         18000, "",                "",         "",                         false, false}, // 38
+    {9, "specialball_scout", 36, "chaos",        14000, "",                "",         "",                         false, false}, // 39
     {0, "evade_plane",       70, "chaos",         4000, "mission17_final", "kill_all", "",                         false, false}, // 40
 };
 

@@ -381,7 +381,7 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 29), (29, 30)], waves=_l
 """))
 
 # Stealth generators ahead of tank groups, scout trios in chaos, the last assault and the nuke.
-PLANS[12] = dict(delay=7, ramp=[(2, 26), (33, 34), (34, 36), (37, 37), (39, 35), (41, 37)], waves=_lines("""
+PLANS[12] = dict(delay=7, ramp=[(2, 28), (33, 35), (34, 37), (37, 37), (39, 35), (41, 37)], waves=_lines("""
     2       scout           delta/wall              7   *   6
     3       scout           wall/delta              8   *   6
     4       artillery       wall                    3   *   6
@@ -397,22 +397,22 @@ PLANS[12] = dict(delay=7, ramp=[(2, 26), (33, 34), (34, 36), (37, 37), (39, 35),
     18      stealth_gen     wall                    1   *   6
     19      tank            claw/delta/wall         6   *   4
     20      shield          wall                    2   *   6
-    22      stealth_gen     wall                    2   *   6
-    23      tank            delta/wall/claw         6   *   4
-    24      stealth_gen     wall                    1   *   6
-    25      tank            wall/delta/claw         6   *   4
-    26      shield          wall/slight_chaos       2   *   6
-    27-30   scout           chaos                   3!  *   5
-    32      stealth_gen     wall                    2   *   6
-    33      tank            claw/delta/wall         6   *   4
-    34-37   scout           chaos                   3!  *   5
+    22      stealth_gen     wall                    2   *   3
+    23      tank            delta/wall/claw         6   *   3
+    24      stealth_gen     wall                    1   *   3
+    25      tank            wall/delta/claw         6   *   3
+    26      shield          wall/slight_chaos       2   *   3
+    27-30   scout           chaos                   3!  *   3
+    32      stealth_gen     wall                    2   *   2
+    33      tank            claw/delta/wall         6   *   2
+    34-37   scout           chaos                   3!  *   2
     39      artillery       wall                    4   *   6
     40      shield          wall                    2   *   6
     41      artillery       wall                    4   *   6
 """))
 
 # Tanks with bombers, shields, artilleries and stealth generators; planes in claws; scout chaos.
-PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 27), (19, 31), (24, 30), (38, 33), (49, 34)], waves=_lines("""
+PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 30), (19, 33), (24, 32), (38, 34), (49, 34)], waves=_lines("""
     2       tank            wall/delta              4   *   8
     3       bomber          wall/delta              5   *   8
     4       tank            delta/wall              4   *   8
@@ -429,20 +429,20 @@ PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 27), (19, 31), (24, 30), (38, 33), 
     17      artillery       wall                    4   *   8
     18      evade_plane     claw                    7   *   10
     19      stealth_plane   claw                    7   *   10
-    24      tank            wall/delta              5   *   8
-    25      stealth_gen     wall                    2   *   8
-    26      stealth_plane   delta/wall              6   *   8
-    27      tank            delta/wall              5   *   8
-    28      artillery       wall                    5   *   8
-    29      evade_plane     delta/wall              7   *   8
-    30      bomber          wall/delta              5   *   8
-    31      scout           delta/wall              6   *   8
-    33      scout           slight_chaos/delta      6   *   8
-    34      shield          wall/slight_chaos       3   *   8
-    35      shield          wall                    3   *   8
-    36      evade_plane     claw                    7   *   10
-    37      stealth_plane   claw                    7   *   10
-    38      super_plane     claw                    6!  *   10
+    24      tank            wall/delta              5   *   3
+    25      stealth_gen     wall                    2   *   3
+    26      stealth_plane   delta/wall              6   *   3
+    27      tank            delta/wall              5   *   3
+    28      artillery       wall                    5   *   3
+    29      evade_plane     delta/wall              7   *   3
+    30      bomber          wall/delta              5   *   3
+    31      scout           delta/wall              6   *   3
+    33      scout           slight_chaos/delta      6   *   4
+    34      shield          wall/slight_chaos       3   *   4
+    35      shield          wall                    3   *   4
+    36      evade_plane     claw                    7   *   4
+    37      stealth_plane   claw                    7   *   4
+    38      super_plane     claw                    6!  *   4
     40-45   scout           chaos                   5!  34  6
     47      tank            wall/delta              6   *   10
     48      scout           chaos/slight_chaos      5   *   10
@@ -524,10 +524,10 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
     45      evade_plane     wall                    7   *   10
     46      shield          wall                    5   *   8
     47      bomber          wall                    6   *   8
-    49      shield          wall                    5   57  8
-    50      bomber          wall                    6   57  8
-    52      shield          wall                    5   57  8
-    53      bomber          wall                    6   57  8
+    49      shield          wall                    5   52  8
+    50      bomber          wall                    6   52  8
+    52      shield          wall                    5   52  8
+    53      bomber          wall                    6   52  8
     55      angrymob        chaos                   3-4 14  12
     56      angrymob        chaos                   3-4 15  12
     57      angrymob        chaos                   3-4 16  12
@@ -536,7 +536,7 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
 
 # A mixed opening under the final enemy's music, the final enemy, mixed waves, shields and
 # bombers, special-ball scouts to finish.
-PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 28), (37, 34), (40, 28), (55, 34)], waves=_lines("""
+PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 29), (37, 35), (40, 30), (55, 37)], waves=_lines("""
     2       evade_plane     wall/delta              3   *   8
     3       scout           delta/wall              4   *   8
     4       bomber          wall/delta              3   *   10
@@ -588,7 +588,7 @@ PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 28), (37, 34), (40, 28)
 
 # Groups of 1 to 8 at level 37 mostly, single large units, scouts between mines at the end,
 # four waves of special-ball scouts to close.
-PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 36), (20, 37), (55, 38), (76, 42)], waves=_lines("""
+PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 36), (20, 36), (55, 37), (76, 42)], waves=_lines("""
     2       scout           slight_chaos/delta      5   *   6
     3       mine            slight_chaos/delta      6   *   6
     4       stealth_plane   delta/claw              4   *   6
@@ -724,7 +724,7 @@ PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33),
 
 # Mobs with the story, bomber claws, the final enemy's return, then special-ball scouts
 # alternating with heavy waves.
-PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 33), (15, 33), (39, 37)], waves=_lines("""
+PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)], waves=_lines("""
     2       angrymob        chaos                   2   32  10
     4       bomber          claw                    6!  *   20
     5       angrymob        chaos                   3   32  15
@@ -745,17 +745,17 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 33), (15, 33), (39, 37)
     25      specialball_scout chaos/slight_chaos    8   *   14
     26      stealth_gen     wall                    3   *   18
     27      specialball_scout chaos/slight_chaos    8   *   14
-    28      large_artillery wall                    2!  33  18
+    28      large_artillery wall                    2!  32  18
     29      specialball_scout chaos/slight_chaos    8   *   14
     30      shield          wall                    5   *   18
     31      specialball_scout chaos/slight_chaos    8   *   14
-    32      large_bomber    wall/delta              2!  33  18
+    32      large_bomber    wall/delta              2!  32  18
     33      specialball_scout chaos/slight_chaos    8   *   14
     34      stealth_gen     wall/slight_chaos       4   *   18
     35      specialball_scout chaos/slight_chaos    8   *   14
     36      bomber          claw/wall               5!  *   18
     37      specialball_scout chaos/slight_chaos    9   *   14
-    38      large_tank      wall                    2!  34  18
+    38      large_tank      wall                    2!  33  18
     39      specialball_scout chaos/slight_chaos    9   *   14
 """))
 
