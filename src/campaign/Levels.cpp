@@ -220,20 +220,22 @@ void set_level_money_half(Game& g) {
     g.campaign.level_money_adjustment = {g.campaign.current_level, 0.4};
 }
 
+// The lowering lies over the player's setting instead of replacing it: a settings write while it
+// holds keeps what the player chose, and a slider moved meanwhile is lowered in the same way.
 void set_particle_low(Game& g) {
-    if (g.effects.buff_pp != 0) return;
-    g.effects.buff_pp = g.effects.particle_performance;
-    // 0.6 itself falls between the two rules; it takes the lower budget of 0.25.
-    if (g.effects.particle_performance > 0.25 && g.effects.particle_performance <= 0.6)
-        g.effects.particle_performance = 0.25;
-    else if (g.effects.particle_performance > 0.6)
-        g.effects.particle_performance *= 0.4;
+    g.effects.particle_low = true;
 }
 
 void set_particle_back(Game& g) {
-    if (g.effects.buff_pp == 0) return;
-    g.effects.particle_performance = g.effects.buff_pp;
-    g.effects.buff_pp = 0;
+    g.effects.particle_low = false;
+}
+
+double wave_particle_budget(const Game& g, double budget) {
+    if (!g.effects.particle_low) return budget;
+    // 0.6 itself falls between the two rules; it takes the lower budget of 0.25.
+    if (budget > 0.25 && budget <= 0.6) return 0.25;
+    if (budget > 0.6) return budget * 0.4;
+    return budget;
 }
 
 void set_absturz(Game& g) {

@@ -104,8 +104,11 @@ void set_level_scene(Game& g, const Level& level);
 // This module's wave callbacks.
 void set_level_money_less(Game& g); // kill money x 0.7 on the current level
 void set_level_money_half(Game& g); // kill money x 0.4 on the current level
+// Levels 20 and 21 lower the effects' budget for a stretch of waves, and give it back.
 void set_particle_low(Game& g);
 void set_particle_back(Game& g);
+// The budget as that lowering leaves it (unchanged when none is in force).
+double wave_particle_budget(const Game& g, double budget);
 void set_absturz(Game& g); // the current level becomes the crash level
 void make_icier_background(Game& g);
 void play_final_enemy_sound(Game& g);

@@ -24,7 +24,9 @@ struct EffectsState {
     std::unique_ptr<platform::Particles> particles; // the particle library, with its own random stream
     double particle_performance = pp_default;
     int emitter_count = 0; // never reset: emitter names are never used twice in a run
-    double buff_pp = 0;    // particle budget saved while lowered; 0: none saved
+    // A late wave's lowering of the budget is in force. It lies over the player's setting instead of
+    // replacing it, so a settings write meanwhile keeps what the player chose.
+    bool particle_low = false;
 };
 
 // The effects module's load step: the start budget from the device's model and architecture.

@@ -1,6 +1,7 @@
 // The 29 particle types and the effect recipes, as tables, and the code that registers and applies them.
 #include "core/Particle_types.hpp"
 
+#include "campaign/Levels.hpp"
 #include "core/Game.hpp"
 #include "platform/Particles.hpp"
 
@@ -169,8 +170,8 @@ double tesla_tower_links(const Game& g) {
 double effective_budget(const Game& g) {
     const double pp = g.effects.particle_performance;
     const double share = emp_particle_share(g);
-    if (!std::isfinite(pp)) return pp_default * share;
-    return std::clamp(pp, 0.0, 1.0) * share;
+    if (!std::isfinite(pp)) return wave_particle_budget(g, pp_default) * share;
+    return wave_particle_budget(g, std::clamp(pp, 0.0, 1.0)) * share;
 }
 
 double recipe_rate(Game& g, const RecipeRow& row, bool heavy_emp) {

@@ -82,8 +82,8 @@ double tesla_sparks_factor(double link_sum);
 double missile_tower_shots(const Game& g);
 double tesla_tower_links(const Game& g);
 
-// The budget as a recipe uses it: within 0..1, whatever a settings file held, and lowered while an
-// EMP runs.
+// The budget as a recipe uses it: within 0..1, whatever a settings file held, lowered while a late
+// wave's lowering holds and while an EMP runs. The player's setting itself is never changed.
 double effective_budget(const Game& g);
 
 // The rate of one row as applied now (random draws from the particle library's own stream).

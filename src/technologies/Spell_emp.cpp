@@ -2,6 +2,7 @@
 // frame, end and its constructor.
 #include "technologies/Spell_emp.hpp"
 
+#include "campaign/Levels.hpp"
 #include "core/Enemy.hpp"
 #include "core/Enemy_damage.hpp"
 #include "core/Explosions.hpp"
@@ -33,7 +34,7 @@ void set_emp_spell(Game& g) {
     e.spelleffectgroup->set_position(e.x, e.y);
     e.reload_time = g.clock.game_time;
     e.active = true;
-    e.buff_pp = g.effects.particle_performance;
+    e.buff_pp = wave_particle_budget(g, g.effects.particle_performance); // as a late wave may lower it
     const double x = e.x, y = e.y, buff_pp = e.buff_pp;
     g.active_spell_effect.emp = std::move(e);
     // The visual's second stage decides on the saved budget 200 ms later; it gets it now, by value,

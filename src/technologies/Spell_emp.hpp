@@ -18,7 +18,7 @@ struct EmpSpell : SpellRecord {
     double pushback_duration = 400; // ms
     double pushback_range = 150;    // px to the right
     double duration = 3000;         // ms; the duration factor does not stretch it
-    double buff_pp = 0;             // the player's particle budget at the start
+    double buff_pp = 0;             // the particle budget at the start, as a late wave may lower it
     // Enemies the band has hit, by id: an enemy that cannot be stunned is hit once all the same.
     std::set<int> hit_ids;
 };

@@ -4,6 +4,8 @@
 
 #include "campaign/Campaign_table.hpp"
 #include "core/Game.hpp"
+#include "core/Particle_types.hpp"
+#include "menus/Menus.hpp"
 #include "platform/Console.hpp"
 #include "support/Game_fixture.hpp"
 
@@ -215,16 +217,43 @@ TEST(WaveCallbacks, particle_budget_is_lowered_once_and_restored) {
         game::Game& g = f.g();
         g.effects.particle_performance = c.budget;
         game::set_particle_low(g);
-        EXPECT_NEAR(g.effects.particle_performance, c.lowered, 1e-12) << c.budget;
-        // A second lowering while one is saved changes nothing.
+        EXPECT_NEAR(game::effective_budget(g), c.lowered, 1e-12) << c.budget;
+        // A second lowering while one holds changes nothing.
         game::set_particle_low(g);
-        EXPECT_NEAR(g.effects.particle_performance, c.lowered, 1e-12) << c.budget;
-        game::set_particle_back(g);
+        EXPECT_NEAR(game::effective_budget(g), c.lowered, 1e-12) << c.budget;
+        // The player's own setting stays what it was.
         EXPECT_EQ(g.effects.particle_performance, c.budget);
-        EXPECT_EQ(g.effects.buff_pp, 0);
         game::set_particle_back(g);
-        EXPECT_EQ(g.effects.particle_performance, c.budget);
+        EXPECT_EQ(game::effective_budget(g), c.budget);
+        game::set_particle_back(g);
+        EXPECT_EQ(game::effective_budget(g), c.budget);
     }
+}
+
+// Levels 20 and 21: a control moved in the pause overlay while the lowering holds writes the
+// settings file, and the next start must begin with the player's budget, not the lowered one; a
+// budget the player sets meanwhile is lowered too while the waves ask, and stays theirs after.
+TEST(WaveCallbacks, a_settings_write_during_the_lowering_keeps_the_players_budget) {
+    GameFixture f;
+    f.start();
+    game::Game& g = f.g();
+    g.effects.particle_performance = 0.8;
+    game::set_particle_low(g);
+    game::set_fx_volume(g, 50);
+    f.restart();
+    f.start();
+    EXPECT_EQ(f->effects.particle_performance, 0.8);
+    EXPECT_EQ(game::effective_budget(f.g()), 0.8);
+    EXPECT_EQ(f->sound.sound_volume_effects, 0.5);
+
+    game::set_particle_low(f.g());
+    game::set_effects_budget(f.g(), 90);
+    EXPECT_NEAR(game::effective_budget(f.g()), 0.36, 1e-12);
+    game::set_particle_back(f.g());
+    EXPECT_EQ(game::effective_budget(f.g()), 0.9);
+    f.restart();
+    f.start();
+    EXPECT_EQ(f->effects.particle_performance, 0.9);
 }
 
 } // namespace
