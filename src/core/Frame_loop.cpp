@@ -188,19 +188,19 @@ void initialize(Game& g) {
 // towers aim at where they stand, and the level-end test sees the frame's spawns and deaths.
 namespace {
 const FrameStep frame_steps[] = {
-    {"repair_ship",         [](Game& g) { repair_ship(g, 0.05); }}, // per frame, not scaled by TIME_FACTOR
-    {"enemies_update",      enemies_update                       },
-    {"towers_shoot",        towers_shoot                         },
-    {"projectiles_move",    projectiles_move                     },
-    {"spells_update",       spells_update                        },
-    {"specialballs_update", specialballs_update                  },
-    {"set_life_money",      set_life_money                       },
-    {"menus_update",        menus_update                         },
-    {"levels_update",       levels_update                        },
-    {"title_update",        title_update                         },
-    {"tutorial_update",     tutorial_update                      },
-    {"sound_update",        sound_update                         },
-    {"next_level",          [](Game& g) { next_level(g); }       },
+    {"repair_ship",         [](Game& g) { repair_ship(g, regeneration(g.clock.time_delta)); }},
+    {"enemies_update",      enemies_update                                                   },
+    {"towers_shoot",        towers_shoot                                                     },
+    {"projectiles_move",    projectiles_move                                                 },
+    {"spells_update",       spells_update                                                    },
+    {"specialballs_update", specialballs_update                                              },
+    {"set_life_money",      set_life_money                                                   },
+    {"menus_update",        menus_update                                                     },
+    {"levels_update",       levels_update                                                    },
+    {"title_update",        title_update                                                     },
+    {"tutorial_update",     tutorial_update                                                  },
+    {"sound_update",        sound_update                                                     },
+    {"next_level",          [](Game& g) { next_level(g); }                                   },
 };
 } // namespace
 
@@ -260,6 +260,10 @@ void advance_clocks(Game& g, double stamp) {
     const double mean = sum / static_cast<double>(g.clock.interpolation_values.size());
     g.clock.TIME_FACTOR = mean / Clock::faktor;
     g.clock.fps = mean > 0 ? std::floor(1000 / mean) : 0;
+}
+
+double regeneration(double frame_ms) {
+    return regeneration_per_frame * std::max(0.0, frame_ms) / regeneration_frame_ms;
 }
 
 bool on_tap(Game& g, const platform::TapEvent& event) {

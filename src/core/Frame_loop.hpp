@@ -50,6 +50,12 @@ struct Clock {
     bool application_pause = false;
 };
 
+// Ship life the ship regains in a running frame of this many ms: 0.05 for each frame of a 60 frames
+// a second display, whatever the frame rate.
+inline constexpr double regeneration_per_frame = 0.05;
+inline constexpr double regeneration_frame_ms = 1000.0 / 60;
+double regeneration(double frame_ms);
+
 // The display layers: mainframe holds the eight layers, bottom to top, from initialize on.
 struct Layers {
     std::shared_ptr<platform::Group> mainframe;

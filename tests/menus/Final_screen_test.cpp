@@ -76,7 +76,8 @@ TEST(FinalScreen, ReplayPlaysLevelFourInTheCrashState) {
     EXPECT_EQ(g.campaign.current_level, 4);
     EXPECT_TRUE(g.towers.empty());
     EXPECT_DOUBLE_EQ(g.ship.money, 400);
-    EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, 0.1); // and one running frame's regeneration
+    // and one running frame's regeneration
+    EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, game::regeneration(g.clock.time_delta) + 1e-9);
     EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
     EXPECT_FALSE(g.spells_bought[game::SpellId::emp].bought);
     const game::Level* four = game::level_record(g, 4);
