@@ -101,31 +101,31 @@ constexpr Wave_row level_09_waves[] = {
 // Level 10: Blitzkrieg. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_10_waves[] = {
     {7, "tank",        22, "delta",     0, "mission8", "",         "", false, true}, // 1
-    {3, "tank",        22, "wall",  10000, "",         "",         "", true,  true}, // 2
-    {4, "tank",        22, "delta", 10000, "",         "",         "", false, true}, // 3
-    {2, "artillery",   22, "wall",  10000, "",         "",         "", true,  true}, // 4
+    {3, "tank",        23, "wall",  10000, "",         "",         "", true,  true}, // 2
+    {4, "tank",        23, "delta", 10000, "",         "",         "", false, true}, // 3
+    {2, "artillery",   24, "wall",  10000, "",         "",         "", true,  true}, // 4
     {4, "tank",        22, "wall",  25000, "",         "kill_all", "", false, true}, // 5
-    {4, "tank",        23, "delta", 10500, "",         "",         "", false, true}, // 6
-    {1, "shield",      23, "wall",  10500, "",         "",         "", false, true}, // 7
-    {3, "tank",        23, "wall",  10500, "",         "",         "", true,  true}, // 8
-    {4, "bomber",      23, "wall",  12500, "",         "",         "", false, true}, // 9
-    {4, "tank",        24, "delta", 10500, "",         "",         "", true,  true}, // 10
-    {2, "artillery",   24, "wall",  10500, "",         "",         "", true,  true}, // 11
-    {4, "tank",        24, "delta", 10500, "",         "",         "", true,  true}, // 12
-    {1, "shield",      24, "wall",  10500, "",         "",         "", false, true}, // 13
-    {1, "shield",      25, "wall",  10500, "",         "",         "", true,  true}, // 14
-    {4, "tank",        25, "delta", 10500, "",         "",         "", false, true}, // 15
-    {4, "bomber",      25, "delta", 12500, "",         "",         "", true,  true}, // 16
+    {4, "tank",        24, "delta", 10500, "",         "",         "", false, true}, // 6
+    {1, "shield",      24, "wall",  10500, "",         "",         "", false, true}, // 7
+    {3, "tank",        25, "wall",  10500, "",         "",         "", true,  true}, // 8
+    {4, "bomber",      25, "wall",  12500, "",         "",         "", false, true}, // 9
+    {4, "tank",        25, "delta", 10500, "",         "",         "", true,  true}, // 10
+    {2, "artillery",   26, "wall",  10500, "",         "",         "", true,  true}, // 11
+    {4, "tank",        26, "delta", 10500, "",         "",         "", true,  true}, // 12
+    {1, "shield",      26, "wall",  10500, "",         "",         "", false, true}, // 13
+    {1, "shield",      27, "wall",  10500, "",         "",         "", true,  true}, // 14
+    {4, "tank",        27, "delta", 10500, "",         "",         "", false, true}, // 15
+    {4, "bomber",      27, "delta", 12500, "",         "",         "", true,  true}, // 16
     {4, "tank",        22, "wall",  25000, "",         "kill_all", "", false, true}, // 17
-    {3, "tank",        25, "wall",  10500, "",         "",         "", false, true}, // 18
+    {3, "tank",        28, "wall",  10500, "",         "",         "", false, true}, // 18
     {7, "scout",       22, "wall",  25000, "",         "kill_all", "", false, true}, // 19
-    {5, "tank",        26, "delta", 10500, "",         "",         "", true,  true}, // 20
+    {5, "tank",        28, "delta", 10500, "",         "",         "", true,  true}, // 20
     {3, "large_tank",  32, "wall",  15500, "",         "",         "", true,  true}, // 21
     {1, "scout",       37, "line",  10500, "",         "",         "", false, true}, // 22
-    {2, "artillery",   26, "wall",  10500, "",         "",         "", false, true}, // 23
-    {4, "tank",        27, "wall",  10500, "",         "",         "", true,  true}, // 24
-    {2, "shield",      27, "wall",  10500, "",         "",         "", true,  true}, // 25
-    {6, "tank",        27, "delta", 10500, "",         "",         "", true,  true}, // 26
+    {2, "artillery",   29, "wall",  10500, "",         "",         "", false, true}, // 23
+    {4, "tank",        29, "wall",  10500, "",         "",         "", true,  true}, // 24
+    {2, "shield",      30, "wall",  10500, "",         "",         "", true,  true}, // 25
+    {6, "tank",        30, "delta", 10500, "",         "",         "", true,  true}, // 26
     {2, "large_scout", 62, "line",  15500, "",         "",         "", false, true}, // 27
 };
 
@@ -362,55 +362,55 @@ constexpr Wave_row level_14_waves[] = {
     {2, "stealth_gen", 32, "wall",  2000, "",                    "",         "",                     false, false}, // 95
     {3, "tank",        33, "wall",  1500, "",                    "",         "",                     false, false}, // 96
     {5, "super_plane", 29, "wall",     0, "mission12_c",         "kill_all", "",                     false, false}, // 97
-    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 98
-    {4, "bomber",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 99
-    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 100
-    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 101
-    {4, "bomber",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 102
-    {5, "super_plane", 31, "wall",  2000, "",                    "",         "",                     false, false}, // 103
-    {2, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 104
-    {4, "bomber",      31, "wall",  1500, "",                    "",         "",                     false, false}, // 105
-    {5, "super_plane", 31, "wall",  2000, "",                    "",         "",                     false, false}, // 106
-    {2, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 107
-    {4, "bomber",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 108
-    {5, "super_plane", 32, "wall", 30000, "",                    "",         "",                     false, false}, // 109
-    {2, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 110
-    {4, "bomber",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 111
-    {5, "super_plane", 33, "wall",  2000, "",                    "",         "",                     false, false}, // 112
-    {3, "shield",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 113
-    {4, "bomber",      33, "wall",  1500, "",                    "",         "",                     false, false}, // 114
-    {5, "super_plane", 33, "wall",  2000, "",                    "",         "",                     false, false}, // 115
-    {3, "shield",      34, "wall",  2000, "",                    "",         "",                     false, false}, // 116
-    {4, "bomber",      34, "wall",  2000, "",                    "",         "",                     false, false}, // 117
-    {5, "super_plane", 34, "wall",  2000, "",                    "",         "",                     false, false}, // 118
-    {3, "shield",      34, "wall",  2000, "",                    "",         "",                     false, false}, // 119
-    {4, "bomber",      35, "wall",  2000, "",                    "",         "",                     false, false}, // 120
+    {2, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 98
+    {4, "bomber",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 99
+    {5, "super_plane", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 100
+    {2, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 101
+    {4, "bomber",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 102
+    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 103
+    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 104
+    {4, "bomber",      30, "wall",  1500, "",                    "",         "",                     false, false}, // 105
+    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 106
+    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 107
+    {4, "bomber",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 108
+    {5, "super_plane", 31, "wall", 30000, "",                    "",         "",                     false, false}, // 109
+    {2, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 110
+    {4, "bomber",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 111
+    {5, "super_plane", 31, "wall",  2000, "",                    "",         "",                     false, false}, // 112
+    {3, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 113
+    {4, "bomber",      31, "wall",  1500, "",                    "",         "",                     false, false}, // 114
+    {5, "super_plane", 32, "wall",  2000, "",                    "",         "",                     false, false}, // 115
+    {3, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 116
+    {4, "bomber",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 117
+    {5, "super_plane", 32, "wall",  2000, "",                    "",         "",                     false, false}, // 118
+    {3, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 119
+    {4, "bomber",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 120
     {1, "robot_plane", 22, "line",     0, "mission12_offer",     "kill_all", "",                     false, false}, // 121
     {0, "scout",       19, "line",  5000, "",                    "",         "robot_attackable",     false, false}, // 122
     {3, "tank",        29, "wall",     0, "mission12_postoffer", "kill_all", "",                     false, false}, // 123
-    {1, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 124
-    {2, "artillery",   32, "wall",  1500, "",                    "",         "",                     false, false}, // 125
-    {3, "tank",        32, "wall",  2000, "",                    "",         "",                     false, false}, // 126
-    {1, "shield",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 127
-    {2, "artillery",   33, "wall",  2000, "",                    "",         "",                     false, false}, // 128
-    {3, "tank",        33, "wall",  2000, "",                    "",         "",                     false, false}, // 129
-    {1, "shield",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 130
-    {2, "artillery",   34, "wall",  2000, "",                    "",         "",                     false, false}, // 131
-    {3, "tank",        34, "wall",  2000, "",                    "",         "",                     false, false}, // 132
-    {1, "shield",      34, "wall",  1500, "",                    "",         "",                     false, false}, // 133
-    {2, "artillery",   34, "wall",  2000, "",                    "",         "",                     false, false}, // 134
-    {3, "tank",        35, "wall", 20000, "",                    "",         "",                     false, false}, // 135
-    {1, "shield",      35, "wall",  2000, "",                    "",         "",                     false, false}, // 136
-    {2, "artillery",   35, "wall",  2000, "",                    "",         "",                     false, false}, // 137
-    {3, "tank",        35, "wall",  2000, "",                    "",         "",                     false, false}, // 138
-    {1, "shield",      36, "wall",  2000, "",                    "",         "",                     false, false}, // 139
-    {2, "artillery",   36, "wall",  2000, "",                    "",         "",                     false, false}, // 140
-    {3, "tank",        36, "wall",  2000, "",                    "",         "",                     false, false}, // 141
-    {1, "shield",      36, "wall",  1500, "",                    "",         "",                     false, false}, // 142
-    {2, "artillery",   37, "wall",  2000, "",                    "",         "",                     false, false}, // 143
-    {3, "tank",        37, "wall",  2000, "",                    "",         "",                     false, false}, // 144
-    {1, "shield",      37, "wall",  2000, "",                    "",         "",                     false, false}, // 145
-    {2, "artillery",   38, "wall",  2000, "",                    "",         "",                     false, false}, // 146
+    {1, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 124
+    {2, "artillery",   31, "wall",  1500, "",                    "",         "",                     false, false}, // 125
+    {3, "tank",        31, "wall",  2000, "",                    "",         "",                     false, false}, // 126
+    {1, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 127
+    {2, "artillery",   32, "wall",  2000, "",                    "",         "",                     false, false}, // 128
+    {3, "tank",        32, "wall",  2000, "",                    "",         "",                     false, false}, // 129
+    {1, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 130
+    {2, "artillery",   32, "wall",  2000, "",                    "",         "",                     false, false}, // 131
+    {3, "tank",        32, "wall",  2000, "",                    "",         "",                     false, false}, // 132
+    {1, "shield",      33, "wall",  1500, "",                    "",         "",                     false, false}, // 133
+    {2, "artillery",   33, "wall",  2000, "",                    "",         "",                     false, false}, // 134
+    {3, "tank",        33, "wall", 20000, "",                    "",         "",                     false, false}, // 135
+    {1, "shield",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 136
+    {2, "artillery",   34, "wall",  2000, "",                    "",         "",                     false, false}, // 137
+    {3, "tank",        34, "wall",  2000, "",                    "",         "",                     false, false}, // 138
+    {1, "shield",      34, "wall",  2000, "",                    "",         "",                     false, false}, // 139
+    {2, "artillery",   34, "wall",  2000, "",                    "",         "",                     false, false}, // 140
+    {3, "tank",        34, "wall",  2000, "",                    "",         "",                     false, false}, // 141
+    {1, "shield",      35, "wall",  1500, "",                    "",         "",                     false, false}, // 142
+    {2, "artillery",   35, "wall",  2000, "",                    "",         "",                     false, false}, // 143
+    {3, "tank",        35, "wall",  2000, "",                    "",         "",                     false, false}, // 144
+    {1, "shield",      35, "wall",  2000, "",                    "",         "",                     false, false}, // 145
+    {2, "artillery",   36, "wall",  2000, "",                    "",         "",                     false, false}, // 146
     {1, "tank",        49, "wall",     0, "",                    "kill_all", "",                     false, false}, // 147
     {1, "artillery",   49, "wall",  2000, "",                    "",         "",                     false, false}, // 148
 };

@@ -56,11 +56,11 @@ constexpr Wave_row level_15_waves[] = {
     {5, "shield",      37, "wall",       9500, "",          "",         "",                     false, false}, // 46
     {6, "bomber",      37, "wall",       9500, "",          "",         "",                     false, false}, // 47
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 48
-    {5, "shield",      52, "wall",       9500, "",          "",         "",                     false, false}, // 49
-    {6, "bomber",      52, "wall",       9500, "",          "",         "",                     false, false}, // 50
+    {5, "shield",      48, "wall",       9500, "",          "",         "",                     false, false}, // 49
+    {6, "bomber",      48, "wall",       9500, "",          "",         "",                     false, false}, // 50
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 51
-    {5, "shield",      52, "wall",       9500, "",          "",         "",                     false, false}, // 52
-    {6, "bomber",      52, "wall",       9500, "",          "",         "",                     false, false}, // 53
+    {5, "shield",      48, "wall",       9500, "",          "",         "",                     false, false}, // 52
+    {6, "bomber",      48, "wall",       9500, "",          "",         "",                     false, false}, // 53
     {1, "large_tank",  77, "wall",      45000, "",          "kill_all", "",                     false, true},  // 54
     {3, "angrymob",    14, "chaos",     13900, "",          "",         "",                     false, false}, // 55
     {4, "angrymob",    15, "chaos",     14000, "",          "",         "",                     false, false}, // 56
@@ -93,38 +93,38 @@ constexpr Wave_row level_16_waves[] = {
     {1, "evade_plane",        59, "chaos",         25000, "",                         "",         "",                             false, false}, // 21
     {1, "final_enemy",       101, "line",              0, "",                         "",         "",                             false, true},  // 22
     {3, "stealth_gen",        34, "wall",         180000, "mission14_rightaftertank", "",         "play_after_final_enemy_sound", false, false}, // 23
-    {4, "super_plane",        29, "claw",          12000, "",                         "",         "",                             false, false}, // 24
-    {4, "scout",              29, "delta",         10000, "",                         "",         "",                             false, false}, // 25
-    {5, "stealth_plane",      30, "delta",         10000, "",                         "",         "",                             false, false}, // 26
-    {4, "tank",               30, "wall",          10000, "",                         "",         "",                             false, false}, // 27
-    {3, "stealth_gen",        31, "wall",          10000, "",                         "",         "",                             false, false}, // 28
-    {5, "mine",               31, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 29
-    {6, "specialball_scout",  32, "chaos",         10000, "",                         "",         "",                             false, false}, // 30
-    {2, "artillery",          32, "wall",          10000, "",                         "",         "",                             false, false}, // 31
-    {2, "large_artillery",    33, "line",          12000, "",                         "",         "",                             false, false}, // 32
-    {7, "evade_plane",        33, "wall",          10000, "",                         "",         "",                             false, true},  // 33
-    {4, "super_plane",        34, "claw",          10000, "",                         "",         "",                             false, true},  // 34
-    {4, "tank",               34, "wall",          10000, "",                         "",         "",                             false, true},  // 35
-    {1, "shield",             35, "slight_chaos",  10000, "",                         "",         "",                             false, true},  // 36
-    {5, "mine",               35, "chaos",         10000, "",                         "",         "",                             true,  true},  // 37
+    {4, "super_plane",        30, "claw",          12000, "",                         "",         "",                             false, false}, // 24
+    {4, "scout",              30, "delta",         10000, "",                         "",         "",                             false, false}, // 25
+    {5, "stealth_plane",      31, "delta",         10000, "",                         "",         "",                             false, false}, // 26
+    {4, "tank",               31, "wall",          10000, "",                         "",         "",                             false, false}, // 27
+    {3, "stealth_gen",        32, "wall",          10000, "",                         "",         "",                             false, false}, // 28
+    {5, "mine",               32, "slight_chaos",  10000, "",                         "",         "",                             false, false}, // 29
+    {6, "specialball_scout",  33, "chaos",         10000, "",                         "",         "",                             false, false}, // 30
+    {2, "artillery",          33, "wall",          10000, "",                         "",         "",                             false, false}, // 31
+    {2, "large_artillery",    34, "line",          12000, "",                         "",         "",                             false, false}, // 32
+    {7, "evade_plane",        34, "wall",          10000, "",                         "",         "",                             false, true},  // 33
+    {4, "super_plane",        35, "claw",          10000, "",                         "",         "",                             false, true},  // 34
+    {4, "tank",               35, "wall",          10000, "",                         "",         "",                             false, true},  // 35
+    {1, "shield",             36, "slight_chaos",  10000, "",                         "",         "",                             false, true},  // 36
+    {5, "mine",               36, "chaos",         10000, "",                         "",         "",                             true,  true},  // 37
     {1, "robot_plane",        30, "line",          20000, "mission14_aftertank",      "",         "",                             false, false}, // 38
     {0, "scout",              39, "line",           5000, "",                         "",         "robot_attackable",             false, false}, // 39
-    {2, "shield",             30, "wall",          10000, "",                         "",         "",                             false, true},  // 40
-    {4, "bomber",             30, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 41
-    {2, "shield",             31, "wall",          10000, "",                         "",         "",                             true,  true},  // 42
-    {5, "bomber",             31, "diagonal",      10000, "",                         "",         "",                             false, true},  // 43
-    {3, "shield",             32, "wall",          10000, "",                         "",         "",                             false, true},  // 44
-    {6, "bomber",             32, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 45
-    {3, "shield",             33, "wall",          10000, "",                         "",         "",                             false, true},  // 46
-    {6, "bomber",             33, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 47
-    {3, "shield",             34, "slight_chaos",  10000, "",                         "",         "",                             true,  true},  // 48
-    {6, "specialball_scout",  34, "chaos",         12000, "",                         "",         "",                             false, false}, // 49
-    {4, "scout",              35, "delta",         10000, "",                         "",         "",                             false, true},  // 50
-    {6, "specialball_scout",  35, "chaos",         12000, "",                         "",         "",                             false, false}, // 51
-    {4, "scout",              36, "delta",         10000, "",                         "",         "",                             false, true},  // 52
-    {7, "specialball_scout",  36, "chaos",         12500, "",                         "",         "",                             false, true},  // 53
-    {4, "stealth_gen",        37, "wall",          10000, "",                         "",         "",                             false, false}, // 54
-    {3, "tank",               37, "wall",          12500, "",                         "",         "",                             false, false}, // 55
+    {2, "shield",             31, "wall",          10000, "",                         "",         "",                             false, true},  // 40
+    {4, "bomber",             31, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 41
+    {2, "shield",             32, "wall",          10000, "",                         "",         "",                             true,  true},  // 42
+    {5, "bomber",             32, "diagonal",      10000, "",                         "",         "",                             false, true},  // 43
+    {3, "shield",             33, "wall",          10000, "",                         "",         "",                             false, true},  // 44
+    {6, "bomber",             33, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 45
+    {3, "shield",             34, "wall",          10000, "",                         "",         "",                             false, true},  // 46
+    {6, "bomber",             34, "diagonal",      10000, "",                         "",         "",                             true,  true},  // 47
+    {3, "shield",             35, "slight_chaos",  10000, "",                         "",         "",                             true,  true},  // 48
+    {6, "specialball_scout",  35, "chaos",         12000, "",                         "",         "",                             false, false}, // 49
+    {4, "scout",              36, "delta",         10000, "",                         "",         "",                             false, true},  // 50
+    {6, "specialball_scout",  36, "chaos",         12000, "",                         "",         "",                             false, false}, // 51
+    {4, "scout",              37, "delta",         10000, "",                         "",         "",                             false, true},  // 52
+    {7, "specialball_scout",  37, "chaos",         12500, "",                         "",         "",                             false, true},  // 53
+    {4, "stealth_gen",        38, "wall",          10000, "",                         "",         "",                             false, false}, // 54
+    {3, "tank",               38, "wall",          12500, "",                         "",         "",                             false, false}, // 55
 };
 
 // Level 17: Hope, served ice-cold. Levels are absolute wave levels, delays whole milliseconds.
@@ -132,79 +132,79 @@ constexpr Wave_row level_17_waves[] = {
     {1, "stealth_gen",       42, "delta",            0, "mission15", "",         "set_level_money_less", false, false}, // 1
     {4, "scout",             34, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 2
     {4, "mine",              34, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 3
-    {6, "stealth_plane",     35, "delta",         6000, "",          "",         "",                     false, false}, // 4
-    {4, "scout",             35, "delta",         6000, "",          "",         "",                     false, false}, // 5
+    {6, "stealth_plane",     34, "delta",         6000, "",          "",         "",                     false, false}, // 4
+    {4, "scout",             34, "delta",         6000, "",          "",         "",                     false, false}, // 5
     {4, "mine",              35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 6
     {2, "shield",            35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 7
-    {4, "scout",             36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 8
-    {4, "bomber",            36, "delta",         6000, "",          "",         "",                     false, false}, // 9
-    {1, "large_bomber",      36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 10
-    {4, "mine",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 11
-    {5, "specialball_scout", 36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 12
-    {4, "scout",             36, "claw",          6000, "",          "",         "",                     false, false}, // 13
-    {3, "tank",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 14
-    {4, "mine",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 15
-    {2, "shield",            36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 16
-    {4, "scout",             36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 17
-    {3, "evade_plane",       36, "claw",          6000, "",          "",         "",                     false, false}, // 18
+    {4, "scout",             35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 8
+    {4, "bomber",            35, "delta",         6000, "",          "",         "",                     false, false}, // 9
+    {1, "large_bomber",      35, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 10
+    {4, "mine",              35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 11
+    {5, "specialball_scout", 35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 12
+    {4, "scout",             35, "claw",          6000, "",          "",         "",                     false, false}, // 13
+    {3, "tank",              35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 14
+    {4, "mine",              35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 15
+    {2, "shield",            35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 16
+    {4, "scout",             35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 17
+    {3, "evade_plane",       35, "claw",          6000, "",          "",         "",                     false, false}, // 18
     {3, "scout",             37, "delta",        10000, "",          "kill_all", "",                     false, false}, // 19
-    {5, "mine",              36, "delta",         6000, "",          "",         "",                     false, false}, // 20
-    {7, "stealth_plane",     36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 21
-    {1, "large_artillery",   36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 22
-    {4, "scout",             36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 23
-    {5, "bomber",            36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 24
-    {5, "mine",              36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 25
-    {5, "specialball_scout", 36, "delta",         6000, "",          "",         "",                     false, false}, // 26
-    {2, "shield",            36, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 27
-    {2, "large_tank",        36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 28
-    {5, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, true},  // 29
-    {4, "tank",              36, "delta",         6500, "",          "",         "",                     false, false}, // 30
-    {5, "mine",              36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 31
-    {1, "artillery",         36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 32
-    {2, "angrymob",          36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 33
-    {4, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 34
+    {5, "mine",              35, "delta",         6000, "",          "",         "",                     false, false}, // 20
+    {7, "stealth_plane",     35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 21
+    {1, "large_artillery",   35, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 22
+    {4, "scout",             35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 23
+    {5, "bomber",            35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 24
+    {5, "mine",              35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 25
+    {5, "specialball_scout", 35, "delta",         6000, "",          "",         "",                     false, false}, // 26
+    {2, "shield",            35, "slight_chaos",  6000, "",          "",         "",                     false, false}, // 27
+    {2, "large_tank",        35, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 28
+    {5, "scout",             35, "slight_chaos",  6500, "",          "",         "",                     false, true},  // 29
+    {4, "tank",              35, "delta",         6500, "",          "",         "",                     false, false}, // 30
+    {5, "mine",              35, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 31
+    {1, "artillery",         35, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 32
+    {2, "angrymob",          35, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 33
+    {4, "scout",             35, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 34
     {3, "super_plane",       37, "delta",         6000, "",          "kill_all", "",                     false, false}, // 35
-    {1, "angrymob",          36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 36
-    {5, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 37
-    {5, "mine",              37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 38
-    {1, "large_artillery",   37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 39
-    {5, "specialball_scout", 37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 40
-    {3, "shield",            37, "claw",          6500, "",          "",         "",                     false, false}, // 41
-    {5, "scout",             37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 42
-    {1, "large_bomber",      37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 43
-    {5, "bomber",            37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 44
-    {5, "mine",              37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 45
-    {4, "shield",            37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 46
-    {1, "stealth_gen",       37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 47
-    {2, "large_artillery",   37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 48
-    {4, "specialball_scout", 37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 49
-    {4, "shield",            37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 50
-    {5, "mine",              37, "claw",          6500, "",          "",         "",                     false, false}, // 51
-    {1, "artillery",         37, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 52
+    {1, "angrymob",          35, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 36
+    {5, "scout",             35, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 37
+    {5, "mine",              36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 38
+    {1, "large_artillery",   36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 39
+    {5, "specialball_scout", 36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 40
+    {3, "shield",            36, "claw",          6500, "",          "",         "",                     false, false}, // 41
+    {5, "scout",             36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 42
+    {1, "large_bomber",      36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 43
+    {5, "bomber",            36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 44
+    {5, "mine",              36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 45
+    {4, "shield",            36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 46
+    {1, "stealth_gen",       36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 47
+    {2, "large_artillery",   36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 48
+    {4, "specialball_scout", 36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 49
+    {4, "shield",            36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 50
+    {5, "mine",              36, "claw",          6500, "",          "",         "",                     false, false}, // 51
+    {1, "artillery",         36, "slight_chaos",  6500, "",          "",         "",                     false, false}, // 52
     {5, "stealth_plane",     37, "slight_chaos",  3000, "",          "kill_all", "",                     false, false}, // 53
-    {5, "mine",              37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 54
-    {1, "artillery",         37, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 55
-    {3, "scout",             37, "delta",         2000, "",          "",         "",                     false, false}, // 56
-    {5, "mine",              37, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 57
-    {4, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 58
-    {5, "mine",              38, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 59
-    {4, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 60
-    {5, "mine",              38, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 61
-    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 62
-    {5, "mine",              39, "claw",          2000, "",          "",         "",                     false, false}, // 63
-    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 64
-    {5, "mine",              39, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 65
-    {4, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 66
-    {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 67
-    {4, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 68
-    {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 69
-    {4, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 70
-    {5, "mine",              41, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 71
-    {5, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 72
-    {5, "mine",              41, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 73
-    {5, "scout",             42, "delta",         2000, "",          "",         "",                     false, false}, // 74
+    {5, "mine",              36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 54
+    {1, "artillery",         36, "slight_chaos",  8500, "",          "",         "",                     false, false}, // 55
+    {3, "scout",             36, "delta",         2000, "",          "",         "",                     false, false}, // 56
+    {5, "mine",              36, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 57
+    {4, "scout",             37, "delta",         2000, "",          "",         "",                     false, false}, // 58
+    {5, "mine",              37, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 59
+    {4, "scout",             37, "delta",         2000, "",          "",         "",                     false, false}, // 60
+    {5, "mine",              37, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 61
+    {4, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 62
+    {5, "mine",              38, "claw",          2000, "",          "",         "",                     false, false}, // 63
+    {4, "scout",             38, "delta",         2000, "",          "",         "",                     false, false}, // 64
+    {5, "mine",              38, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 65
+    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 66
+    {5, "mine",              39, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 67
+    {4, "scout",             39, "delta",         2000, "",          "",         "",                     false, false}, // 68
+    {5, "mine",              39, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 69
+    {4, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 70
+    {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 71
+    {5, "scout",             40, "delta",         2000, "",          "",         "",                     false, false}, // 72
+    {5, "mine",              40, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 73
+    {5, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 74
     {5, "mine",              62, "slight_chaos",  2000, "",          "",         "",                     false, false}, // 75
-    {5, "scout",             42, "delta",         2000, "",          "",         "",                     false, false}, // 76
+    {5, "scout",             41, "delta",         2000, "",          "",         "",                     false, false}, // 76
     {5, "specialball_scout", 40, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 77
     {5, "specialball_scout", 42, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 78
     {5, "specialball_scout", 44, "slight_chaos", 15000, "",          "",         "",                     false, false}, // 79
@@ -214,60 +214,60 @@ constexpr Wave_row level_17_waves[] = {
 // Level 18: Home Stretch. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_18_waves[] = {
     {4, "tank",              38, "slight_chaos",  5000, "mission16",           "",         "", false, false}, // 1
-    {2, "tank",              33, "slight_chaos",  6000, "",                    "",         "", false, false}, // 2
-    {3, "tank",              33, "slight_chaos",  6000, "",                    "",         "", false, false}, // 3
-    {6, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, true},  // 4
-    {3, "large_bomber",      33, "delta",         8000, "",                    "",         "", false, false}, // 5
-    {6, "scout",             33, "delta",         8000, "",                    "",         "", false, false}, // 6
-    {6, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, true},  // 7
-    {3, "tank",              33, "slight_chaos",  6000, "",                    "",         "", true,  false}, // 8
-    {3, "artillery",         33, "line",          8000, "",                    "",         "", false, false}, // 9
-    {7, "specialball_scout", 33, "chaos",         8000, "",                    "",         "", false, false}, // 10
-    {5, "evade_plane",       33, "delta",         8000, "",                    "",         "", false, false}, // 11
-    {4, "large_bomber",      34, "delta",         8000, "",                    "",         "", false, false}, // 12
-    {6, "scout",             34, "delta",         8000, "",                    "",         "", false, false}, // 13
-    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 14
-    {5, "stealth_plane",     34, "delta",         8000, "",                    "",         "", false, false}, // 15
-    {2, "artillery",         34, "line",          8000, "",                    "",         "", false, false}, // 16
-    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 17
-    {6, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 18
-    {5, "scout",             34, "delta",         8000, "",                    "",         "", false, false}, // 19
-    {7, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 20
-    {5, "evade_plane",       34, "delta",         8000, "",                    "",         "", false, false}, // 21
-    {9, "specialball_scout", 34, "chaos",         8000, "",                    "",         "", false, false}, // 22
+    {2, "tank",              33, "slight_chaos",  6500, "",                    "",         "", false, false}, // 2
+    {3, "tank",              33, "slight_chaos",  6500, "",                    "",         "", false, false}, // 3
+    {6, "specialball_scout", 33, "chaos",         9400, "",                    "",         "", false, true},  // 4
+    {3, "large_bomber",      33, "delta",         9500, "",                    "",         "", false, false}, // 5
+    {6, "scout",             33, "delta",         9500, "",                    "",         "", false, false}, // 6
+    {6, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, true},  // 7
+    {3, "tank",              33, "slight_chaos",  6500, "",                    "",         "", true,  false}, // 8
+    {3, "artillery",         33, "line",          9500, "",                    "",         "", false, false}, // 9
+    {7, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 10
+    {5, "evade_plane",       33, "delta",         9500, "",                    "",         "", false, false}, // 11
+    {4, "large_bomber",      34, "delta",         9500, "",                    "",         "", false, false}, // 12
+    {6, "scout",             34, "delta",         9500, "",                    "",         "", false, false}, // 13
+    {7, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 14
+    {5, "stealth_plane",     34, "delta",         9500, "",                    "",         "", false, false}, // 15
+    {2, "artillery",         34, "line",          9500, "",                    "",         "", false, false}, // 16
+    {7, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 17
+    {6, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 18
+    {5, "scout",             34, "delta",         9500, "",                    "",         "", false, false}, // 19
+    {7, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 20
+    {5, "evade_plane",       34, "delta",         9500, "",                    "",         "", false, false}, // 21
+    {9, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 22
     {6, "mine",              33, "diagonal",     60000, "",                    "kill_all", "", false, true},  // 23
     {6, "mine",              33, "diagonal2",     4000, "",                    "",         "", false, true},  // 24
     {6, "mine",              33, "diagonal",      4000, "",                    "",         "", false, true},  // 25
     {6, "mine",              34, "diagonal2",     4000, "",                    "",         "", false, true},  // 26
     {6, "mine",              34, "diagonal",      4000, "",                    "",         "", false, true},  // 27
     {6, "mine",              34, "diagonal2",     4000, "",                    "",         "", false, true},  // 28
-    {6, "mine",              35, "wall",          6000, "",                    "",         "", false, true},  // 29
-    {6, "mine",              35, "delta",         6000, "",                    "",         "", false, true},  // 30
-    {6, "mine",              35, "delta",         6000, "",                    "",         "", false, true},  // 31
-    {6, "mine",              36, "delta",         6000, "",                    "",         "", false, true},  // 32
-    {7, "mine",              36, "claw",          6000, "",                    "",         "", false, true},  // 33
+    {6, "mine",              35, "wall",          5000, "",                    "",         "", false, true},  // 29
+    {6, "mine",              35, "delta",         5000, "",                    "",         "", false, true},  // 30
+    {6, "mine",              35, "delta",         5000, "",                    "",         "", false, true},  // 31
+    {6, "mine",              36, "delta",         5000, "",                    "",         "", false, true},  // 32
+    {7, "mine",              36, "claw",          5000, "",                    "",         "", false, true},  // 33
     {7, "evade_plane",       38, "s",            25000, "mission16_closingin", "",         "", false, true},  // 34
-    {7, "stealth_plane",     33, "s",             8000, "",                    "",         "", false, true},  // 35
-    {7, "evade_plane",       33, "s",             8000, "",                    "",         "", false, true},  // 36
-    {5, "large_scout",       33, "delta",         8000, "",                    "",         "", false, true},  // 37
-    {1, "shield",            33, "slight_chaos",  8000, "",                    "",         "", false, true},  // 38
-    {2, "large_tank",        33, "wall",          8000, "",                    "",         "", false, true},  // 39
+    {7, "stealth_plane",     33, "s",             7000, "",                    "",         "", false, true},  // 35
+    {7, "evade_plane",       33, "s",             7000, "",                    "",         "", false, true},  // 36
+    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, true},  // 37
+    {1, "shield",            33, "slight_chaos",  7000, "",                    "",         "", false, true},  // 38
+    {2, "large_tank",        33, "wall",          7000, "",                    "",         "", false, true},  // 39
     {3, "stealth_gen",       38, "wall",         25000, "",                    "kill_all", "", false, false}, // 40
-    {5, "large_scout",       34, "delta",         8000, "",                    "",         "", false, false}, // 41
-    {5, "stealth_plane",     34, "delta",         8000, "",                    "",         "", false, false}, // 42
-    {3, "large_artillery",   34, "wall",          8000, "",                    "",         "", false, false}, // 43
-    {1, "shield",            34, "wall",          8000, "",                    "",         "", false, false}, // 44
-    {5, "large_scout",       34, "delta",         8000, "",                    "",         "", false, false}, // 45
-    {7, "mine",              34, "claw",          8400, "",                    "",         "", false, false}, // 46
-    {4, "stealth_gen",       34, "wall",          8500, "",                    "",         "", false, false}, // 47
-    {5, "evade_plane",       34, "delta",         8500, "",                    "",         "", false, false}, // 48
-    {6, "mine",              53, "slight_chaos",  8500, "",                    "",         "", false, false}, // 49
+    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, false}, // 41
+    {5, "stealth_plane",     33, "delta",         7000, "",                    "",         "", false, false}, // 42
+    {3, "large_artillery",   33, "wall",          7000, "",                    "",         "", false, false}, // 43
+    {1, "shield",            33, "wall",          7000, "",                    "",         "", false, false}, // 44
+    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, false}, // 45
+    {7, "mine",              33, "claw",          7000, "",                    "",         "", false, false}, // 46
+    {4, "stealth_gen",       33, "wall",          7000, "",                    "",         "", false, false}, // 47
+    {5, "evade_plane",       33, "delta",         7000, "",                    "",         "", false, false}, // 48
+    {6, "mine",              53, "slight_chaos",  7000, "",                    "",         "", false, false}, // 49
     {3, "shield",            33, "delta",        15000, "mission16_online",    "kill_all", "", false, false}, // 50
-    {4, "stealth_plane",     35, "delta",         8500, "",                    "",         "", false, false}, // 51
-    {3, "large_tank",        35, "wall",          8500, "",                    "",         "", false, false}, // 52
-    {5, "large_scout",       35, "delta",         8500, "",                    "",         "", false, false}, // 53
-    {2, "shield",            35, "wall",          8500, "",                    "",         "", false, false}, // 54
-    {3, "large_artillery",   35, "wall",          8500, "",                    "",         "", false, false}, // 55
+    {4, "stealth_plane",     33, "delta",         7000, "",                    "",         "", false, false}, // 51
+    {3, "large_tank",        33, "wall",          7000, "",                    "",         "", false, false}, // 52
+    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, false}, // 53
+    {2, "shield",            33, "wall",          7000, "",                    "",         "", false, false}, // 54
+    {3, "large_artillery",   33, "wall",          7000, "",                    "",         "", false, false}, // 55
 };
 
 // Level 19: The monster returneth. Levels are absolute wave levels, delays whole milliseconds.
@@ -348,11 +348,11 @@ constexpr Wave_row level_20_waves[] = {
     {3, "large_scout",       43, "claw",          8500, "",              "",         "",                     false, true},  // 30
     {4, "stealth_plane",     43, "delta",         8500, "",              "",         "",                     false, true},  // 31
     {4, "mine",              43, "chaos",         8500, "",              "",         "",                     false, true},  // 32
-    {5, "bomber",            43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
-    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 34
-    {4, "large_bomber",      43, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       43, "claw",          8500, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              43, "claw",          8500, "",              "",         "",                     false, true},  // 37
+    {5, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
+    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 34
+    {4, "large_bomber",      42, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       42, "claw",          8500, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              42, "claw",          8500, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
     {4, "scout",             43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 39
     {4, "evade_plane",       43, "delta",         8500, "",              "",         "",                     false, true},  // 40
@@ -415,45 +415,45 @@ constexpr Wave_row level_21_waves[] = {
      {4, "mine",  36, "delta", 1000, "",          "", "",                 false, false}, // 8
      {4, "mine",  38, "delta", 2000, "",          "", "",                 false, false}, // 9
      {4, "mine",  40, "delta", 3000, "",          "", "",                 false, false}, // 10
-     {4, "mine",  43, "delta", 2000, "",          "", "",                 false, false}, // 11
-     {4, "mine",  45, "delta", 1000, "",          "", "",                 false, false}, // 12
-     {4, "mine",  47, "delta", 2000, "",          "", "",                 false, false}, // 13
-     {4, "mine",  49, "delta", 3000, "",          "", "",                 false, false}, // 14
-     {4, "mine",  51, "delta", 2000, "",          "", "",                 false, false}, // 15
-     {4, "mine",  53, "delta", 1000, "",          "", "",                 false, false}, // 16
-     {4, "mine",  55, "delta", 2000, "",          "", "",                 false, false}, // 17
-     {4, "mine",  57, "delta", 3000, "",          "", "",                 false, false}, // 18
-     {4, "mine",  59, "delta", 2000, "",          "", "",                 false, false}, // 19
-     {4, "mine",  61, "delta", 1000, "",          "", "",                 false, false}, // 20
-     {4, "mine",  63, "delta", 2000, "",          "", "",                 false, false}, // 21
-     {4, "mine",  65, "delta", 3000, "",          "", "",                 false, false}, // 22
-     {4, "mine",  67, "delta", 2000, "",          "", "",                 false, false}, // 23
-     {4, "mine",  69, "delta", 1000, "",          "", "",                 false, false}, // 24
-     {4, "mine",  71, "delta", 2000, "",          "", "",                 false, false}, // 25
-     {4, "mine",  74, "delta", 3000, "",          "", "",                 false, false}, // 26
-     {4, "mine",  76, "delta", 2000, "",          "", "",                 false, false}, // 27
-     {4, "mine",  48, "delta", 1000, "",          "", "",                 false, false}, // 28
-     {4, "mine",  80, "delta", 2000, "",          "", "",                 false, false}, // 29
-     {4, "mine",  82, "delta", 3000, "",          "", "",                 false, false}, // 30
-     {4, "mine",  84, "delta", 2000, "",          "", "",                 false, false}, // 31
-     {4, "mine",  86, "delta", 1000, "",          "", "",                 false, false}, // 32
-     {4, "mine",  88, "delta", 2000, "",          "", "",                 false, false}, // 33
-     {4, "mine",  92, "delta", 3000, "",          "", "",                 false, false}, // 34
-     {4, "mine",  97, "delta", 2000, "",          "", "",                 false, false}, // 35
-     {4, "mine", 101, "delta", 1000, "",          "", "",                 false, false}, // 36
-     {4, "mine", 105, "delta", 2000, "",          "", "",                 false, false}, // 37
-     {4, "mine", 110, "delta", 3000, "",          "", "",                 false, false}, // 38
-     {4, "mine", 114, "delta", 2000, "",          "", "",                 false, false}, // 39
-     {4, "mine", 118, "delta", 1000, "",          "", "",                 false, false}, // 40
-     {4, "mine", 123, "delta", 2000, "",          "", "",                 false, false}, // 41
-     {4, "mine", 127, "delta", 3000, "",          "", "",                 false, false}, // 42
-     {4, "mine", 132, "delta", 2000, "",          "", "",                 false, false}, // 43
-     {4, "mine", 136, "delta", 1000, "",          "", "",                 false, false}, // 44
-     {4, "mine", 100, "delta", 2000, "",          "", "",                 false, false}, // 45
-     {4, "mine", 145, "delta", 3000, "",          "", "",                 false, false}, // 46
-     {4, "mine", 149, "delta", 2000, "",          "", "",                 false, false}, // 47
-     {4, "mine", 153, "delta", 1000, "",          "", "",                 false, false}, // 48
-     {4, "mine", 158, "delta", 2000, "",          "", "",                 false, false}, // 49
+     {4, "mine",  42, "delta", 2000, "",          "", "",                 false, false}, // 11
+     {4, "mine",  43, "delta", 1000, "",          "", "",                 false, false}, // 12
+     {4, "mine",  45, "delta", 2000, "",          "", "",                 false, false}, // 13
+     {4, "mine",  47, "delta", 3000, "",          "", "",                 false, false}, // 14
+     {4, "mine",  49, "delta", 2000, "",          "", "",                 false, false}, // 15
+     {4, "mine",  51, "delta", 1000, "",          "", "",                 false, false}, // 16
+     {4, "mine",  53, "delta", 2000, "",          "", "",                 false, false}, // 17
+     {4, "mine",  55, "delta", 3000, "",          "", "",                 false, false}, // 18
+     {4, "mine",  57, "delta", 2000, "",          "", "",                 false, false}, // 19
+     {4, "mine",  59, "delta", 1000, "",          "", "",                 false, false}, // 20
+     {4, "mine",  61, "delta", 2000, "",          "", "",                 false, false}, // 21
+     {4, "mine",  63, "delta", 3000, "",          "", "",                 false, false}, // 22
+     {4, "mine",  65, "delta", 2000, "",          "", "",                 false, false}, // 23
+     {4, "mine",  67, "delta", 1000, "",          "", "",                 false, false}, // 24
+     {4, "mine",  69, "delta", 2000, "",          "", "",                 false, false}, // 25
+     {4, "mine",  71, "delta", 3000, "",          "", "",                 false, false}, // 26
+     {4, "mine",  72, "delta", 2000, "",          "", "",                 false, false}, // 27
+     {4, "mine",  44, "delta", 1000, "",          "", "",                 false, false}, // 28
+     {4, "mine",  76, "delta", 2000, "",          "", "",                 false, false}, // 29
+     {4, "mine",  78, "delta", 3000, "",          "", "",                 false, false}, // 30
+     {4, "mine",  80, "delta", 2000, "",          "", "",                 false, false}, // 31
+     {4, "mine",  82, "delta", 1000, "",          "", "",                 false, false}, // 32
+     {4, "mine",  84, "delta", 2000, "",          "", "",                 false, false}, // 33
+     {4, "mine",  86, "delta", 3000, "",          "", "",                 false, false}, // 34
+     {4, "mine",  88, "delta", 2000, "",          "", "",                 false, false}, // 35
+     {4, "mine",  93, "delta", 1000, "",          "", "",                 false, false}, // 36
+     {4, "mine",  98, "delta", 2000, "",          "", "",                 false, false}, // 37
+     {4, "mine", 103, "delta", 3000, "",          "", "",                 false, false}, // 38
+     {4, "mine", 108, "delta", 2000, "",          "", "",                 false, false}, // 39
+     {4, "mine", 113, "delta", 1000, "",          "", "",                 false, false}, // 40
+     {4, "mine", 118, "delta", 2000, "",          "", "",                 false, false}, // 41
+     {4, "mine", 123, "delta", 3000, "",          "", "",                 false, false}, // 42
+     {4, "mine", 127, "delta", 2000, "",          "", "",                 false, false}, // 43
+     {4, "mine", 132, "delta", 1000, "",          "", "",                 false, false}, // 44
+     {4, "mine",  97, "delta", 2000, "",          "", "",                 false, false}, // 45
+     {4, "mine", 142, "delta", 3000, "",          "", "",                 false, false}, // 46
+     {4, "mine", 147, "delta", 2000, "",          "", "",                 false, false}, // 47
+     {4, "mine", 152, "delta", 1000, "",          "", "",                 false, false}, // 48
+     {4, "mine", 157, "delta", 2000, "",          "", "",                 false, false}, // 49
      {4, "mine", 162, "delta", 3000, "",          "", "",                 false, false}, // 50
     {20, "mine", 172, "chaos", 1000, "",          "", "",                 false, false}, // 51
     {20, "mine", 200, "chaos", 1000, "",          "", "",                 false, false}, // 52

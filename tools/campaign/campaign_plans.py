@@ -324,7 +324,7 @@ PLANS[9] = dict(delay=8, ramp=[(4, 12), (35, 18), (48, 22), (52, 24)], waves=_li
 """))
 
 # Centred tank deltas and walls with artillery pairs, bombers of four, shields, large units.
-PLANS[10] = dict(delay=11, ramp=[(2, 22), (26, 27)], waves=_lines("""
+PLANS[10] = dict(delay=11, ramp=[(2, 23), (26, 30)], waves=_lines("""
     2       tank            wall/delta              3   *   10
     3       tank            delta/wall              4   *   10
     4       artillery       wall                    2!  *   10
@@ -460,8 +460,8 @@ def _avalanche():
         (25, [("scout", "3!"), ("stealth_gen", "1!"), ("tank", "2!")], (26, 30), 37, 20),
         (49, [("super_plane", "3!"), ("stealth_gen", "1!"), ("bomber", "2-4")], (28, 32), 61, 30),
         (73, [("super_plane", "4!"), ("stealth_gen", "2!"), ("tank", "3!")], (29, 33), 85, 20),
-        (97, [("super_plane", "5!"), ("shield", "2-3"), ("bomber", "4!")], (30, 35), 109, 30),
-        (123, [("tank", "3!"), ("shield", "1!"), ("artillery", "2!")], (32, 38), 135, 20),
+        (97, [("super_plane", "5!"), ("shield", "2-3"), ("bomber", "4!")], (29, 33), 109, 30),
+        (123, [("tank", "3!"), ("shield", "1!"), ("artillery", "2!")], (31, 36), 135, 20),
     ]
     lines = []
     short = 0
@@ -524,10 +524,10 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
     45      evade_plane     wall                    7   *   10
     46      shield          wall                    5   *   8
     47      bomber          wall                    6   *   8
-    49      shield          wall                    5   52  8
-    50      bomber          wall                    6   52  8
-    52      shield          wall                    5   52  8
-    53      bomber          wall                    6   52  8
+    49      shield          wall                    5   48  8
+    50      bomber          wall                    6   48  8
+    52      shield          wall                    5   48  8
+    53      bomber          wall                    6   48  8
     55      angrymob        chaos                   3-4 14  12
     56      angrymob        chaos                   3-4 15  12
     57      angrymob        chaos                   3-4 16  12
@@ -536,7 +536,7 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
 
 # A mixed opening under the final enemy's music, the final enemy, mixed waves, shields and
 # bombers, special-ball scouts to finish.
-PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 29), (37, 35), (40, 30), (55, 37)], waves=_lines("""
+PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 30), (37, 36), (40, 31), (55, 38)], waves=_lines("""
     2       evade_plane     wall/delta              3   *   8
     3       scout           delta/wall              4   *   8
     4       bomber          wall/delta              3   *   10
@@ -588,7 +588,7 @@ PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 29), (37, 35), (40, 30)
 
 # Groups of 1 to 8 at level 37 mostly, single large units, scouts between mines at the end,
 # four waves of special-ball scouts to close.
-PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 36), (20, 36), (55, 37), (76, 42)], waves=_lines("""
+PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 35), (20, 35), (55, 36), (76, 41)], waves=_lines("""
     2       scout           slight_chaos/delta      5   *   6
     3       mine            slight_chaos/delta      6   *   6
     4       stealth_plane   delta/claw              4   *   6
@@ -669,28 +669,28 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 36), (20, 36), (55, 37), (76, 42
 
 # Tanks in slight chaos, special-ball scouts in chaos among large bombers, the mine barrage,
 # s curves of planes, stealth generators, shields and large units at the end.
-PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33), (55, 35)], waves=_lines("""
-    2       tank            slight_chaos            2   *   6
-    3       tank            slight_chaos            2   *   6
-    4       specialball_scout chaos                 7   *   8
-    5       large_bomber    wall/delta              2   *   8
-    6       scout           delta/wall              6   *   8
-    7       specialball_scout chaos                 7   *   8
-    8       tank            slight_chaos            2   *   6
-    9       artillery       wall/line               3   *   8
-    10      specialball_scout chaos                 8   *   8
-    11      evade_plane     delta/wall              5   *   8
-    12      large_bomber    wall/delta              2   *   8
-    13      scout           wall/delta              6   *   8
-    14      specialball_scout chaos                 8   *   8
-    15      stealth_plane   delta/wall              5   *   8
-    16      artillery       wall/line               2   *   8
-    17      specialball_scout chaos                 8   *   8
-    18      specialball_scout chaos               7   *   8
-    19      scout           delta/wall              5   *   8
-    20      specialball_scout chaos                 8   *   8
-    21      evade_plane     wall/delta              5   *   8
-    22      specialball_scout chaos                 9   *   8
+PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33), (55, 33)], waves=_lines("""
+    2       tank            slight_chaos            2   *   8
+    3       tank            slight_chaos            2   *   8
+    4       specialball_scout chaos                 7   *   11
+    5       large_bomber    wall/delta              2   *   11
+    6       scout           delta/wall              6   *   11
+    7       specialball_scout chaos                 7   *   11
+    8       tank            slight_chaos            2   *   8
+    9       artillery       wall/line               3   *   11
+    10      specialball_scout chaos                 8   *   11
+    11      evade_plane     delta/wall              5   *   11
+    12      large_bomber    wall/delta              2   *   11
+    13      scout           wall/delta              6   *   11
+    14      specialball_scout chaos                 8   *   11
+    15      stealth_plane   delta/wall              5   *   11
+    16      artillery       wall/line               2   *   11
+    17      specialball_scout chaos                 8   *   11
+    18      specialball_scout chaos               7   *   11
+    19      scout           delta/wall              5   *   11
+    20      specialball_scout chaos                 8   *   11
+    21      evade_plane     wall/delta              5   *   11
+    22      specialball_scout chaos                 9   *   11
     24      mine            diagonal2               6!  *   =4
     25      mine            diagonal                6!  *   =4
     26      mine            diagonal2               6!  *   =4
@@ -790,11 +790,11 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     30      large_scout     claw/delta              3   *   8
     31      stealth_plane   delta/claw              4   *   8
     32      mine            chaos/slight_chaos      6   *   8
-    33      bomber          slight_chaos/chaos      5   *   8
-    34      specialball_scout chaos/slight_chaos    5   *   8
-    35      large_bomber    delta/slight_chaos      2   *   10
-    36      super_plane     claw/delta              5   *   8
-    37      mine            claw/chaos              6   *   8
+    33      bomber          slight_chaos/chaos      5   42   8
+    34      specialball_scout chaos/slight_chaos    5   42   8
+    35      large_bomber    delta/slight_chaos      2   42   10
+    36      super_plane     claw/delta              5   42   8
+    37      mine            claw/chaos              6   42   8
     39      scout           slight_chaos/chaos      4   *   8
     40      evade_plane     delta/claw              4   *   8
     41      large_scout     delta/claw              3   *   8
@@ -845,12 +845,12 @@ def _free_at_last():
     lines = []
     delays = [1, 2, 3, 2]
     for w in range(4, 51):
-        # Slowly up to wave 30, so that the field stays clearable long enough for the ship to meet
+        # Slowly up to wave 35, so that the field stays clearable long enough for the ship to meet
         # the barrage still flying; then steeply past what any defence can kill.
-        if w <= 33:
-            level = round(26 + (88 - 26) * (w - 3) / 30)
+        if w <= 35:
+            level = round(26 + (88 - 26) * (w - 3) / 32)
         else:
-            level = round(88 + (162 - 88) * (w - 33) / 17)
+            level = round(88 + (162 - 88) * (w - 35) / 15)
         if w == 28:
             level -= 30
         if w == 45:
