@@ -8,6 +8,7 @@
 #include "platform/Sprite.hpp"
 #include "support/Game_fixture.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -514,6 +515,58 @@ void snapshot_full_ship(const GameOptions& options, const std::string& name) {
     }
     // Drawn as built: a running frame would already start the first level over this scene.
     EXPECT_TRUE(f.snapshot(name));
+}
+
+// Pixels of the picture drawn now that differ, by more than a faint shade, with the slot's marker
+// shown and hidden, in the 120-unit box around the slot.
+int marker_pixels(GameFixture& f, int slot) {
+    game::Game& g = f.g();
+    const auto& marker = g.ship.slot_markers[static_cast<std::size_t>(slot - 1)];
+    const auto draw = [&] {
+        EXPECT_TRUE(f.snapshot("slot_marker_probe"));
+        return f.headless().backend().read_pixels();
+    };
+    marker->set_visible(true);
+    SDL_Surface* with = draw();
+    marker->set_visible(false);
+    SDL_Surface* without = draw();
+    marker->set_visible(true);
+    if (!with || !without) return -1;
+    const platform::Vec2 at = game::get_slot_position(g, slot);
+    int differ = 0;
+    for (int y = std::max(0, int(at.y) - 60); y < std::min(with->h, int(at.y) + 60); ++y)
+        for (int x = std::max(0, int(at.x) - 60); x < std::min(with->w, int(at.x) + 60); ++x) {
+            const auto* a = static_cast<const Uint8*>(with->pixels) + y * with->pitch + 4 * x;
+            const auto* b = static_cast<const Uint8*>(without->pixels) + y * without->pitch + 4 * x;
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[c]) - int(b[c])));
+            differ += worst > 24;
+        }
+    SDL_FreeSurface(with);
+    SDL_FreeSurface(without);
+    return differ;
+}
+
+// The red slot marker tells the player where a tower can go: it shows on a free slot and the tower
+// built on the slot hides it whole, on both layouts, so no built tower looks like a free slot.
+TEST(Tower, SlotMarkerShowsOnAFreeSlotAndNotAroundItsTower) {
+    for (bool phone : {false, true}) {
+        GameFixture f(phone ? phone_options() : GameOptions{});
+        f.start();
+        game::Game& g = f.g();
+        const std::string what = phone ? "phone" : "tablet";
+        for (int slot = 1; slot <= 8; ++slot)
+            EXPECT_GT(marker_pixels(f, slot), 200) << what << " free " << slot;
+        const char* types[] = {"cannon",     "laser",  "missile", "tesla",
+                               "spelltower", "cannon", "laser",   "missile"};
+        for (int slot = 1; slot <= 8; ++slot) {
+            g.ship.money = 100;
+            ASSERT_TRUE(game::set_tower(g, slot, kind(types[slot - 1])));
+            g.towers.at(slot).image->set_alpha(1);
+        }
+        for (int slot = 1; slot <= 8; ++slot)
+            EXPECT_EQ(marker_pixels(f, slot), 0) << what << " " << types[slot - 1] << " on " << slot;
+    }
 }
 
 TEST(Tower, SnapshotShipWithATowerOnEverySlot) {

@@ -377,9 +377,12 @@ void shield_glow(cairo_t* cr, int w, int h, Rgb c) {
     cairo_stroke(cr);
 }
 
+// The same ring whatever the file's size (tablet and phone files differ): small enough that every
+// tower, the tech tower at its slot scale the smallest, hides it whole, so a built slot never looks
+// free.
 void slot_ring(cairo_t* cr, int w, int h) {
-    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 8;
-    glow(cr, cx, cy, r + 8, pal::red, 0.25);
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(22.0, std::min(w, h) / 2.0 - 5);
+    glow(cr, cx, cy, r + 4, pal::red, 0.25);
     cairo_set_line_width(cr, 4);
     set(cr, hex(0xff4a3a), 0.95);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);

@@ -181,7 +181,9 @@ void add_tower_painters(Painters& p) {
     p["images/turret5.png"].image = turret5;
     p["images/Sheets/spelltower.png"].frame = [](cairo_t* cr, int w, int h, int f, int frames) {
         cairo_translate(cr, w / 2.0, h / 2.0);
-        cairo_scale(cr, w / 96.0, h / 96.0);
+        // Drawn nearly to the frame's edge: at its slot scale it must cover the slot marker as the
+        // turrets do.
+        cairo_scale(cr, w / 84.0, h / 84.0);
         draw_tower(cr, TowerArt::tech, static_cast<double>(f) / frames);
     };
 }
