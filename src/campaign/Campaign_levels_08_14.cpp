@@ -165,46 +165,46 @@ constexpr Wave_row level_11_waves[] = {
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_12_waves[] = {
     {6, "scout",       28, "delta",            0, "mission10",         "",         "set_level_money_less", false, true},  // 1
-    {7, "scout",       28, "delta",         9500, "",                  "",         "",                     true,  true},  // 2
-    {8, "scout",       28, "wall",          9500, "",                  "",         "",                     false, true},  // 3
-    {3, "artillery",   28, "wall",          9500, "",                  "",         "",                     true,  true},  // 4
+    {7, "scout",       28, "delta",        11500, "",                  "",         "",                     true,  true},  // 2
+    {8, "scout",       28, "wall",         11500, "",                  "",         "",                     false, true},  // 3
+    {3, "artillery",   28, "wall",         11500, "",                  "",         "",                     true,  true},  // 4
     {7, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 5
-    {1, "shield",      29, "wall",          9500, "",                  "",         "",                     true,  true},  // 6
+    {1, "shield",      29, "wall",         11500, "",                  "",         "",                     true,  true},  // 6
     {7, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 7
-    {1, "stealth_gen", 29, "wall",          9500, "",                  "",         "",                     true,  true},  // 8
+    {1, "stealth_gen", 29, "wall",         11500, "",                  "",         "",                     true,  true},  // 8
     {2, "bomber",      18, "wall",             0, "",                  "",         "show_info_stealth",    true,  true},  // 9
-    {8, "scout",       30, "delta",         9500, "",                  "",         "",                     true,  true},  // 10
-    {3, "artillery",   30, "wall",          9500, "",                  "",         "",                     false, true},  // 11
-    {1, "stealth_gen", 30, "wall",          9500, "",                  "",         "",                     true,  true},  // 12
-    {6, "tank",        30, "delta",         6500, "",                  "",         "",                     true,  true},  // 13
-    {7, "bomber",      31, "wall",          9500, "",                  "",         "",                     false, true},  // 14
-    {2, "stealth_gen", 31, "wall",          9500, "",                  "",         "",                     true,  true},  // 15
-    {6, "tank",        31, "wall",          6500, "",                  "",         "",                     true,  true},  // 16
+    {8, "scout",       30, "delta",         4000, "",                  "",         "",                     true,  true},  // 10
+    {3, "artillery",   30, "wall",          4000, "",                  "",         "",                     false, true},  // 11
+    {1, "stealth_gen", 30, "wall",          4000, "",                  "",         "",                     true,  true},  // 12
+    {6, "tank",        30, "delta",         4000, "",                  "",         "",                     true,  true},  // 13
+    {7, "bomber",      31, "wall",          4000, "",                  "",         "",                     false, true},  // 14
+    {2, "stealth_gen", 31, "wall",          4000, "",                  "",         "",                     true,  true},  // 15
+    {6, "tank",        31, "wall",          4000, "",                  "",         "",                     true,  true},  // 16
     {5, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 17
-    {1, "stealth_gen", 32, "wall",          9500, "",                  "",         "",                     true,  true},  // 18
-    {6, "tank",        32, "claw",          6500, "",                  "",         "",                     true,  true},  // 19
-    {1, "shield",      32, "wall",          9500, "",                  "",         "",                     true,  true},  // 20
+    {1, "stealth_gen", 32, "wall",         11500, "",                  "",         "",                     true,  true},  // 18
+    {6, "tank",        32, "claw",          7500, "",                  "",         "",                     true,  true},  // 19
+    {1, "shield",      32, "wall",         11500, "",                  "",         "",                     true,  true},  // 20
     {1, "angrymob",    18, "claw",         25000, "",                  "kill_all", "",                     false, true},  // 21
-    {2, "stealth_gen", 33, "wall",          5000, "",                  "",         "",                     true,  true},  // 22
-    {6, "tank",        33, "delta",         5000, "",                  "",         "",                     false, true},  // 23
-    {1, "stealth_gen", 33, "wall",          5000, "",                  "",         "",                     true,  true},  // 24
-    {6, "tank",        33, "wall",          5000, "",                  "",         "",                     true,  true},  // 25
-    {2, "shield",      33, "slight_chaos",  5000, "",                  "",         "",                     true,  true},  // 26
-    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 27
-    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 28
-    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 29
-    {3, "scout",       34, "chaos",         5000, "",                  "",         "",                     false, false}, // 30
+    {2, "stealth_gen", 33, "wall",          5500, "",                  "",         "",                     true,  true},  // 22
+    {6, "tank",        33, "delta",         6000, "",                  "",         "",                     false, true},  // 23
+    {1, "stealth_gen", 33, "wall",          6000, "",                  "",         "",                     true,  true},  // 24
+    {6, "tank",        33, "wall",          6000, "",                  "",         "",                     true,  true},  // 25
+    {2, "shield",      33, "slight_chaos",  6000, "",                  "",         "",                     true,  true},  // 26
+    {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 27
+    {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 28
+    {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 29
+    {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 30
     {5, "angrymob",    18, "claw",         40000, "",                  "kill_all", "",                     false, true},  // 31
-    {2, "stealth_gen", 35, "wall",          3500, "",                  "",         "",                     true,  true},  // 32
-    {6, "tank",        35, "claw",          3500, "",                  "",         "",                     true,  true},  // 33
-    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 34
-    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 35
-    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 36
-    {3, "scout",       37, "chaos",         3500, "",                  "",         "",                     false, false}, // 37
+    {2, "stealth_gen", 35, "wall",          4000, "",                  "",         "",                     true,  true},  // 32
+    {6, "tank",        35, "claw",          4000, "",                  "",         "",                     true,  true},  // 33
+    {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 34
+    {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 35
+    {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 36
+    {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 37
     {5, "tank",        33, "wall",         40000, "",                  "kill_all", "",                     false, true},  // 38
-    {4, "artillery",   35, "wall",          9500, "",                  "",         "",                     false, true},  // 39
-    {2, "shield",      36, "wall",          9500, "",                  "",         "",                     true,  true},  // 40
-    {4, "artillery",   37, "wall",          9500, "",                  "",         "",                     false, true},  // 41
+    {4, "artillery",   35, "wall",         11500, "",                  "",         "",                     false, true},  // 39
+    {2, "shield",      36, "wall",         11500, "",                  "",         "",                     true,  true},  // 40
+    {4, "artillery",   37, "wall",         11500, "",                  "",         "",                     false, true},  // 41
     {4, "artillery",   33, "wall",          1000, "mission10_allhope", "",         "",                     true,  true},  // 42
     {3, "scout",       18, "wall",          4000, "",                  "",         "nuke",                 false, false}, // 43
 };

@@ -387,13 +387,13 @@ PLANS[12] = dict(delay=7, ramp=[(2, 28), (33, 35), (34, 37), (37, 37), (39, 35),
     4       artillery       wall                    3   *   6
     6       shield          wall                    2   *   6
     8       stealth_gen     wall/delta              1   *   6
-    10      scout           delta/claw              8   *   6
-    11      artillery       wall                    3   *   6
-    12      stealth_gen     wall                    1   *   6
-    13      tank            delta/wall/claw         6   *   4
-    14      bomber          wall                    3   *   6
-    15      stealth_gen     wall                    2   *   6
-    16      tank            wall/claw/delta         6   *   4
+    10      scout           delta/claw              8   *   2
+    11      artillery       wall                    3   *   2
+    12      stealth_gen     wall                    1   *   2
+    13      tank            delta/wall/claw         6   *   2
+    14      bomber          wall                    3   *   2
+    15      stealth_gen     wall                    2   *   2
+    16      tank            wall/claw/delta         6   *   2
     18      stealth_gen     wall                    1   *   6
     19      tank            claw/delta/wall         6   *   4
     20      shield          wall                    2   *   6
