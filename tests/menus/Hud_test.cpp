@@ -2,16 +2,20 @@
 #include "menus/Hud.hpp"
 
 #include "campaign/Levels.hpp"
+#include "core/Frame_loop.hpp"
 #include "core/Game.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Text.hpp"
 #include "support/Game_fixture.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +100,69 @@ TEST(HudMoney, stays_clear_of_the_technology_bar_on_both_layouts) {
             const auto b = g.hud.money->local_bounds();
             const double right = g.hud.money->local_to_content(b->x + b->w, b->y).x;
             EXPECT_LT(right, bar_left) << (phone ? "phone " : "tablet ") << g.hud.money->text();
+        }
+    }
+}
+
+// Relative luminance (0 black to 1 white) of an sRGB channel triple.
+double luminance(const Uint8* p) {
+    const auto lin = [](Uint8 c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
+}
+
+// The white numbers have no backing of their own, so every level's ground must leave them readable:
+// under each number (drawn without it) the picture is dark enough for white to stand out at least
+// 3 : 1, on both layouts.
+TEST(HudNumbers, stand_out_on_every_level_background_on_both_layouts) {
+    for (bool phone : {false, true}) {
+        testing_support::GameOptions o;
+        if (phone) {
+            o.height = 640;
+            o.model = "iPhone";
+        }
+        GameFixture f(o);
+        game::Game& g = f.g();
+        g.switches.STORYLINE_DEBUG = true;
+        f.start();
+        g.campaign.current_level = 2;
+        f.step(100);
+        f.step_to(12000, 33); // the HUD has slid in
+        g.ship.life = 5000;
+        g.ship.money = 8888;
+        f.step(f.last_stamp() + 33);
+        std::vector<std::string> grounds;
+        for (const game::Level& level : g.levels)
+            if (!level.background.empty() &&
+                std::find(grounds.begin(), grounds.end(), level.background) == grounds.end())
+                grounds.push_back(level.background);
+        ASSERT_GE(grounds.size(), 2u);
+        const std::array<std::shared_ptr<platform::Text>, 3> numbers{g.hud.tlevel, g.hud.life, g.hud.money};
+        for (const std::string& ground : grounds) {
+            game::set_background(g, ground);
+            for (const auto& t : numbers) t->set_visible(false);
+            ASSERT_TRUE(f.snapshot("hud_numbers_probe"));
+            SDL_Surface* s = f.headless().backend().read_pixels();
+            for (const auto& t : numbers) t->set_visible(true);
+            ASSERT_TRUE(s);
+            for (const auto& t : numbers) {
+                const auto b = t->local_bounds();
+                ASSERT_TRUE(b);
+                const platform::Vec2 lo = t->local_to_content(b->x, b->y);
+                const platform::Vec2 hi = t->local_to_content(b->x + b->w, b->y + b->h);
+                double sum = 0;
+                int n = 0;
+                for (int y = std::max(0, int(lo.y)); y < std::min(s->h, int(hi.y)); ++y)
+                    for (int x = std::max(0, int(lo.x)); x < std::min(s->w, int(hi.x)); ++x, ++n)
+                        sum += luminance(static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x);
+                ASSERT_GT(n, 0);
+                const double contrast = 1.05 / (sum / n + 0.05);
+                EXPECT_GE(contrast, 3.0)
+                    << (phone ? "phone " : "tablet ") << ground << " under \"" << t->text() << "\"";
+            }
+            SDL_FreeSurface(s);
         }
     }
 }

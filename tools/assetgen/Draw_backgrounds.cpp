@@ -74,7 +74,9 @@ void ground(cairo_t* cr, int w, int h, std::uint32_t seed, double frost, bool cr
     for (int y = -1; y <= h; ++y)
         for (int x = -1; x <= w; ++x) H(x, y) = fbm(x / 160.0, y / 160.0, seed, 6);
     Rgb rock_lo = hex(0x3d3630), rock_hi = hex(0x7a6c5c);
-    Rgb ice_lo = hex(0x8fb4c8), ice_hi = hex(0xe8f6ff);
+    // Dusky ice under a dark sky: bright enough to read as snow, dark enough for the white HUD
+    // numbers and the bright actors to stand out on it.
+    Rgb ice_lo = hex(0x4a6272), ice_hi = hex(0x7d94a4);
     per_pixel(cr, w, h, [&](int x, int y) {
         double v = H(x, y);
         double shade = 1.0 + (H(x - 1, y - 1) - H(x + 1, y + 1)) * 18.0;
