@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using game::SpellId;
@@ -293,3 +295,42 @@ TEST(SpellBar, Pictures) {
 }
 
 } // namespace
+
+// A Buy pop-up slides up from behind its own button and must not hide the money a player reads to
+// decide on the purchase, nor reach past the view, on either layout.
+TEST(SpellBar, BuyPopUpsLeaveTheMoneyInSightAndStayInTheView) {
+    for (bool phone : {false, true}) {
+        Bar b(phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+        const std::string device = phone ? "phone " : "tablet ";
+        b.frames_for(12000); // the HUD has slid in
+        b->ship.money = 123456;
+        b.frame();
+        const auto box = [](const std::shared_ptr<platform::DisplayObject>& o) {
+            const auto r = o->local_bounds();
+            const platform::Vec2 lo = o->local_to_content(r->x, r->y);
+            const platform::Vec2 hi = o->local_to_content(r->x + r->w, r->y + r->h);
+            return std::array<double, 4>{lo.x, lo.y, hi.x, hi.y};
+        };
+        const auto money = box(b->hud.money);
+        int opened = 0;
+        for (SpellId id : game::spell_order) {
+            if (!b->spellmenu.image_grey[id]) continue;
+            b.tap_button(id);
+            b.frames_for(320);
+            ASSERT_TRUE(b->spellmenu.confirm_menu[id]) << device << game::spell_name(id);
+            ++opened;
+            const auto& children = b->spellmenu.confirm_menu[id]->group->children();
+            ASSERT_FALSE(children.empty());
+            const auto bg = box(children.front());
+            const bool apart =
+                bg[2] <= money[0] || bg[0] >= money[2] || bg[3] <= money[1] || bg[1] >= money[3];
+            EXPECT_TRUE(apart) << device << game::spell_name(id) << ": pop-up " << bg[0] << ".." << bg[2]
+                               << " over the money " << money[0] << ".." << money[2];
+            EXPECT_GE(bg[0], 0) << device << game::spell_name(id);
+            EXPECT_LE(bg[2], b->screen.disp_width) << device << game::spell_name(id);
+            game::close_all_confirm_menus(b.g());
+            b.frames_for(600);
+        }
+        EXPECT_EQ(opened, 5) << device;
+    }
+}

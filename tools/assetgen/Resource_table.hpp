@@ -183,7 +183,7 @@ inline constexpr std::array resources{
     Resource{"images/spell_battleship_active.png", Kind::image, 76, 72, 0, 0, false, Layout::grid, "", 0, "technology button \"Battleship\", active look (aimed or running), highlighted"},
     Resource{"images/spell_battleship_grey.png", Kind::image, 76, 72, 0, 0, false, Layout::grid, "images/spell_battleship.png", 0, "technology button \"Battleship\", grey overlay (unbought or cooling), masked by spell_mask"},
     Resource{"images/spell_mask.png", Kind::image, 76, 72, 0, 0, false, Layout::grid, "", 0, "mask for the grey overlays: a showing field the size of a button (outside hidden), moved up by h x progress"},
-    Resource{"images/spellmenu_bg.png", Kind::image, 300, 170, 0, 0, false, Layout::grid, "", 0, "Buy pop-up background, slides up 75 from behind its button"},
+    Resource{"images/spellmenu_bg.png", Kind::image, 96, 170, 0, 0, false, Layout::grid, "", 0, "Buy pop-up background, slides up 75 from behind its button"},
     Resource{"images/buybutton.png", Kind::image, 92, 40, 0, 0, false, Layout::grid, "", 0, "Buy button of the pop-up, under a 57x25 black box with the text \"Buy\" (all centred at 0,0)"},
     Resource{"images/Screens/K.png", Kind::image, 300, 320, 0, 0, false, Layout::grid, "", 0, "dialog portrait: the ship's captain (caption colour 76,180,249)"},
     Resource{"images/Screens/A1.png", Kind::image, 300, 320, 0, 0, false, Layout::grid, "", 0, "dialog portrait: crew officer, communications and intelligence (caption 0,255,0)"},
