@@ -137,29 +137,29 @@ constexpr Wave_row level_11_waves[] = {
     {4, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 4
     {5, "bomber",       27, "wall",   7000, "",         "",         "", true,  true},  // 5
     {1, "mine",         52, "wall",   7000, "",         "",         "", false, true},  // 6
-    {1, "large_bomber", 28, "wall",   8500, "",         "",         "", true,  true},  // 7
-    {5, "bomber",       28, "delta",  7000, "",         "",         "", true,  true},  // 8
-    {3, "artillery",    28, "wall",   7000, "",         "",         "", false, true},  // 9
-    {5, "bomber",       28, "s2",     8500, "",         "",         "", true,  true},  // 10
-    {2, "large_bomber", 28, "wall",   8500, "",         "",         "", false, true},  // 11
-    {6, "bomber",       28, "claw",   7000, "",         "",         "", false, true},  // 12
+    {1, "large_bomber", 27, "wall",   8500, "",         "",         "", true,  true},  // 7
+    {5, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 8
+    {3, "artillery",    27, "wall",   7000, "",         "",         "", false, true},  // 9
+    {5, "bomber",       27, "s2",     8500, "",         "",         "", true,  true},  // 10
+    {2, "large_bomber", 27, "wall",   8500, "",         "",         "", false, true},  // 11
+    {6, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 12
     {9, "bomber",       32, "s",     25000, "",         "kill_all", "", false, true},  // 13
-    {4, "bomber",       29, "wall",  10000, "",         "",         "", true,  true},  // 14
-    {5, "bomber",       29, "s2",    10000, "",         "",         "", false, true},  // 15
-    {5, "bomber",       29, "delta", 10000, "",         "",         "", true,  true},  // 16
+    {4, "bomber",       27, "wall",  10000, "",         "",         "", true,  true},  // 14
+    {5, "bomber",       27, "s2",    10000, "",         "",         "", false, true},  // 15
+    {5, "bomber",       27, "delta", 10000, "",         "",         "", true,  true},  // 16
     {2, "evade_plane",  27, "wall",  25000, "",         "kill_all", "", false, true},  // 17
-    {3, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 18
-    {4, "evade_plane",  29, "delta",  5000, "",         "",         "", false, true},  // 19
-    {3, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 20
-    {4, "evade_plane",  29, "wall",   5000, "",         "",         "", false, true},  // 21
-    {3, "bomber",       29, "delta",  5000, "",         "",         "", true,  true},  // 22
-    {4, "evade_plane",  29, "claw",   5000, "",         "",         "", false, true},  // 23
-    {3, "bomber",       29, "wall",   5000, "",         "",         "", true,  true},  // 24
-    {3, "evade_plane",  29, "delta",  5000, "",         "",         "", false, true},  // 25
-    {3, "bomber",       29, "claw",   5000, "",         "",         "", true,  true},  // 26
-    {5, "bomber",       29, "wall",   8500, "",         "",         "", false, true},  // 27
-    {2, "large_bomber", 30, "wall",  10000, "",         "",         "", true,  false}, // 28
-    {2, "large_bomber", 30, "delta", 10000, "",         "",         "", true,  false}, // 29
+    {3, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 18
+    {4, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 19
+    {3, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 20
+    {4, "evade_plane",  27, "wall",   5000, "",         "",         "", false, true},  // 21
+    {3, "bomber",       27, "delta",  5000, "",         "",         "", true,  true},  // 22
+    {4, "evade_plane",  27, "claw",   5000, "",         "",         "", false, true},  // 23
+    {3, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 24
+    {3, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 25
+    {3, "bomber",       27, "claw",   5000, "",         "",         "", true,  true},  // 26
+    {5, "bomber",       27, "wall",   8500, "",         "",         "", false, true},  // 27
+    {2, "large_bomber", 27, "wall",  10000, "",         "",         "", true,  false}, // 28
+    {2, "large_bomber", 27, "delta", 10000, "",         "",         "", true,  false}, // 29
 };
 
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.

@@ -318,88 +318,88 @@ constexpr Wave_row level_19_waves[] = {
 constexpr Wave_row level_20_waves[] = {
     {5, "bomber",            46, "slight_chaos",     0, "mission18",     "",         "set_level_money_less", false, false}, // 1
     {3, "mine",              46, "delta",         2000, "",              "",         "set_particle_low",     false, true},  // 2
-    {3, "mine",              46, "delta",         4500, "",              "",         "",                     false, true},  // 3
-    {3, "scout",             56, "delta",         6500, "",              "",         "",                     false, true},  // 4
-    {3, "scout",             58, "delta",         6500, "",              "",         "",                     true,  true},  // 5
-    {4, "scout",             60, "delta",         6500, "",              "",         "",                     true,  true},  // 6
-    {4, "scout",             62, "delta",         6500, "",              "",         "",                     true,  true},  // 7
-    {4, "scout",             64, "delta",         6500, "",              "",         "",                     true,  true},  // 8
-    {4, "scout",             66, "delta",         6500, "",              "",         "",                     true,  true},  // 9
-    {4, "scout",             68, "delta",         6500, "",              "",         "",                     true,  true},  // 10
-    {4, "scout",             70, "delta",         6500, "",              "",         "",                     true,  true},  // 11
-    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 12
-    {4, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 13
-    {4, "evade_plane",       42, "delta",         8500, "",              "",         "",                     false, true},  // 14
-    {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     false, true},  // 15
-    {4, "mine",              42, "chaos",         8500, "",              "",         "",                     false, true},  // 16
-    {4, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, false}, // 17
-    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 18
-    {4, "stealth_plane",     42, "delta",         8500, "",              "",         "",                     false, true},  // 19
-    {4, "mine",              42, "claw",          8500, "",              "",         "",                     false, true},  // 20
+    {3, "mine",              46, "delta",         4000, "",              "",         "",                     false, true},  // 3
+    {3, "scout",             52, "delta",         6000, "",              "",         "",                     false, true},  // 4
+    {3, "scout",             54, "delta",         6000, "",              "",         "",                     true,  true},  // 5
+    {4, "scout",             56, "delta",         6000, "",              "",         "",                     true,  true},  // 6
+    {4, "scout",             58, "delta",         6000, "",              "",         "",                     true,  true},  // 7
+    {4, "scout",             60, "delta",         6000, "",              "",         "",                     true,  true},  // 8
+    {4, "scout",             62, "delta",         6000, "",              "",         "",                     true,  true},  // 9
+    {4, "scout",             64, "delta",         6000, "",              "",         "",                     true,  true},  // 10
+    {4, "scout",             66, "delta",         6000, "",              "",         "",                     true,  true},  // 11
+    {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 12
+    {4, "mine",              42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 13
+    {4, "evade_plane",       42, "delta",         8000, "",              "",         "",                     false, true},  // 14
+    {3, "large_scout",       42, "delta",         8000, "",              "",         "",                     false, true},  // 15
+    {4, "mine",              42, "chaos",         8000, "",              "",         "",                     false, true},  // 16
+    {4, "bomber",            42, "slight_chaos",  8000, "",              "",         "",                     false, false}, // 17
+    {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 18
+    {4, "stealth_plane",     42, "delta",         8000, "",              "",         "",                     false, true},  // 19
+    {4, "mine",              42, "claw",          8000, "",              "",         "",                     false, true},  // 20
     {3, "mine",              46, "delta",        12000, "",              "kill_all", "",                     false, true},  // 21
-    {4, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 22
-    {4, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 23
-    {4, "mine",              42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 24
-    {4, "mine",              43, "delta",         6500, "",              "",         "",                     true,  true},  // 25
-    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 26
-    {3, "specialball_scout", 43, "chaos",         8500, "",              "",         "",                     false, true},  // 27
-    {3, "super_plane",       43, "claw",          8500, "",              "",         "",                     true,  true},  // 28
-    {4, "mine",              43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 29
-    {3, "large_scout",       43, "claw",          8500, "",              "",         "",                     false, true},  // 30
-    {4, "stealth_plane",     43, "delta",         8500, "",              "",         "",                     false, true},  // 31
-    {4, "mine",              43, "chaos",         8500, "",              "",         "",                     false, true},  // 32
+    {4, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 22
+    {4, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 23
+    {4, "mine",              42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 24
+    {4, "mine",              43, "delta",         6000, "",              "",         "",                     true,  true},  // 25
+    {3, "specialball_scout", 43, "chaos",         8000, "",              "",         "",                     false, true},  // 26
+    {3, "specialball_scout", 43, "chaos",         8000, "",              "",         "",                     false, true},  // 27
+    {3, "super_plane",       43, "claw",          8000, "",              "",         "",                     true,  true},  // 28
+    {4, "mine",              43, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 29
+    {3, "large_scout",       43, "claw",          8000, "",              "",         "",                     false, true},  // 30
+    {4, "stealth_plane",     43, "delta",         8000, "",              "",         "",                     false, true},  // 31
+    {4, "mine",              43, "chaos",         8000, "",              "",         "",                     false, true},  // 32
     {5, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
     {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 34
-    {4, "large_bomber",      42, "slight_chaos", 11000, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       42, "claw",          8500, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              42, "claw",          8500, "",              "",         "",                     false, true},  // 37
+    {4, "large_bomber",      42, "slight_chaos", 16500, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       42, "claw",         12500, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              42, "claw",         12500, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
     {4, "scout",             43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 39
     {4, "evade_plane",       43, "delta",         8500, "",              "",         "",                     false, true},  // 40
     {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     true,  true},  // 41
     {3, "evade_plane",       48, "delta",        52000, "",              "kill_all", "",                     false, true},  // 42
-    {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 43
-    {4, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 44
-    {4, "mine",              42, "claw",          6500, "",              "",         "",                     true,  true},  // 45
+    {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 43
+    {4, "mine",              42, "delta",         6000, "",              "",         "",                     true,  true},  // 44
+    {4, "mine",              42, "claw",          6000, "",              "",         "",                     true,  true},  // 45
     {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 46
-    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     true,  true},  // 47
-    {4, "super_plane",       42, "claw",          9000, "",              "",         "",                     true,  true},  // 48
-    {4, "mine",              42, "chaos",         9000, "",              "",         "",                     true,  true},  // 49
-    {4, "stealth_plane",     42, "delta",         9000, "",              "",         "",                     true,  true},  // 50
-    {4, "large_scout",       42, "claw",          9000, "",              "",         "",                     false, true},  // 51
+    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     true,  true},  // 47
+    {4, "super_plane",       42, "claw",          8500, "",              "",         "",                     true,  true},  // 48
+    {4, "mine",              42, "chaos",         8500, "",              "",         "",                     true,  true},  // 49
+    {4, "stealth_plane",     42, "delta",         8500, "",              "",         "",                     true,  true},  // 50
+    {4, "large_scout",       42, "claw",          8500, "",              "",         "",                     false, true},  // 51
     {7, "mine",              46, "slight_chaos", 40000, "",              "kill_all", "",                     false, true},  // 52
-    {4, "mine",              42, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 53
-    {5, "evade_plane",       42, "delta",         9000, "",              "",         "",                     false, true},  // 54
-    {5, "mine",              42, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 55
+    {4, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 53
+    {5, "evade_plane",       42, "delta",         8500, "",              "",         "",                     false, true},  // 54
+    {5, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 55
     {3, "mine",              46, "chaos",         2000, "",              "kill_all", "",                     false, true},  // 56
-    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     false, true},  // 57
-    {5, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 58
-    {4, "super_plane",       42, "claw",          6500, "",              "",         "",                     true,  true},  // 59
-    {4, "scout",             42, "delta",         6500, "",              "",         "",                     true,  true},  // 60
-    {4, "large_scout",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 61
-    {5, "mine",              42, "chaos",         6500, "",              "",         "",                     true,  true},  // 62
-    {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 63
-    {4, "large_bomber",      42, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 64
+    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 57
+    {5, "mine",              42, "delta",         6000, "",              "",         "",                     true,  true},  // 58
+    {4, "super_plane",       42, "claw",          6000, "",              "",         "",                     true,  true},  // 59
+    {4, "scout",             42, "delta",         6000, "",              "",         "",                     true,  true},  // 60
+    {4, "large_scout",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 61
+    {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 62
+    {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 63
+    {4, "large_bomber",      42, "slight_chaos", 16500, "",              "",         "",                     true,  true},  // 64
     {5, "mine",              46, "chaos",            0, "mission18_end", "",         "",                     true,  true},  // 65
-    {5, "mine",              42, "claw",          6500, "",              "",         "",                     true,  true},  // 66
+    {5, "mine",              42, "claw",          6000, "",              "",         "",                     true,  true},  // 66
     {3, "scout",             48, "chaos",         1000, "",              "kill_all", "",                     false, true},  // 67
-    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     true,  true},  // 68
-    {5, "mine",              42, "delta",         6500, "",              "",         "",                     true,  true},  // 69
-    {4, "large_scout",       42, "claw",          9000, "",              "",         "",                     true,  true},  // 70
-    {4, "super_plane",       42, "claw",          9000, "",              "",         "",                     true,  true},  // 71
-    {4, "scout",             42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 72
-    {5, "mine",              42, "chaos",         6500, "",              "",         "",                     true,  true},  // 73
-    {5, "evade_plane",       42, "delta",         6500, "",              "",         "",                     true,  true},  // 74
-    {4, "large_bomber",      42, "slight_chaos", 11000, "",              "",         "",                     true,  true},  // 75
-    {4, "stealth_plane",     42, "delta",         9000, "",              "",         "",                     true,  true},  // 76
-    {5, "mine",              42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 77
-    {4, "specialball_scout", 42, "chaos",         9000, "",              "",         "",                     true,  true},  // 78
-    {5, "bomber",            42, "slight_chaos",  9000, "",              "",         "",                     false, true},  // 79
-    {5, "mine",              42, "chaos",         6500, "",              "",         "",                     true,  true},  // 80
-    {5, "mine",              71, "chaos",         6500, "",              "",         "",                     true,  true},  // 81
-    {4, "scout",             42, "slight_chaos",  6500, "",              "",         "",                     true,  true},  // 82
-    {2, "large_bomber",      42, "slight_chaos", 17500, "",              "",         "",                     true,  true},  // 83
-    {4, "specialball_scout", 42, "slight_chaos",  9000, "",              "",         "",                     true,  true},  // 84
+    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     true,  true},  // 68
+    {5, "mine",              42, "delta",         6000, "",              "",         "",                     true,  true},  // 69
+    {4, "large_scout",       42, "claw",          8500, "",              "",         "",                     true,  true},  // 70
+    {4, "super_plane",       42, "claw",          8500, "",              "",         "",                     true,  true},  // 71
+    {4, "scout",             42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 72
+    {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 73
+    {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 74
+    {4, "large_bomber",      42, "slight_chaos", 16500, "",              "",         "",                     true,  true},  // 75
+    {4, "stealth_plane",     42, "delta",         8500, "",              "",         "",                     true,  true},  // 76
+    {5, "mine",              42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 77
+    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     true,  true},  // 78
+    {5, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 79
+    {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 80
+    {5, "mine",              71, "chaos",         6000, "",              "",         "",                     true,  true},  // 81
+    {4, "scout",             42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 82
+    {2, "large_bomber",      42, "slight_chaos", 24500, "",              "",         "",                     true,  true},  // 83
+    {4, "specialball_scout", 42, "slight_chaos",  8500, "",              "",         "",                     true,  true},  // 84
     {5, "mine",              46, "chaos",         6000, "",              "",         "set_particle_back",    true,  true},  // 85
 };
 

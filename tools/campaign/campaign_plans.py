@@ -351,7 +351,7 @@ PLANS[10] = dict(delay=11, ramp=[(2, 23), (26, 30)], waves=_lines("""
 """))
 
 # Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs.
-PLANS[11] = dict(delay=8, ramp=[(2, 27), (16, 29), (27, 29), (29, 30)], waves=_lines("""
+PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
     2       bomber          wall/delta              3   *   8
     3       bomber          delta/claw              4   *   8
     4       bomber          claw/wall               4   *   8
@@ -762,14 +762,14 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)
 # Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers.
 PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)], waves=_lines("""
     3       mine            delta                   4   46  4
-    4       scout           delta                   3-4 56  6
-    5       scout           delta                   3-4 58  6
-    6       scout           delta                   3-4 60  6
-    7       scout           delta                   3-4 62  6
-    8       scout           delta                   3-4 64  6
-    9       scout           delta                   3-4 66  6
-    10      scout           delta                   3-4 68  6
-    11      scout           delta                   3-4 70  6
+    4       scout           delta                   3-4 52  6
+    5       scout           delta                   3-4 54  6
+    6       scout           delta                   3-4 56  6
+    7       scout           delta                   3-4 58  6
+    8       scout           delta                   3-4 60  6
+    9       scout           delta                   3-4 62  6
+    10      scout           delta                   3-4 64  6
+    11      scout           delta                   3-4 66  6
     12      specialball_scout chaos/slight_chaos    5   *   8
     13      mine            slight_chaos/delta      6   *   8
     14      evade_plane     delta/claw              4   *   8
@@ -792,9 +792,9 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     32      mine            chaos/slight_chaos      6   *   8
     33      bomber          slight_chaos/chaos      5   42   8
     34      specialball_scout chaos/slight_chaos    5   42   8
-    35      large_bomber    delta/slight_chaos      2   42   10
-    36      super_plane     claw/delta              5   42   8
-    37      mine            claw/chaos              6   42   8
+    35      large_bomber    delta/slight_chaos      2   42   16
+    36      super_plane     claw/delta              5   42   12
+    37      mine            claw/chaos              6   42   12
     39      scout           slight_chaos/chaos      4   *   8
     40      evade_plane     delta/claw              4   *   8
     41      large_scout     delta/claw              3   *   8
@@ -817,7 +817,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     61      large_scout     delta/claw              3   *   6
     62      mine            chaos/slight_chaos      6   *   6
     63      evade_plane     delta/claw              4   *   6
-    64      large_bomber    slight_chaos/delta      2   *   10
+    64      large_bomber    slight_chaos/delta      2   *   16
     66      mine            claw/chaos              6   *   6
     68      specialball_scout chaos/slight_chaos    5   *   8
     69      mine            delta/chaos             6   *   6
@@ -826,7 +826,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     72      scout           delta/slight_chaos      4   *   6
     73      mine            chaos/claw              6   *   6
     74      evade_plane     delta/claw              4   *   6
-    75      large_bomber    delta/slight_chaos      2   *   10
+    75      large_bomber    delta/slight_chaos      2   *   16
     76      stealth_plane   delta/claw              4   *   8
     77      mine            slight_chaos/chaos      6   *   6
     78      specialball_scout chaos/slight_chaos    5   *   8
@@ -834,7 +834,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     80      mine            chaos/slight_chaos      6   *   6
     81      mine            chaos/claw              6   71  6
     82      scout           delta/slight_chaos      4   *   6
-    83      large_bomber    slight_chaos/delta      2!  *   16
+    83      large_bomber    slight_chaos/delta      2!  *   24
     84      specialball_scout chaos/slight_chaos    5   *   8
 """))
 
