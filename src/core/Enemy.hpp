@@ -126,6 +126,9 @@ void enemies_move(Game& g);
 Enemy& bomber_move(Game& g, Enemy& e);
 void enemy_cloak(Game& g, std::size_t index);
 void enemy_uncloak(Game& g, std::size_t index);
+// Whether e could dodge a shot now: a live plane with dodges left, its last dodge over and cooled
+// down, not stunned. Within one flight pass this only ever turns false (a dodge, a stun, a death).
+bool can_dodge(const Game& g, const Enemy& e);
 // Whether enemies[index] dodges the player projectile p that came within its evade_radius.
 void plane_evade(Game& g, std::size_t index, const Projectile& p);
 // Pushes enemies[index] px to the right over ms.

@@ -285,15 +285,19 @@ void enemy_uncloak(Game& g, std::size_t index) {
     g.pf.tween_to(e.image, o);
 }
 
+bool can_dodge(const Game& g, const Enemy& e) {
+    if (e.mode == EnemyMode::dead || !e.evade_radius) return false;
+    if (e.evade_counter && *e.evade_counter <= 0) return false;
+    const double since = g.clock.game_time - e.evade_reload_time;
+    if (since < e.evade_cooldown.value_or(0) || since < e.evade_duration.value_or(0)) return false;
+    return !e.freezed;
+}
+
 void plane_evade(Game& g, std::size_t index, const Projectile& p) {
     if (index >= g.enemies.size()) return;
     Enemy& e = g.enemies[index];
-    if (e.mode == EnemyMode::dead || !e.evade_radius) return;
     // 1. Refusals.
-    if (e.evade_counter && *e.evade_counter <= 0) return;
-    const double since = g.clock.game_time - e.evade_reload_time;
-    if (since < e.evade_cooldown.value_or(0) || since < e.evade_duration.value_or(0)) return;
-    if (e.freezed) return;
+    if (!can_dodge(g, e)) return;
     const double x = e.image->x();
     const double y = e.image->y();
     if (!will_projectile_hit(p.x(), p.y(), p.direction, p.speed, p.radius, x, y, e.direction, e.speed,

@@ -107,26 +107,33 @@ void build_beam_chain(Game& g, int slot, ProjectileKind kind, double creation_ti
 
 // ---- hits (Projectile_hits.cpp)
 // Where the enemies stood when it was taken, with a uniform grid over them (each enemy listed in
-// the cells its reach touches): a hit test visits only the enemies listed in the cells of its own
-// circle, in the order of the full walk (newest first), and refuses far pairs without touching
-// the enemy records. Enemies do not move during the projectile
-// pass (dodges and pushes are tweens); when the list loses an entry the snapshot is taken again.
+// the cells its reach, widened by a margin, touches): a small shot's hit test visits only the
+// enemies listed in the cell of its centre, a wider circle those in the cells of its box, in the
+// order of the full walk (newest first), and refuses far pairs without touching the enemy
+// records. Enemies do not move during the projectile pass (dodges and pushes are tweens), and a
+// plane that cannot dodge at its start cannot during it; when the list loses an entry the
+// snapshot is taken again.
 struct EnemyField {
     struct Spot {
         double x = 0;
         double y = 0;
-        double reach = 0;  // the larger of the hit and the evade radius
+        double reach = 0;  // the larger of the hit and the evade radius (while it can dodge)
         double radius = 0; // the hit radius alone (splash)
     };
+    // Shots up to this radius (every bullet and bolt) look in one cell only; wider circles (big
+    // shots, splashes) in the cells of their box.
+    static constexpr double margin = 8;
+    static constexpr double smallest_cell = 32;
     std::vector<Spot> spots;
     const void* list = nullptr; // the list's storage when it was taken
     bool taken = false;
     // The grid: cells of `cell` units from (x0, y0); cell c holds items[start[c] .. start[c + 1]).
-    double cell = 64;
+    double cell = smallest_cell;
     double x0 = 0, y0 = 0;
     int columns = 0, rows = 0;
     std::vector<std::uint32_t> start;
     std::vector<std::uint32_t> items;
+    std::vector<std::uint32_t> fill;  // scratch of the take
     std::vector<std::uint32_t> found; // scratch of the hit walk
     std::vector<std::uint32_t> splash_found;
 

@@ -65,8 +65,9 @@ void take_enemy_field(const Game& g, EnemyField& field) {
     double x1 = 0, y1 = 0;
     bool first = true;
     for (const Enemy& e : g.enemies) {
-        const EnemyField::Spot s{e.image->x(), e.image->y(), std::max(e.radius, e.evade_radius.value_or(0)),
-                                 e.radius};
+        // A plane that cannot dodge now (and so not during this pass) is met only by its hit circle.
+        const double evade = can_dodge(g, e) ? e.evade_radius.value_or(0) : 0;
+        const EnemyField::Spot s{e.image->x(), e.image->y(), std::max(e.radius, evade), e.radius};
         field.spots.push_back(s);
         if (!std::isfinite(s.x) || !std::isfinite(s.y)) continue; // the refusal never passes them
         if (first) {
@@ -82,17 +83,18 @@ void take_enemy_field(const Game& g, EnemyField& field) {
     field.list = g.enemies.data();
     field.taken = true;
     // A field spread far (a stray record) gets larger cells rather than a huge grid.
-    constexpr int most_cells_per_side = 64;
-    field.cell =
-        std::max({64.0, (x1 - field.x0) / most_cells_per_side, (y1 - field.y0) / most_cells_per_side});
+    constexpr int most_cells_per_side = 96;
+    field.cell = std::max({EnemyField::smallest_cell, (x1 - field.x0) / most_cells_per_side,
+                           (y1 - field.y0) / most_cells_per_side});
     field.columns = cell_index((x1 - field.x0) / field.cell, most_cells_per_side + 2) + 1;
     field.rows = cell_index((y1 - field.y0) / field.cell, most_cells_per_side + 2) + 1;
     const auto cells = static_cast<std::size_t>(field.columns) * static_cast<std::size_t>(field.rows);
-    // Each enemy is listed in every cell its reach (a unit wider) touches, so a query looks only at
-    // the cells of its own circle.
+    // Each enemy is listed in every cell its reach, a unit and the margin wider, touches: a small
+    // circle then finds every enemy it can meet in the one cell of its centre, listed once and
+    // in the list's order.
     auto each_cell = [&field](const EnemyField::Spot& s, auto&& fn) {
         if (!std::isfinite(s.x) || !std::isfinite(s.y)) return;
-        const double r = s.reach + 1;
+        const double r = s.reach + 1 + EnemyField::margin;
         const int cx0 = cell_index((s.x - r - field.x0) / field.cell, field.columns);
         const int cx1 = cell_index((s.x + r - field.x0) / field.cell, field.columns);
         const int cy0 = cell_index((s.y - r - field.y0) / field.cell, field.rows);
@@ -107,35 +109,45 @@ void take_enemy_field(const Game& g, EnemyField& field) {
         each_cell(s, [&field](std::size_t c) { field.start[c + 1] += 1; });
     for (std::size_t c = 0; c < cells; ++c) field.start[c + 1] += field.start[c];
     field.items.resize(field.start[cells]);
-    std::vector<std::uint32_t> fill(field.start.begin(), field.start.end() - 1);
+    field.fill.assign(field.start.begin(), field.start.end() - 1);
     for (std::size_t i = 0; i < field.spots.size(); ++i)
         each_cell(field.spots[i],
-                  [&](std::size_t c) { field.items[fill[c]++] = static_cast<std::uint32_t>(i); });
+                  [&](std::size_t c) { field.items[field.fill[c]++] = static_cast<std::uint32_t>(i); });
 }
 
 void EnemyField::candidates(double x, double y, double r, std::size_t below, bool hit_radius_only,
                             std::vector<std::uint32_t>& out) const {
     out.clear();
     if (spots.empty() || below == 0) return;
-    // The cells of the circle's own box (a hair wider): every enemy its refusal can pass is listed
-    // in one of them. The border cells also hold the reach beyond the grid, so a box off the grid
-    // is clamped to them, not refused.
+    auto take = [&](std::uint32_t j) {
+        const Spot& s = spots[j];
+        const double reach = refusal_reach(r, hit_radius_only ? s.radius : s.reach);
+        if (std::abs(x - s.x) <= reach && std::abs(y - s.y) <= reach) out.push_back(j);
+    };
+    auto cell_of = [&](int cx, int cy) {
+        return static_cast<std::size_t>(cy) * static_cast<std::size_t>(columns) +
+               static_cast<std::size_t>(cx);
+    };
+    if (r <= margin) {
+        // The cell of the centre lists every enemy the circle can reach, each once, oldest first.
+        // (The border cells also hold the reach beyond the grid, so a centre off it is clamped.)
+        const std::size_t c =
+            cell_of(cell_index((x - x0) / cell, columns), cell_index((y - y0) / cell, rows));
+        for (std::uint32_t k = start[c + 1]; k-- > start[c];)
+            if (items[k] < below) take(items[k]);
+        return;
+    }
+    // A wider circle looks at the cells of its own box (a hair wider).
     const double widest = r * (1 + 1e-9) + 1e-6;
-    const double lo_x = (x - widest - x0) / cell, hi_x = (x + widest - x0) / cell;
-    const double lo_y = (y - widest - y0) / cell, hi_y = (y + widest - y0) / cell;
-    const int cx0 = cell_index(lo_x, columns), cx1 = cell_index(hi_x, columns);
-    const int cy0 = cell_index(lo_y, rows), cy1 = cell_index(hi_y, rows);
+    const int cx0 = cell_index((x - widest - x0) / cell, columns),
+              cx1 = cell_index((x + widest - x0) / cell, columns);
+    const int cy0 = cell_index((y - widest - y0) / cell, rows),
+              cy1 = cell_index((y + widest - y0) / cell, rows);
     for (int cy = cy0; cy <= cy1; ++cy)
         for (int cx = cx0; cx <= cx1; ++cx) {
-            const std::size_t c = static_cast<std::size_t>(cy) * static_cast<std::size_t>(columns) +
-                                  static_cast<std::size_t>(cx);
-            for (std::uint32_t k = start[c]; k < start[c + 1]; ++k) {
-                const std::uint32_t j = items[k];
-                if (j >= below) continue;
-                const Spot& s = spots[j];
-                const double reach = refusal_reach(r, hit_radius_only ? s.radius : s.reach);
-                if (std::abs(x - s.x) <= reach && std::abs(y - s.y) <= reach) out.push_back(j);
-            }
+            const std::size_t c = cell_of(cx, cy);
+            for (std::uint32_t k = start[c]; k < start[c + 1]; ++k)
+                if (items[k] < below) take(items[k]);
         }
     // The order of the full walk, newest enemy first; an enemy listed in two cells counts once.
     std::sort(out.begin(), out.end(), std::greater<>());

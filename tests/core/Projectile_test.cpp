@@ -3,7 +3,9 @@
 #include "core/Projectile.hpp"
 
 #include "Combat_fixture.hpp"
+#include "core/Enemy.hpp"
 #include "core/Tower_fire.hpp"
+#include "core/helpers.hpp"
 #include "platform/Image.hpp"
 #include "platform/Sprite.hpp"
 
@@ -303,7 +305,8 @@ TEST_F(Projectiles, PierceCountsHitsAndZeroEndsLikeOne) {
 
 // The hit test looks only at the enemies near a shot; it must still hit exactly the enemies the walk
 // over every enemy, newest first, would hit: a crowded field of mixed sizes, shots inside it, at
-// its edges and beyond them (where a big enemy still reaches), with pierce for several hits.
+// its edges and beyond them (where a big enemy still reaches), shots that just graze an enemy,
+// with pierce for several hits.
 TEST_F(Projectiles, HitTestTakesTheEnemiesTheWholeWalkWould) {
     platform::Rng rng(7);
     for (int e = 0; e < 120; ++e) {
@@ -312,10 +315,17 @@ TEST_F(Projectiles, HitTestTakesTheEnemiesTheWholeWalkWould) {
         enemy.money = 0;
     }
     int hits = 0;
-    for (int s = 0; s < 300; ++s) {
+    for (int s = 0; s < 600; ++s) {
         SCOPED_TRACE(s);
-        const double x = 330 + rng.unit() * 640, y = 30 + rng.unit() * 640;
+        double x = 330 + rng.unit() * 640, y = 30 + rng.unit() * 640;
         const double radius = s % 7 == 0 ? 40 : 3;
+        if (s >= 300) {
+            // Just inside the reach of one enemy, from any side.
+            const game::Enemy& e = g().enemies[static_cast<std::size_t>(rng.between(0, 119))];
+            const double a = rng.unit() * 2 * std::numbers::pi, d = (radius + e.radius) * (1 - 1e-6);
+            x = e.image->x() + d * std::cos(a);
+            y = e.image->y() + d * std::sin(a);
+        }
         const int pierce = 1 + s % 4;
         // The walk of the rules: newest first, every enemy whose circle the shot's meets, until the
         // pierce is spent.
@@ -340,6 +350,68 @@ TEST_F(Projectiles, HitTestTakesTheEnemiesTheWholeWalkWould) {
         game::remove_all_projectiles(g());
     }
     EXPECT_GT(hits, 100); // the field was crowded enough to matter
+}
+
+// Planes dodge a shot coming within their wide evade circle, far beyond their hit circle. The hit
+// test looks that far only for a plane that can dodge now; every plane the walk over all enemies
+// would make dodge must still dodge, whether it was ready or had just dodged, was stunned or had
+// no dodges left.
+TEST_F(Projectiles, PlanesDodgeTheShotsTheWholeWalkWould) {
+    platform::Rng rng(3);
+    struct Start {
+        double reload;
+        bool frozen;
+        double counter;
+    };
+    std::vector<Start> starts;
+    const double now = g().clock.game_time = 100000;
+    for (int e = 0; e < 60; ++e) {
+        const double x = 450 + rng.unit() * 400, y = 150 + rng.unit() * 400;
+        game::Enemy& plane = enemy_at("evade_plane", x, y, 15 + rng.unit() * 10);
+        plane.evade_radius = e % 5 == 0 ? 60 : 150;
+        plane.money = 0;
+        // Most ready; some just dodged, some stunned, some with their dodges spent.
+        starts.push_back({e % 4 == 1 ? now - 50 : 0, e % 7 == 3, e % 6 == 5 ? 0.0 : 5.0});
+    }
+    int dodges = 0;
+    for (int s = 0; s < 200; ++s) {
+        SCOPED_TRACE(s);
+        for (std::size_t j = 0; j < g().enemies.size(); ++j) {
+            game::Enemy& e = g().enemies[j];
+            e.evade_reload_time = starts[j].reload;
+            e.freezed = starts[j].frozen;
+            e.evade_counter = starts[j].counter;
+        }
+        const double x = 330 + rng.unit() * 640, y = 30 + rng.unit() * 640;
+        const double direction = rng.unit() * 360;
+        const double radius = s % 5 == 0 ? 20 : 3;
+        game::Projectile& p =
+            listed(g(), game::make_projectile(g(), game::ProjectileKind::cannon_white, x, y, direction));
+        p.radius = radius;
+        p.pierce = 1 + s % 3;
+        p.damage = 1;
+        // The walk of the rules: newest first; a ready plane whose evade circle the shot meets and
+        // that the shot would hit dodges; the hit circles take the hits until the pierce is spent.
+        std::vector<int> expected;
+        int left = static_cast<int>(p.pierce);
+        for (std::size_t j = g().enemies.size(); j-- > 0 && left > 0;) {
+            const game::Enemy& e = g().enemies[j];
+            const double ex = e.image->x(), ey = e.image->y();
+            if (game::collision(x, y, radius, ex, ey, *e.evade_radius) && game::can_dodge(g(), e) &&
+                game::will_projectile_hit(x, y, direction, p.speed, radius, ex, ey, e.direction, e.speed,
+                                          e.radius))
+                expected.push_back(e.id);
+            if (game::collision(x, y, radius, ex, ey, e.radius)) left -= 1;
+        }
+        game::projectile_check_enemy_collision(g(), g().projectiles.size() - 1);
+        std::vector<int> dodged;
+        for (std::size_t j = g().enemies.size(); j-- > 0;)
+            if (g().enemies[j].evade_reload_time == now) dodged.push_back(g().enemies[j].id);
+        EXPECT_EQ(dodged, expected);
+        dodges += static_cast<int>(dodged.size());
+        game::remove_all_projectiles(g());
+    }
+    EXPECT_GT(dodges, 100); // dodges far from the hit circles mattered
 }
 
 TEST_F(Projectiles, MissileSplashesTenEnemiesAndSplashKillsEarnNoKillCount) {
