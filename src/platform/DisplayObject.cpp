@@ -230,7 +230,7 @@ void DisplayObject::draw(Canvas&, const Affine&, float) {}
 // ---- Group
 
 void Group::insert(const std::shared_ptr<DisplayObject>& child) {
-    insert(children_.size() + 1, child);
+    insert(num_children(), child);
 }
 
 void Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& child) {
@@ -240,32 +240,69 @@ void Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& chil
         if (p == child.get()) return;
     auto keep = child;
     if (child->parent_) child->parent_->detach(child.get());
-    index = std::min(index, children_.size());
-    children_.insert(children_.begin() + std::ptrdiff_t(index), child);
+    if (index >= num_children()) {
+        // On top: the holes below may stay, unless they outnumber the children.
+        if (holes_ > 16 && holes_ * 2 > children_.size()) close_holes();
+        child->slot_ = children_.size();
+        children_.push_back(child);
+    } else {
+        close_holes();
+        children_.insert(children_.begin() + std::ptrdiff_t(index), child);
+        for (std::size_t i = index; i < children_.size(); ++i) children_[i]->slot_ = i;
+    }
     child->parent_ = this;
     if (child->listeners_below_) add_listener_count(child->listeners_below_);
 }
 
 void Group::detach(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
-    if (it == children_.end()) return;
+    std::size_t i = child->slot_;
+    if (i >= children_.size() || children_[i].get() != child) {
+        auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+        if (it == children_.end()) return;
+        i = static_cast<std::size_t>(it - children_.begin());
+    }
     if (child->listeners_below_) add_listener_count(-child->listeners_below_);
     child->parent_ = nullptr;
-    children_.erase(it);
+    // Taken out of the list before the reference goes: releasing it may end the child.
+    std::shared_ptr<DisplayObject> gone = std::move(children_[i]);
+    if (i + 1 == children_.size()) {
+        children_.pop_back();
+        while (!children_.empty() && !children_.back()) {
+            children_.pop_back();
+            holes_ -= 1;
+        }
+    } else {
+        holes_ += 1;
+    }
+}
+
+void Group::close_holes() const {
+    if (holes_ == 0) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (!children_[i]) continue;
+        if (kept != i) children_[kept] = std::move(children_[i]);
+        children_[kept]->slot_ = kept;
+        kept += 1;
+    }
+    children_.resize(kept);
+    holes_ = 0;
 }
 
 std::shared_ptr<DisplayObject> Group::child(std::size_t index) const {
+    close_holes();
     return index < children_.size() ? children_[index] : nullptr;
 }
 
 std::optional<std::size_t> Group::index_of(const DisplayObject* c) const {
+    close_holes();
     for (std::size_t i = 0; i < children_.size(); ++i)
         if (children_[i].get() == c) return i;
     return std::nullopt;
 }
 
 bool Group::hit_local(double x, double y) const {
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         // A child that is not hit itself does not widen its group.
         if (!c->alive() || ((!c->visible() || c->alpha() <= 0) && !c->hit_testable())) continue;
         Vec2 p = c->local_transform().inverse().apply(x, y);
@@ -276,12 +313,15 @@ bool Group::hit_local(double x, double y) const {
 
 void Group::on_removed() {
     // Children stay listed (reads answer the last state) but die with the group.
-    for (auto& c : children_) c->kill();
+    close_holes();
+    // By place, not by iterator: a child's end may take a sibling out of the list.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i]) children_[i]->kill();
 }
 
 Group::~Group() {
     for (auto& c : children_)
-        if (c->parent_ == this) c->parent_ = nullptr;
+        if (c && c->parent_ == this) c->parent_ = nullptr;
 }
 
 } // namespace platform

@@ -134,6 +134,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     void add_listener_count(int delta);
 
     Group* parent_ = nullptr;
+    std::size_t slot_ = 0; // where the parent holds it in its children, holes counted
     bool alive_ = true;
     double x_ = 0, y_ = 0;
     double scale_x_ = 1, scale_y_ = 1;
@@ -161,8 +162,11 @@ class Group : public DisplayObject {
     // Inserts at this position among the children (0 = bottom), clamped to the child count.
     void insert(std::size_t index, const std::shared_ptr<DisplayObject>& child);
 
-    std::size_t num_children() const { return children_.size(); }
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    std::size_t num_children() const { return children_.size() - holes_; }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const {
+        close_holes();
+        return children_;
+    }
     std::shared_ptr<DisplayObject> child(std::size_t index) const;
     // Position among the children, or none.
     std::optional<std::size_t> index_of(const DisplayObject* child) const;
@@ -178,8 +182,13 @@ class Group : public DisplayObject {
   private:
     friend class DisplayObject;
     void detach(DisplayObject* child);
+    // Closes the holes that detaching left, keeping the order of the rest.
+    void close_holes() const;
 
-    std::vector<std::shared_ptr<DisplayObject>> children_;
+    // Bottom to top. Detaching only empties the child's place (a layer may lose hundreds of shots
+    // a frame); the places are closed up at the next read of the children or insert below the top.
+    mutable std::vector<std::shared_ptr<DisplayObject>> children_;
+    mutable std::size_t holes_ = 0;
 };
 
 } // namespace platform

@@ -1,8 +1,13 @@
 // The display tree: z-order, re-parenting, objects made without a parent, dead handles, tags and
 // coordinate conversion.
+#include "platform/Rng.hpp"
 #include "support/HeadlessPlatform.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +73,81 @@ TEST(DisplayTree, RemovedObjectsAndDescendantsAreDeadAndHarmless) {
     r->remove();
     p.remove(nullptr);
     hp.step(16);
+}
+
+// A layer loses many children from its middle in one frame while others come on top, go below,
+// move to the front or back or to another group: the order of what stays (the drawing order) is
+// always that of a list erased and inserted into at once, and a removed child is let go at once.
+TEST(DisplayTree, ManyRemovalsKeepTheOrderOfTheRest) {
+    HeadlessPlatform hp;
+    auto& p = hp.get();
+    auto layer = p.new_group();
+    auto other = p.new_group();
+    std::vector<platform::DisplayObject*> model;
+    platform::Rng rng(11);
+    auto add = [&] {
+        auto r = p.new_rect(1, 1, layer);
+        model.push_back(r.get());
+    };
+    for (int i = 0; i < 300; ++i) add();
+    auto at = [&](std::size_t i) { return layer->child(i); };
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        const std::int64_t what = rng.between(1, 20);
+        const std::size_t n = model.size();
+        const auto i = static_cast<std::size_t>(rng.between(0, static_cast<std::int64_t>(n) - 1));
+        if (what <= 8 && n > 0) {
+            std::weak_ptr<platform::DisplayObject> watch = layer->children()[i];
+            // Several at once, as a flight pass removes them, before anything reads the list.
+            std::vector<platform::DisplayObject*> gone;
+            for (std::size_t k = i; k < n && gone.size() < 5; k += 3) gone.push_back(model[k]);
+            for (platform::DisplayObject* o : gone) {
+                o->remove();
+                model.erase(std::find(model.begin(), model.end(), o));
+            }
+            EXPECT_TRUE(watch.expired());
+        } else if (what <= 14) {
+            add();
+        } else if (what == 15 && n > 0) {
+            auto r = p.new_rect(1, 1);
+            layer->insert(i, r);
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(i), r.get());
+        } else if (what == 16 && n > 0) {
+            at(i)->to_front();
+            platform::DisplayObject* o = model[i];
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+            model.push_back(o);
+        } else if (what == 17 && n > 0) {
+            at(i)->to_back();
+            platform::DisplayObject* o = model[i];
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+            model.insert(model.begin(), o);
+        } else if (what == 18 && n > 0) {
+            other->insert(at(i));
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (what == 19 && n > 1) {
+            // Within the group, to a place counted among the others.
+            auto o = at(i);
+            const auto j = static_cast<std::size_t>(rng.between(0, static_cast<std::int64_t>(n) - 2));
+            layer->insert(j, o);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+            model.insert(model.begin() + static_cast<std::ptrdiff_t>(j), o.get());
+        }
+        ASSERT_EQ(layer->num_children(), model.size());
+        if (step % 7 == 0 && !model.empty()) {
+            const std::size_t k =
+                static_cast<std::size_t>(rng.between(0, static_cast<std::int64_t>(model.size()) - 1));
+            EXPECT_EQ(layer->index_of(model[k]), k);
+        }
+        if (step % 5 == 0) {
+            std::vector<platform::DisplayObject*> listed;
+            for (const auto& c : layer->children()) listed.push_back(c.get());
+            ASSERT_EQ(listed, model);
+        }
+    }
+    for (const auto& c : layer->children()) EXPECT_EQ(c->parent(), layer.get());
+    layer->remove();
+    for (const auto& c : layer->children()) EXPECT_FALSE(c->alive());
 }
 
 TEST(DisplayTree, TagsHoldNumbersAndTexts) {
