@@ -1,15 +1,30 @@
 // How a battle's cost grows with its field: whole frames (the engine's timers and tweens, then the
 // battlefield steps) with 8 fully upgraded towers and enemies/shots of 50/100 up to 400/800, each
 // topped up before every frame. A doubling of the field should cost about twice, not four times.
+//
+// Every repetition times the same frames of the same battle, whatever the machine's speed: the
+// field starts spread at random and takes some 400 frames to settle (the enemies walk to where
+// they stop and bunch there, the planes spend their first dodges), so a run whose frame count
+// followed the clock would time a different share of that opening on a faster or a busier machine.
+// The opening is played untimed (it also touches every page the battle will use), then a fixed
+// number of frames is timed.
 #include "Battlefield.hpp"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+constexpr int opening_frames = 500;
+constexpr int timed_frames = 500;
+
 void BM_FieldFrame(benchmark::State& state) {
     bench_support::Battlefield battle(static_cast<std::size_t>(state.range(0)),
                                       static_cast<std::size_t>(state.range(1)));
+    for (int frame = 0; frame < opening_frames; ++frame) {
+        battle.refill();
+        battle.engine_frame();
+        battle.battle_frame();
+    }
     double shots = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -29,7 +44,8 @@ BENCHMARK(BM_FieldFrame)
     ->Args({200, 400})
     ->Args({400, 800})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Iterations(timed_frames)
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 } // namespace
