@@ -127,6 +127,13 @@ void tutorial_create(Game& g) {
     t.tutorial_text = g.pf.new_text(s, g.layers.toplayergroup);
     t.tutorial_text->set_position(g.screen.disp_width / 2, y);
     t.tutorial_text->set_alpha(0);
+    // Just below the in-game buttons, where the ring menus' side panels open: a panel row the band
+    // crosses stays readable, and the band (at the bottom) and the buttons (at the top) never meet.
+    const auto& buttons = g.gamemenu.imagegroup;
+    if (const auto at = buttons ? g.layers.toplayergroup->index_of(buttons.get()) : std::nullopt) {
+        g.layers.toplayergroup->insert(*at, t.tut_back);
+        g.layers.toplayergroup->insert(*at + 1, t.tutorial_text);
+    }
 }
 
 void tutorial_update(Game& g) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -391,6 +392,56 @@ TEST(RingPanels, TheInGameButtonsKeepTheirPressesOverBothPanels) {
                     break;
                 }
             }
+}
+
+} // namespace
+
+namespace {
+
+std::array<double, 4> content_box(const std::shared_ptr<platform::DisplayObject>& o) {
+    const auto r = o->local_bounds();
+    const platform::Vec2 lo = o->local_to_content(r->x, r->y);
+    const platform::Vec2 hi = o->local_to_content(r->x + r->w, r->y + r->h);
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
+// The objective banner ("Kill all enemies to continue") runs across the lower panel rows of both ring
+// menus: the rows the player reads and touches are drawn over it, on both layouts, while the
+// in-game buttons stay above the panels.
+TEST(RingPanels, AreDrawnOverTheObjectiveBanner) {
+    for (bool phone : {false, true}) {
+        for (bool upgrade : {false, true}) {
+            MenuGame m(2, phone ? menu_testing::phone_options() : testing_support::GameOptions{});
+            const std::string what =
+                std::string(phone ? "phone " : "tablet ") + (upgrade ? "upgrade" : "build");
+            game::show_tutorial(m.game(), "Kill all enemies to continue");
+            m.frame_at(m.last_stamp() + 1100);
+            m->ship.money = 1000;
+            if (upgrade) {
+                ASSERT_TRUE(game::set_tower(m.game(), slot, game::TowerType::cannon));
+            }
+            open_ring(m);
+            m.frame_at(m.last_stamp() + 400);
+            const auto panel = upgrade ? m->upgrademenu.panel : m->buildmenu.buildpanel;
+            ASSERT_TRUE(panel) << what;
+            const auto& top = *m->layers.toplayergroup;
+            const auto band = content_box(m->tutorial.tut_back);
+            std::array<double, 4> rows{1e9, 1e9, -1e9, -1e9};
+            menu_testing::walk(panel, [&](const auto& o) {
+                if (std::dynamic_pointer_cast<platform::Group>(o) || !o->local_bounds()) return;
+                const auto b = content_box(o);
+                rows = {std::min(rows[0], b[0]), std::min(rows[1], b[1]), std::max(rows[2], b[2]),
+                        std::max(rows[3], b[3])};
+            });
+            ASSERT_TRUE(band[1] < rows[3] && rows[1] < band[3])
+                << what << ": the band crosses the rows " << band[1] << ".." << band[3] << " / " << rows[1]
+                << ".." << rows[3];
+            const auto at = [&](const auto& o) { return top.index_of(o.get()).value_or(0); };
+            EXPECT_GT(at(panel), at(m->tutorial.tut_back)) << what;
+            EXPECT_GT(at(panel), at(m->tutorial.tutorial_text)) << what;
+            EXPECT_GT(at(m->gamemenu.imagegroup), at(panel)) << what;
+        }
+    }
 }
 
 } // namespace
