@@ -127,7 +127,7 @@ void enemies_shoot(Game& g) {
         if (e.mode == EnemyMode::deploy && !e.enemy_sprite->is_playing()) e.mode = EnemyMode::shoot;
         if (e.mode == EnemyMode::shoot || e.mode == EnemyMode::move) {
             if (e.projectile_type) add_enemy_projectile(g, i, *e.projectile_type, e.direction);
-            e.reload_time = g.clock.game_time;
+            e.reload_time = volley_time(g.clock, e.reload_time, e.cooldown);
         }
         if (e.mode == EnemyMode::move && e.deploy.value_or(false) && !e.enemy_sprite->is_playing()) {
             e.mode = EnemyMode::deploy;

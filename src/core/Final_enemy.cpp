@@ -256,7 +256,7 @@ void final_enemy_shoot(Game& g, std::size_t index) {
     p.speed *= boss_missile_speed_share;
     g.layers.enemylayergroup->insert(p.image);
     g.enemy_projectiles.push_back(std::move(p));
-    e.reload_time = g.clock.game_time;
+    e.reload_time = volley_time(g.clock, e.reload_time, wait);
     st.barrel = b % 3 + 1;
 }
 

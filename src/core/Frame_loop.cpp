@@ -262,6 +262,12 @@ void advance_clocks(Game& g, double stamp) {
     g.clock.fps = mean > 0 ? std::floor(1000 / mean) : 0;
 }
 
+double volley_time(const Clock& clock, double reload_time, double cooldown) {
+    const double due = reload_time + cooldown;
+    if (due > clock.last_time && due <= clock.game_time && clock.game_time - due < cooldown) return due;
+    return clock.game_time;
+}
+
 double regeneration(double frame_ms) {
     return regeneration_per_frame * std::max(0.0, frame_ms) / regeneration_frame_ms;
 }

@@ -50,6 +50,12 @@ struct Clock {
     bool application_pause = false;
 };
 
+// The game time a shot firing in this frame counts from for the next cooldown: the moment it came
+// due when that lay within this frame, so a long frame does not lengthen every cooldown by what is
+// left of it; now when it came due earlier (the shooter waited for a target), so missed shots are
+// never caught up.
+double volley_time(const Clock& clock, double reload_time, double cooldown);
+
 // Ship life the ship regains in a running frame of this many ms: 0.05 for each frame of a 60 frames
 // a second display, whatever the frame rate.
 inline constexpr double regeneration_per_frame = 0.05;

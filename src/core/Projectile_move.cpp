@@ -56,10 +56,15 @@ void move_player_projectile(Game& g, std::size_t i, EnemyField& field) {
     }
 
     const int slot = p.tower_id;
-    if (g.clock.game_time > p.creation_time + p.duration) remove_tower_beams(g, slot);
-    // Held at the present while the beams live: the cooldown counts from their last frame.
+    // Held at the present while the beams live; the cooldown counts from their end, the moment
+    // their duration ran out rather than the frame that noticed it.
+    double held = g.clock.game_time;
+    if (g.clock.game_time > p.creation_time + p.duration) {
+        held = std::min(held, p.creation_time + p.duration);
+        remove_tower_beams(g, slot);
+    }
     auto tower = g.towers.find(slot);
-    if (tower != g.towers.end()) tower->second.reload_time = g.clock.game_time;
+    if (tower != g.towers.end()) tower->second.reload_time = held;
 }
 
 // Length D of a link, one strip row: the left D units of row k of the strip image.

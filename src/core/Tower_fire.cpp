@@ -45,6 +45,7 @@ void stream_shot(Game& g, int slot, int i, int n) {
 }
 
 void fire(Game& g, int slot, Tower& t) {
+    const double fired_at = volley_time(g.clock, t.reload_time, t.cooldown.value_or(0));
     const double r = t.image->rotation();
     const int shots = static_cast<int>(t.shots.value_or(1));
     const std::optional<ProjectileKind> shot = tower_kind(t.ttype).shot;
@@ -60,7 +61,12 @@ void fire(Game& g, int slot, Tower& t) {
         for (int i = 1; i <= shots; ++i)
             g.pf.timer_after(interval * i, [&g, slot, i, shots] { stream_shot(g, slot, i, shots); });
     } else {
+        const std::size_t first = g.projectiles.size();
         add_tower_projectile(g, slot, kind, r);
+        // A beam lives its duration from the volley's moment, so its end and the cooldown after it
+        // keep the carried time.
+        if (g.projectiles.size() > first && is_beam(g.projectiles.back()))
+            g.projectiles.back().creation_time = fired_at;
         play_tower_sound(g, t);
     }
     const double x = t.image->x(), y = t.image->y();
@@ -68,7 +74,7 @@ void fire(Game& g, int slot, Tower& t) {
         create_cap_canaveral(g, x - smoke_behind * std::cos(r * deg), y - smoke_behind * std::sin(r * deg));
     if (t.ttype == TowerType::cannon)
         create_cannon_puff(g, x + puff_ahead * std::cos(r * deg), y + puff_ahead * std::sin(r * deg));
-    t.reload_time = g.clock.game_time;
+    t.reload_time = fired_at;
 }
 
 void turn(Game& g, Tower& t, const ClosestTarget& target) {

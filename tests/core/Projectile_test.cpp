@@ -149,7 +149,7 @@ TEST_F(Chains, ExpiringChainLeavesEveryOtherShotMovedExactlyOnce) {
     ASSERT_EQ(g().projectiles.size(), 2u);
     EXPECT_DOUBLE_EQ(g().projectiles[0].x(), old_x + 50);
     EXPECT_DOUBLE_EQ(g().projectiles[1].x(), new_x + 50);
-    EXPECT_DOUBLE_EQ(tesla().reload_time, 2001);
+    EXPECT_DOUBLE_EQ(tesla().reload_time, 2000); // the cooldown counts from the beam's end
 }
 
 TEST_F(Chains, LeechFallsBySevenTenthsPerLinkAndStopsAtMaxlife) {
