@@ -21,6 +21,25 @@ namespace {
 
 using testing_support::GameFixture;
 
+// The tablet's layout, or the phone's.
+testing_support::GameOptions layout(bool phone) {
+    testing_support::GameOptions o;
+    if (phone) {
+        o.height = 640;
+        o.model = "iPhone";
+    }
+    return o;
+}
+
+// Level 2 running, with the HUD and the technology bar slid in and no dialog pausing it.
+void level_two_with_the_hud_in(GameFixture& f) {
+    f.g().switches.STORYLINE_DEBUG = true;
+    f.start();
+    f.g().campaign.current_level = 2;
+    f.step(100);
+    f.step_to(12000, 33);
+}
+
 struct HudTest : ::testing::Test {
     GameFixture f;
     game::Game& g = f.g();
@@ -76,18 +95,9 @@ TEST_F(HudTest, long_numbers_keep_clear_of_their_icons) {
 // digits must stay readable beside the repair button, on both layouts.
 TEST(HudMoney, stays_clear_of_the_technology_bar_on_both_layouts) {
     for (bool phone : {false, true}) {
-        testing_support::GameOptions o;
-        if (phone) {
-            o.height = 640;
-            o.model = "iPhone";
-        }
-        GameFixture f(o);
+        GameFixture f(layout(phone));
         game::Game& g = f.g();
-        g.switches.STORYLINE_DEBUG = true;
-        f.start();
-        g.campaign.current_level = 2;
-        f.step(100);
-        f.step_to(12000, 33); // the HUD and the bar have slid in
+        level_two_with_the_hud_in(f);
         double bar_left = 1e9;
         for (const auto& button : g.spellmenu.image.items) {
             ASSERT_TRUE(button);
@@ -118,18 +128,9 @@ double luminance(const Uint8* p) {
 // 3 : 1, on both layouts.
 TEST(HudNumbers, stand_out_on_every_level_background_on_both_layouts) {
     for (bool phone : {false, true}) {
-        testing_support::GameOptions o;
-        if (phone) {
-            o.height = 640;
-            o.model = "iPhone";
-        }
-        GameFixture f(o);
+        GameFixture f(layout(phone));
         game::Game& g = f.g();
-        g.switches.STORYLINE_DEBUG = true;
-        f.start();
-        g.campaign.current_level = 2;
-        f.step(100);
-        f.step_to(12000, 33); // the HUD has slid in
+        level_two_with_the_hud_in(f);
         g.ship.life = 5000;
         g.ship.money = 8888;
         f.step(f.last_stamp() + 33);
@@ -314,12 +315,7 @@ namespace {
 TEST(EnemiesLeftCaption, StaysInsideTheViewAndTheFrameOnBothLayouts) {
     double tablet_height = 0;
     for (bool phone : {false, true}) {
-        testing_support::GameOptions o;
-        if (phone) {
-            o.height = 640;
-            o.model = "iPhone";
-        }
-        GameFixture f(o);
+        GameFixture f(layout(phone));
         f.g().switches.STORYLINE_DEBUG = true;
         f.start();
         game::Game& g = f.g();

@@ -28,16 +28,6 @@ struct Upgraded {
     std::array<int, 3> steps;
 };
 
-// Copies each path's values at its step into the tower, as an upgrade does.
-void upgrade(game::Tower& t, std::array<int, 3> steps) {
-    for (int path = 1; path <= 3; ++path) {
-        const int step = steps[static_cast<std::size_t>(path - 1)];
-        game::set_tower_field(t, "ability" + std::to_string(path), static_cast<double>(step));
-        for (const game::UpgradeStat& s : game::get_upgrade_values(t.ttype, path, step))
-            game::set_tower_field(t, s.tower_field, s.value);
-    }
-}
-
 TEST(Battle, AMinuteOfMixedTowersAgainstMixedEnemies) {
     testing_support::GameFixture fixture;
     game::Game& g = fixture.g();
@@ -58,7 +48,7 @@ TEST(Battle, AMinuteOfMixedTowersAgainstMixedEnemies) {
     for (int slot = 1; slot <= 8; ++slot) {
         const Upgraded& u = towers[slot - 1];
         ASSERT_TRUE(game::set_tower(g, slot, u.type));
-        upgrade(g.towers.at(slot), u.steps);
+        testing_support::raise_tower(g.towers.at(slot), u.steps);
     }
     const double money_at_start = g.ship.money;
 

@@ -50,15 +50,6 @@ struct Battlefield {
     }
 };
 
-void upgrade(game::Tower& t, std::array<int, 3> steps) {
-    for (int path = 1; path <= 3; ++path) {
-        const int step = steps[static_cast<std::size_t>(path - 1)];
-        game::set_tower_field(t, "ability" + std::to_string(path), static_cast<double>(step));
-        for (const game::UpgradeStat& s : game::get_upgrade_values(t.ttype, path, step))
-            game::set_tower_field(t, s.tower_field, s.value);
-    }
-}
-
 TEST(FrameRate, TheShipRegainsTheSameLifeInAMinuteAtEveryRate) {
     for (int per100 : frames_per_100ms) {
         Battlefield b(per100);
@@ -98,7 +89,7 @@ TEST(FrameRate, ATowerFiresTheSameVolleysInAMinuteAtEveryRate) {
             game::Game& g = b.g();
             g.ship.money = 100000;
             ASSERT_TRUE(game::set_tower(g, 1, c.type));
-            upgrade(g.towers.at(1), c.steps);
+            testing_support::raise_tower(g.towers.at(1), c.steps);
             const platform::Vec2 s = game::get_slot_position(g, 1);
             dummy(g, s.x + 150, s.y + 10);
             std::set<std::shared_ptr<platform::DisplayObject>> shots;

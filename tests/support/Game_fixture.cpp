@@ -1,6 +1,9 @@
 // The game fixture: a fresh Game per test on a headless Platform.
 #include "support/Game_fixture.hpp"
 
+#include "core/Tower.hpp"
+#include "core/Tower_Data.hpp"
+
 #include <fstream>
 #include <utility>
 
@@ -85,6 +88,15 @@ void GameFixture::start() {
 void GameFixture::start_if_not_started() {
     // initialize fills mainframe with the layers: without them no start event has come yet.
     if (game_ && game_->layers.mainframe->num_children() == 0) start();
+}
+
+void raise_tower(game::Tower& t, std::array<int, 3> steps) {
+    for (int path = 1; path <= 3; ++path) {
+        const int step = steps[static_cast<std::size_t>(path - 1)];
+        game::set_tower_field(t, "ability" + std::to_string(path), static_cast<double>(step));
+        for (const game::UpgradeStat& s : game::get_upgrade_values(t.ttype, path, step))
+            game::set_tower_field(t, s.tower_field, s.value);
+    }
 }
 
 } // namespace testing_support

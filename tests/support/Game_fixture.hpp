@@ -5,6 +5,7 @@
 #include "core/Game.hpp"
 #include "support/HeadlessPlatform.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -98,5 +99,9 @@ class GameFixture {
     std::unique_ptr<HeadlessPlatform> platform_; // remade by restart()
     std::unique_ptr<game::Game> game_;
 };
+
+// Copies each path's values at its step into the tower, as the upgrades to those steps would, without
+// paying or animating: a raised tower for a battle to start from.
+void raise_tower(game::Tower& t, std::array<int, 3> steps);
 
 } // namespace testing_support
