@@ -2,6 +2,7 @@
 // hits, special balls) with 150 enemies, 8 fully upgraded towers and 300 projectiles topped up
 // before each frame.
 #include "Battlefield.hpp"
+#include "Brief.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,11 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["projectiles"] = static_cast<double>(battle.g->projectiles.size());
     state.counters["enemy_shots"] = static_cast<double>(battle.g->enemy_projectiles.size());
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(bench_support::min_time())
+    ->Repetitions(bench_support::repetitions(5))
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

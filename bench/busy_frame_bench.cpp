@@ -7,6 +7,7 @@
 // Counters per frame: draw calls, texture uploads and blended pixels, which do not depend on the
 // machine's load; the times are the whole frame on SDL's OpenGL renderer offscreen and the layer's
 // own work (tree walk and batching, nothing sent to the rasteriser).
+#include "Brief.hpp"
 #include "Busy_level.hpp"
 
 #include <SDL.h>
@@ -127,23 +128,23 @@ void BM_BusyLayerWork(benchmark::State& state) {
 
 BENCHMARK(BM_BusyFrameSteady)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(40)
-    ->Repetitions(5)
+    ->Iterations(bench_support::iterations(40))
+    ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusyFrameSteadyOwnTextures)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(40)
-    ->Repetitions(5)
+    ->Iterations(bench_support::iterations(40))
+    ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusyFrameBattle)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(40)
-    ->Repetitions(5)
+    ->Iterations(bench_support::iterations(40))
+    ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BusyLayerWork)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(200)
-    ->Repetitions(5)
+    ->Iterations(bench_support::iterations(200))
+    ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 } // namespace

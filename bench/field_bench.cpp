@@ -9,6 +9,7 @@
 // The opening is played untimed (it also touches every page the battle will use), then a fixed
 // number of frames is timed.
 #include "Battlefield.hpp"
+#include "Brief.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -44,8 +45,8 @@ BENCHMARK(BM_FieldFrame)
     ->Args({200, 400})
     ->Args({400, 800})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(timed_frames)
-    ->Repetitions(7)
+    ->Iterations(bench_support::iterations(timed_frames))
+    ->Repetitions(bench_support::repetitions(7))
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Particle library cost: 1,500 live particles of mixed types and sizes (16 to 64 px) updated, and
 // updated and drawn offscreen at 1024 x 768 on SDL's OpenGL renderer; and creating and deleting
 // one emitter, which the game does for every beam link in every frame.
+#include "Brief.hpp"
 #include "Temp_folder.hpp"
 #include "platform/HeadlessBackend.hpp"
 #include "platform/Particles.hpp"
@@ -105,7 +106,11 @@ void BM_ParticleUpdate1500(benchmark::State& state) {
     for (auto _ : state) f.step();
     state.counters["particles"] = double(f.lib->particle_count());
 }
-BENCHMARK(BM_ParticleUpdate1500)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ParticleUpdate1500)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(bench_support::min_time())
+    ->Repetitions(bench_support::repetitions(5))
+    ->ReportAggregatesOnly(true);
 
 void BM_ParticleUpdateAndDraw1500(benchmark::State& state) {
     Field f(true);
@@ -128,7 +133,8 @@ void BM_ParticleUpdateAndDraw1500(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticleUpdateAndDraw1500)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->MinTime(bench_support::min_time())
+    ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 void BM_EmitterCreateAndDelete(benchmark::State& state) {
@@ -146,7 +152,8 @@ void BM_EmitterCreateAndDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_EmitterCreateAndDelete)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->MinTime(bench_support::min_time())
+    ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Drawing cost of a busy frame (2000 rotated, scaled, blended 32 px sprites from 8 textures, 100
 // texts, 200 shapes at 1024 x 768) on SDL's OpenGL renderer offscreen and on the software renderer,
 // the layer's own share of it, and touch dispatch over a tree of 5000 objects.
+#include "Brief.hpp"
 #include "Temp_folder.hpp"
 #include "platform/HeadlessBackend.hpp"
 #include "platform/Platform.hpp"
@@ -174,10 +175,10 @@ void BM_TouchDispatch5000(benchmark::State& state) {
     state.counters["objects"] = 5000;
 }
 
-BENCHMARK(BM_FrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LayerWork)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TouchDispatch5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(bench_support::min_time(2.0));
+BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(bench_support::min_time(2.0));
+BENCHMARK(BM_LayerWork)->Unit(benchmark::kMillisecond)->MinTime(bench_support::min_time());
+BENCHMARK(BM_TouchDispatch5000)->Unit(benchmark::kMicrosecond)->MinTime(bench_support::min_time());
 
 } // namespace
 
