@@ -10,6 +10,7 @@
 #include "core/Game.hpp"
 #include "core/Tower.hpp"
 #include "core/Tower_upgrade.hpp"
+#include "menus/Buildmenu.hpp"
 #include "menus/Menu_load.hpp"
 #include "platform/Console.hpp"
 #include "platform/Files.hpp"
@@ -107,6 +108,8 @@ void prebuild(Game& g, std::initializer_list<PrebuiltTower> towers) {
     for (const PrebuiltTower& t : towers) {
         if (!set_tower(g, t.slot, t.type)) continue;
         for (int i = 0; i < t.steps; ++i) upgrade_tower(g, t.slot, t.path);
+        // A build ring left open on this slot would build over the new tower at its next touch.
+        if (g.active_slot_id == t.slot) close_build_menu(g);
     }
     towers_opaque(g);
     g.ship.money = money;

@@ -7,6 +7,7 @@
 #include "core/Game.hpp"
 #include "core/Tower.hpp"
 #include "core/Tower_upgrade.hpp"
+#include "menus/Buildmenu.hpp"
 #include "platform/ParticleNode.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Text.hpp"
@@ -197,6 +198,42 @@ TEST(TutorialTowers, level_1_starts_with_a_raised_tesla_and_missile_tower_shown_
     f.step(f.last_stamp() + 16);
     EXPECT_DOUBLE_EQ(tesla.image->alpha(), 1);
     EXPECT_DOUBLE_EQ(missile.image->alpha(), 1);
+}
+
+// The debug level's ready towers come with its first wave. A build ring open on one of their slots
+// (the pause button has resumed the game under it) closes as the tower lands, so a touch on its
+// entries cannot rebuild over that tower.
+TEST(TutorialTowers, a_build_ring_open_on_a_slot_that_gets_a_ready_tower_closes) {
+    GameOptions o;
+    o.level = 1;
+    GameFixture f{o};
+    game::Game& g = f.g();
+    g.switches.ALL_UNITS_DEBUG = true;
+    f.start();
+    const platform::Vec2 slot = game::get_slot_position(g, 6);
+    // Delivered before the first frame's wave spawn: the ring opens and, on level 1, pauses.
+    f.press(slot.x, slot.y);
+    f.step(500);
+    ASSERT_TRUE(g.buildmenu.imagegroup);
+    ASSERT_EQ(g.active_slot_id, 6);
+    ASSERT_FALSE(g.towers.count(6));
+    const platform::Vec2 pause = g.gamemenu.pause_button->local_to_content(0, 0);
+    f.press(pause.x, pause.y);
+    f.step(516);
+    ASSERT_TRUE(g.clock.game_running);
+    ASSERT_TRUE(g.levels.front().waves.front().spawned);
+    ASSERT_EQ(g.towers.count(6), 1u);
+    EXPECT_FALSE(g.buildmenu.imagegroup);
+    EXPECT_EQ(g.active_slot_id, 0);
+
+    const double money = g.ship.money;
+    const platform::Vec2 laser_entry = game::get_buildslot_position(2);
+    f.touch(platform::TouchPhase::began, slot.x + laser_entry.x, slot.y + laser_entry.y);
+    f.step(532);
+    const game::Tower& cannon = g.towers.at(6);
+    EXPECT_EQ(cannon.ttype, game::TowerType::cannon);
+    EXPECT_EQ(game::upgrade_level(cannon, 2), 2);
+    EXPECT_DOUBLE_EQ(g.ship.money, money);
 }
 
 TEST_F(TutorialTest, the_battleship_loan_makes_it_owned_and_ready_at_once_and_remembers_the_ownership) {
