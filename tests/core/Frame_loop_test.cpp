@@ -2,8 +2,10 @@
 // event, the clocks and the low-frame-rate guard, the background and the battlefield handlers.
 #include "core/Frame_loop.hpp"
 
+#include "core/Enemy.hpp"
 #include "core/Game.hpp"
 #include "core/Particle_types.hpp"
+#include "core/Tower.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -262,6 +264,38 @@ TEST(FrameLoop, RunningFrameStepsComeInTheirOrder) {
     std::vector<std::string> steps;
     for (const game::FrameStep& step : game::running_frame_steps()) steps.emplace_back(step.name);
     EXPECT_EQ(steps, expected);
+}
+
+// The order itself, not only its names: in a frame in which an enemy moves and a tower fires, the
+// enemies move first, so the tower turns to and fires at where the enemy stands after its move.
+TEST(FrameLoop, ATowerFiresAtWhereTheEnemyStandsAfterTheFramesMove) {
+    GameOptions o;
+    o.level = 2;
+    o.quiet = true;
+    GameFixture f(o);
+    f.start();
+    // Past the laser's cooldown of game time, so a new tower fires at once.
+    f.step_to(2000);
+    game::Game& g = f.g();
+    const int slot = 6;
+    ASSERT_TRUE(game::set_tower(g, slot, game::TowerType::laser));
+    game::add_enemy(g, 800, 200, "scout");
+    const platform::Vec2 at = game::get_slot_position(g, slot);
+    const auto angle_to = [&](const game::Enemy& e) {
+        return std::atan((e.image->y() - at.y) / (e.image->x() - at.x)) * 180 / M_PI;
+    };
+    const double before = angle_to(g.enemies[0]);
+    // Aimed at where the enemy stands now: the turn to its next place is well within one step.
+    g.towers[slot].image->set_rotation(before);
+    const double x = g.enemies[0].image->x();
+    f.step(f.last_stamp() + 16);
+
+    ASSERT_LT(g.enemies[0].image->x(), x);
+    const double after = angle_to(g.enemies[0]);
+    ASSERT_GT(std::abs(after - before), 1e-3);
+    ASSERT_EQ(g.projectiles.size(), 1u);
+    EXPECT_EQ(g.projectiles[0].tower_id, slot);
+    EXPECT_NEAR(g.projectiles[0].direction, after, 1e-9);
 }
 
 // A paused frame still runs the particle library: woken during a pause (the crash cut-scene does
