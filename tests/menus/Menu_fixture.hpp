@@ -21,11 +21,7 @@ namespace menu_testing {
 using platform::TouchPhase;
 
 inline testing_support::GameOptions phone_options() {
-    testing_support::GameOptions o;
-    o.width = 1024;
-    o.height = 640;
-    o.model = "iPhone";
-    return o;
+    return testing_support::phone_layout();
 }
 
 class MenuGame : public testing_support::GameFixture {

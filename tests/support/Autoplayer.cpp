@@ -54,6 +54,17 @@ constexpr TowerType defence[game::max_towers] = {TowerType::cannon,  TowerType::
                                                  TowerType::tesla,   TowerType::cannon,  TowerType::laser,
                                                  TowerType::missile, TowerType::tesla};
 
+// The build ring draws each kind's reach. A tesla whose ring is shorter than this hardly covers the
+// stop lines in front of the slots (on a phone it reaches 310): the player puts missiles, whose reach
+// no device shortens, where the teslas would stand.
+constexpr double tesla_least_reach = 350;
+
+TowerType kind_for(const game::Game& g, int slot) {
+    const TowerType kind = defence[slot - 1];
+    if (kind == TowerType::tesla && game::get_tesla_range(g) < tesla_least_reach) return TowerType::missile;
+    return kind;
+}
+
 int entry_of(TowerType t) {
     for (int i = 1; i <= 5; ++i)
         if (game::build_entries[i - 1].ttype == t) return i;
@@ -716,11 +727,11 @@ bool Autoplayer::follow_objective(const std::string& objective) {
     const auto bought = [&g](SpellId id) { return g.spells_bought[id].bought; };
     if (objective == "build_tower" || objective == "build_spell_tower") {
         const bool tech = objective == "build_spell_tower";
-        const TowerType t = tech ? TowerType::spelltower : defence[0];
+        const TowerType t = tech ? TowerType::spelltower : kind_for(g, 1);
         if (!can_build(g, t)) return false;
         for (int slot = 1; slot <= game::max_towers; ++slot)
             if (slot_free(g, slot)) {
-                const TowerType kind = tech ? TowerType::spelltower : defence[slot - 1];
+                const TowerType kind = tech ? TowerType::spelltower : kind_for(g, slot);
                 if (!can_build(g, kind)) return false;
                 return build(slot, entry_of(kind));
             }
@@ -791,7 +802,7 @@ bool Autoplayer::build_or_upgrade() {
     game::Game& g = f_.g();
     for (int slot = 1; slot <= game::max_towers; ++slot) {
         if (!slot_free(g, slot)) continue;
-        const TowerType kind = defence[slot - 1];
+        const TowerType kind = kind_for(g, slot);
         if (can_build(g, kind)) return build(slot, entry_of(kind));
         // All slots first: only then is money spent on upgrades.
         return false;

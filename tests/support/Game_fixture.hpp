@@ -48,6 +48,14 @@ struct GameOptions {
     bool load_menu = false;
 };
 
+// The phone's layout: a 1024 x 640 screen reporting a phone's model (the tablet's is the default).
+inline GameOptions phone_layout(GameOptions o = {}) {
+    o.width = 1024;
+    o.height = 640;
+    o.model = "iPhone";
+    return o;
+}
+
 class GameFixture {
   public:
     explicit GameFixture(GameOptions options = {});

@@ -2,6 +2,7 @@
 // how it ended, the life left, the money spent and left, the technologies fired, the game time, the
 // frame of a loss and the towers standing. Modes:
 //   autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] [--pictures DIR]
+//   any mode with --device phone: the phone's layout (1024 x 640, "iPhone") instead of the tablet's
 //   autoplay --compare-fps [--seed N]   (Easy at 30, 60 and 120 frames a second, level by level)
 //   autoplay --hard-from-easy [--seed N] [--seeds K] [--fps N] [--attempts N]
 //       (the Easy campaign, then every level resumed from its saved start on Hard and played once;
@@ -69,10 +70,11 @@ void take_pictures(Autoplayer& a, const std::string& dir, std::vector<std::strin
         shoot("final_screen");
 }
 
-Run play(bool hard, double fps, unsigned seed, int attempts, const std::string& pictures, int from = 0,
-         const std::vector<int>& replays = {}) {
+Run play(bool phone, bool hard, double fps, unsigned seed, int attempts, const std::string& pictures,
+         int from = 0, const std::vector<int>& replays = {}) {
     GameOptions go;
     go.load_menu = true;
+    if (phone) go = testing_support::phone_layout(go);
     GameFixture f(go);
     // The debug switch that adds "Unlock all Levels" to the load menu.
     f.g().switches.ALL_LEVEL_DEBUG = from > 1;
@@ -197,7 +199,7 @@ void print_summary(const char* title, const std::vector<Run>& runs, bool replays
 } // namespace
 
 int main(int argc, char** argv) {
-    bool easy = true, hard = true, compare = false, hard_from_easy = false;
+    bool easy = true, hard = true, compare = false, hard_from_easy = false, phone = false;
     int seeds = 1;
     double fps = 60;
     unsigned seed = 1;
@@ -234,11 +236,19 @@ int main(int argc, char** argv) {
             hard_from_easy = true;
         else if (a == "--seeds")
             seeds = std::max(1, std::stoi(next()));
-        else {
-            std::fprintf(stderr,
-                         "usage: autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] "
-                         "[--pictures DIR] [--from LEVEL] | --compare-fps [--seed N] | --hard-from-easy "
-                         "[--seed N] [--seeds K] [--fps N] [--attempts N]\n");
+        else if (a == "--device") {
+            const std::string d = next();
+            if (d != "phone" && d != "tablet") {
+                std::fprintf(stderr, "--device is phone or tablet\n");
+                return 2;
+            }
+            phone = d == "phone";
+        } else {
+            std::fprintf(
+                stderr,
+                "usage: autoplay [--easy|--hard|--both] [--fps N] [--seed N] [--attempts N] "
+                "[--pictures DIR] [--from LEVEL] | --compare-fps [--seed N] | --hard-from-easy "
+                "[--seed N] [--seeds K] [--fps N] [--attempts N]; any with [--device phone|tablet]\n");
             return 2;
         }
     }
@@ -251,7 +261,7 @@ int main(int argc, char** argv) {
         bool all = true;
         for (int k = 0; k < seeds; ++k) {
             const unsigned s = seed + static_cast<unsigned>(k);
-            runs.push_back(play(false, fps, s, attempts, "", 0, levels));
+            runs.push_back(play(phone, false, fps, s, attempts, "", 0, levels));
             print(("Easy campaign, seed " + std::to_string(s)).c_str(), runs.back(),
                   "campaign and every Hard replay played");
             print_replays(runs.back());
@@ -266,7 +276,7 @@ int main(int argc, char** argv) {
     if (compare) {
         std::vector<Run> runs;
         for (double f : {30.0, 60.0, 120.0}) {
-            runs.push_back(play(false, f, seed, 1, ""));
+            runs.push_back(play(phone, false, f, seed, 1, ""));
             print(("Easy at " + std::to_string(static_cast<int>(f)) + " fps").c_str(), runs.back());
         }
         std::printf("== level ends compared (30 / 60 / 120 fps)\n");
@@ -303,12 +313,12 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     if (easy) {
-        Run r = play(false, fps, seed, attempts, pictures, from);
+        Run r = play(phone, false, fps, seed, attempts, pictures, from);
         print("Easy", r);
         ok = ok && r.finished;
     }
     if (hard) {
-        Run r = play(true, fps, seed, attempts, easy ? "" : pictures, from);
+        Run r = play(phone, true, fps, seed, attempts, easy ? "" : pictures, from);
         print("Hard", r);
         ok = ok && r.finished;
     }
