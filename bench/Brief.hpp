@@ -22,9 +22,15 @@ inline int repetitions(int full) {
     return brief_run() ? 1 : full;
 }
 
-// Seconds; the library's own default is 0.5.
-inline double min_time(double full = 0.5) {
+// Seconds, for a bench that sets its own.
+inline double min_time(double full) {
     return brief_run() ? 0.01 : full;
+}
+
+// For a bench on the library's own time (Apply): a hundredth of a second when run briefly, and
+// otherwise nothing set, so its name and figure stay as they were.
+inline void brief_min_time(benchmark::internal::Benchmark* b) {
+    if (brief_run()) b->MinTime(0.01);
 }
 
 } // namespace bench_support

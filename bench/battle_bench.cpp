@@ -24,7 +24,7 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(bench_support::min_time())
+    ->Apply(bench_support::brief_min_time)
     ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 

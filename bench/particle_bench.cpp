@@ -108,7 +108,7 @@ void BM_ParticleUpdate1500(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticleUpdate1500)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(bench_support::min_time())
+    ->Apply(bench_support::brief_min_time)
     ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 
@@ -133,7 +133,7 @@ void BM_ParticleUpdateAndDraw1500(benchmark::State& state) {
 }
 BENCHMARK(BM_ParticleUpdateAndDraw1500)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(bench_support::min_time())
+    ->Apply(bench_support::brief_min_time)
     ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 
@@ -152,7 +152,7 @@ void BM_EmitterCreateAndDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_EmitterCreateAndDelete)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(bench_support::min_time())
+    ->Apply(bench_support::brief_min_time)
     ->Repetitions(bench_support::repetitions(5))
     ->ReportAggregatesOnly(true);
 

@@ -177,8 +177,8 @@ void BM_TouchDispatch5000(benchmark::State& state) {
 
 BENCHMARK(BM_FrameOpenGL)->Unit(benchmark::kMillisecond)->MinTime(bench_support::min_time(2.0));
 BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(bench_support::min_time(2.0));
-BENCHMARK(BM_LayerWork)->Unit(benchmark::kMillisecond)->MinTime(bench_support::min_time());
-BENCHMARK(BM_TouchDispatch5000)->Unit(benchmark::kMicrosecond)->MinTime(bench_support::min_time());
+BENCHMARK(BM_LayerWork)->Unit(benchmark::kMillisecond)->Apply(bench_support::brief_min_time);
+BENCHMARK(BM_TouchDispatch5000)->Unit(benchmark::kMicrosecond)->Apply(bench_support::brief_min_time);
 
 } // namespace
 
