@@ -69,4 +69,8 @@ double get_objective_money(const Game& g, std::string_view name) {
     return get_current_objective(g) == name ? g.campaign.objective_money : 0;
 }
 
+double objective_funds(const Game& g, double credit) {
+    return credit + std::max(g.ship.money, 0.0);
+}
+
 } // namespace game

@@ -63,5 +63,9 @@ void remove_objective(Game& g, std::string_view name);
 void create_objective(Game& g, std::string_view name);
 // The credit, when that objective is the current one; 0 otherwise.
 double get_objective_money(const Game& g, std::string_view name);
+// What a spender with this credit can pay: the credit plus the ship's money as far as it is above
+// 0. A debt, which a purchase the credit backed may leave, must not eat into the credit that the
+// tutorial hands out for the very step its banner asks for, or the tutorial waits for good.
+double objective_funds(const Game& g, double credit);
 
 } // namespace game

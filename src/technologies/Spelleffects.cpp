@@ -152,15 +152,19 @@ bool restore_spell_clock(Game& g, SpellId id, const SavedSpellClock& saved) {
     return true;
 }
 
+bool spell_affordable(const Game& g, SpellId id) {
+    const double cost = g.spells_bought[id].cost;
+    return cost <= objective_funds(g, get_objective_money(g, "activate_repair_spell"));
+}
+
 bool buy_spell(Game& g, SpellId id) {
     SpellBought& e = g.spells_bought[id];
     const double credit = get_objective_money(g, "activate_repair_spell");
-    if (e.cost > credit + g.ship.money) return false;
-    // The credit pays what it covers and the money the rest, so a purchase the two together cover
-    // never leaves the money below 0.
-    const double from_credit = std::min(e.cost, std::max(credit, 0.0));
-    g.campaign.objective_money -= from_credit;
-    g.ship.money -= e.cost - from_credit;
+    if (!spell_affordable(g, id)) return false;
+    if (e.cost <= credit)
+        g.campaign.objective_money -= e.cost;
+    else
+        g.ship.money -= e.cost;
     e.bought = true;
     set_objective_fullfilled(g, "buy_spell");
     return true;

@@ -137,9 +137,12 @@ unsigned next_spell_generation(Game& g);
 bool spell_ready(const Game& g, SpellId id);
 bool spell_cooling(const Game& g, SpellId id);
 
-// Pays for and marks the technology bought; false, with nothing changed, when the credit of
-// "activate_repair_spell" and the ship's money together are short. The credit pays what it covers,
-// the money the rest, so the money never goes below 0 through a purchase.
+// Whether the credit of "activate_repair_spell" and the ship's money cover the price of id
+// (objective_funds): the Buy pop-up opens and the purchase goes through on this.
+bool spell_affordable(const Game& g, SpellId id);
+// Pays for and marks the technology bought; false, with nothing changed, when it is not
+// affordable. One pot pays the whole price: the credit when it alone covers it, else the money,
+// which may then fall below 0 by at most the credit.
 bool buy_spell(Game& g, SpellId id);
 // A tap on the button of id in its normal look; true when the tap is consumed.
 bool activate_spell(Game& g, SpellId id);

@@ -249,7 +249,7 @@ bool create_confirm_menu(Game& g, SpellId id) {
     if (m.confirm_menu[id]) return true;
     const SpellBought& e = g.spells_bought[id];
     if (e.bought) return true;
-    if (get_objective_money(g, "activate_repair_spell") + g.ship.money < e.cost) {
+    if (!spell_affordable(g, id)) {
         play_moep(g, 0.6);
         auto& label = m.cost_text[id];
         if (label && !label->blinking) {

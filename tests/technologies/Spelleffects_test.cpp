@@ -68,7 +68,7 @@ TEST_F(Registry, ANewGameOwnsOnlyTheFleetAndTheBattleshipAtTheirPrices) {
     EXPECT_EQ(game::spell_id_of("laser"), std::nullopt);
 }
 
-TEST_F(Registry, BuyingTakesTheCreditFirstAndTheMoneyForTheRestAndRefusesShortFunds) {
+TEST_F(Registry, BuyingTakesTheWholePriceFromTheCreditWhenItCoversItElseFromTheMoney) {
     struct Case {
         double credit, money;
         SpellId id;
@@ -77,11 +77,16 @@ TEST_F(Registry, BuyingTakesTheCreditFirstAndTheMoneyForTheRestAndRefusesShortFu
     };
     const Case cases[] = {
         {150, 0,     SpellId::repair, true,  0,   0    }, // the tutorial's repair: credit alone
-        {100, 100,   SpellId::repair, true,  0,   50   }, // both together; the money never goes below 0
+        {150, 150,   SpellId::repair, true,  0,   150  }, // the credit first, though the money covers it too
+        {300, 0,     SpellId::repair, true,  150, 0    },
+        {100, 100,   SpellId::repair, true,  100, -50  }, // both together: the money pays all and goes below 0
         {100, 40,    SpellId::repair, false, 100, 40   }, // short by 10
         {0,   250,   SpellId::emp,    true,  0,   0    }, // the exact price
         {0,   249.5, SpellId::emp,    false, 0,   249.5},
-        {300, 0,     SpellId::repair, true,  150, 0    },
+        {150, 120,   SpellId::emp,    true,  150, -130 }, // another technology on the repair's request
+        {150, -130,  SpellId::repair, true,  0,   -130 }, // then the repair: the debt does not eat the credit
+        {100, -130,  SpellId::repair, false, 100, -130 }, // a credit that alone is short
+        {0,   -130,  SpellId::repair, false, 0,   -130 },
     };
     for (const Case& c : cases) {
         g().spells_bought[c.id].bought = false;

@@ -110,8 +110,9 @@ TEST(SpellBar, AnOverlayTapRefusesCoolingShortFundsOpenAndBoughtInThatOrder) {
     EXPECT_NEAR(label.b_text->color().g, 1, 1e-6);
     EXPECT_NEAR(label.b_text->scale_x(), 1, 1e-9);
 
-    // Enough money: "auswahl" and the pop-up; a second tap while it is open does nothing.
-    b->ship.money = 1000;
+    // Money of exactly the price and no credit: "auswahl" and the pop-up; a second tap while it is
+    // open does nothing.
+    b->ship.money = 250;
     b.tap_button(SpellId::emp);
     EXPECT_EQ(b.plays("auswahl"), 1);
     ASSERT_TRUE(b->spellmenu.confirm_menu[SpellId::emp]);
