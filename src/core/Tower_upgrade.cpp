@@ -52,10 +52,14 @@ std::optional<double> next_upgrade_price(const Tower& t, int path) {
     return *cost;
 }
 
+double upgrade_credit(const Game& g, bool tech_tower) {
+    double credit = get_objective_money(g, "upgrade_tower");
+    if (tech_tower) credit += get_objective_money(g, "upgrade_spell_tower");
+    return credit;
+}
+
 double upgrade_funds(const Game& g, bool tech_tower) {
-    double funds = g.ship.money + get_objective_money(g, "upgrade_tower");
-    if (tech_tower) funds += get_objective_money(g, "upgrade_spell_tower");
-    return funds;
+    return objective_funds(g, upgrade_credit(g, tech_tower));
 }
 
 int sell_refund(const Game& g, int slot) {
@@ -76,8 +80,8 @@ void upgrade_tower(Game& g, int slot, int path) {
     const std::optional<double> price = next_upgrade_price(*t, path);
     if (!price) return;
     const bool tech = t->ttype == TowerType::spelltower;
-    const double credit = upgrade_funds(g, tech) - g.ship.money;
-    if (g.ship.money + credit < *price) {
+    const double credit = upgrade_credit(g, tech);
+    if (upgrade_funds(g, tech) < *price) {
         play_refusal(g);
         track(g, "Trying to upgrade, but not enough money");
         return;

@@ -19,7 +19,9 @@ int upgrade_levels_sum(const Tower& t);
 // The next step's price on the path; none for a full path, whose step 6 the tables do not hold.
 std::optional<double> next_upgrade_price(const Tower& t, int path);
 
-// The ship's money plus the credit of "upgrade_tower"; for a tech tower also "upgrade_spell_tower".
+// The credit of "upgrade_tower"; for a tech tower also "upgrade_spell_tower".
+double upgrade_credit(const Game& g, bool tech_tower);
+// That credit plus the ship's money as far as it is above 0 (objective_funds).
 double upgrade_funds(const Game& g, bool tech_tower);
 // floor(total cost x 0.8); 0 for an empty slot.
 int sell_refund(const Game& g, int slot);

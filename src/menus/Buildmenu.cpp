@@ -155,10 +155,14 @@ platform::Vec2 get_buildslot_position(int i) {
     return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
 }
 
+double build_credit(const Game& g, bool tech_tower) {
+    double credit = get_objective_money(g, "build_tower");
+    if (tech_tower) credit += get_objective_money(g, "build_spell_tower");
+    return credit;
+}
+
 double build_funds(const Game& g, bool tech_tower) {
-    double funds = g.ship.money + get_objective_money(g, "build_tower");
-    if (tech_tower) funds += get_objective_money(g, "build_spell_tower");
-    return funds;
+    return objective_funds(g, build_credit(g, tech_tower));
 }
 
 void place_side_panel(platform::Group& stack, double top, double height, double max_height) {
@@ -257,7 +261,7 @@ bool build_tap(Game& g, const platform::TouchEvent& event) {
     // set_tower builds only when the money or the credit alone covers the price, while the entry
     // was live for both together: then refuse here, before any objective is reported.
     const double price = entry_price(i);
-    const double credit = build_funds(g, tech) - g.ship.money;
+    const double credit = build_credit(g, tech);
     if (g.ship.money < price && credit < price) {
         play_refusal(g);
         return true;

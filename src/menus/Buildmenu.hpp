@@ -68,7 +68,9 @@ struct Buildmenu {
 
 // Offset of entry i (1 to 5) from the slot centre: radius 80 at 165 + 60 i degrees.
 platform::Vec2 get_buildslot_position(int i);
-// The ship's money plus the credit of "build_tower"; for the tech tower also "build_spell_tower".
+// The credit of "build_tower"; for the tech tower also "build_spell_tower".
+double build_credit(const Game& g, bool tech_tower);
+// That credit plus the ship's money as far as it is above 0 (objective_funds).
 double build_funds(const Game& g, bool tech_tower);
 
 void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point);

@@ -66,9 +66,10 @@ TEST(BuildRing, RingTestsAtMostWhileThePanelTestsStrictlyBelow) {
         bool row_live;
     };
     for (const Case& c : {
-             Case{99,  false, false},
-             Case{100, true,  false},
-             Case{101, true,  true }
+             Case{-130, false, false},
+             Case{99,   false, false},
+             Case{100,  true,  false},
+             Case{101,  true,  true }
     }) {
         MenuGame m;
         m->ship.money = c.funds;
@@ -275,6 +276,24 @@ TEST(BuildRing, TheTechTowerReportsItsOwnObjectiveFirstAndPaysFromItsCredit) {
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(reports[0], "Set Objective Fulfilled: build_spell_tower");
     EXPECT_EQ(reports[1], "Set Objective Fulfilled: build_tower");
+}
+
+// A debt that a purchase backed by the tutorial's credit left does not eat into the credit of the
+// next step: the tech-tower entry is live and built from the credit, the others stay grey.
+TEST(BuildRing, ADebtLeavesTheCreditItsEntry) {
+    MenuGame m(1);
+    make_current(m.game(), 42);
+    m->ship.money = -94;
+    m->campaign.objective_money = 100;
+    open_ring(m);
+    const auto files = image_files(m->buildmenu.imagegroup);
+    EXPECT_EQ(files[1], "images/slot_grey.png");
+    EXPECT_EQ(files[9], "images/slot.png");
+    const auto p = entry_point(m, 5);
+    m.send(TouchPhase::began, p.x, p.y);
+    ASSERT_TRUE(m->towers.count(slot));
+    EXPECT_DOUBLE_EQ(m->campaign.objective_money, 0);
+    EXPECT_DOUBLE_EQ(m->ship.money, -94);
 }
 
 TEST(BuildRing, RangeRingsShowTheFourCombatReaches) {

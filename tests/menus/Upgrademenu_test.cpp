@@ -112,6 +112,23 @@ TEST(UpgradeRules, OnePotPaysTheWholePrice) {
     }
 }
 
+// A debt left by an earlier step does not eat into a credit: the credit pays a price it alone
+// covers, and one it does not cover is refused while the money is below 0.
+TEST(UpgradeRules, ADebtNeverEatsIntoTheCredit) {
+    for (double credit : {50.0, 25.0}) {
+        MenuGame m(1);
+        build(m, game::TowerType::spelltower, -20);
+        make_current(m.game(), 44);
+        m->campaign.objective_money = credit;
+        game::upgrade_tower(m.game(), slot, 1); // costs 50
+        const bool paid = credit == 50;
+        EXPECT_EQ(m->towers.at(slot).ability1, paid ? 1 : 0) << credit;
+        EXPECT_DOUBLE_EQ(m->campaign.objective_money, paid ? 0 : credit);
+        EXPECT_DOUBLE_EQ(m->ship.money, -20);
+        EXPECT_EQ(m.plays("moep"), paid ? 0 : 1);
+    }
+}
+
 TEST(UpgradeRules, RefusalsChangeNothing) {
     MenuGame m;
     build(m, game::TowerType::cannon, 24);

@@ -196,7 +196,7 @@ double build_price(TowerType t) {
 // when one of them alone covers the price: the player learns to wait for that.
 bool can_build(const game::Game& g, TowerType t) {
     const bool tech = t == TowerType::spelltower;
-    const double credit = game::build_funds(g, tech) - g.ship.money;
+    const double credit = game::build_credit(g, tech);
     return std::max(g.ship.money, credit) >= build_price(t);
 }
 
