@@ -12,7 +12,7 @@ namespace game {
 struct Game;
 
 inline constexpr std::string_view rate_title = "Please rate the game";
-inline constexpr std::string_view rate_message = "Do you want to rate Starhold Ruvazaz now?";
+inline constexpr std::string_view rate_message = "Do you want to rate Mothership now?";
 inline constexpr std::string_view rate_yes = "Yes, I do!";
 inline constexpr std::string_view rate_no = "No, mabye later.";
 

@@ -208,7 +208,7 @@ TEST(RateTheGame, the_prompt_pauses_and_no_resumes_while_yes_opens_the_store_and
         const auto open = g.alerts->open_alerts();
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open[0].title, game::rate_title);
-        EXPECT_EQ(open[0].message, game::rate_message);
+        EXPECT_EQ(open[0].message, "Do you want to rate Mothership now?"); // the game's own name
         EXPECT_EQ(open[0].buttons, (std::vector<std::string>{"Yes, I do!", "No, mabye later."}));
         const auto at = g.alerts->button_position(answer);
         ASSERT_TRUE(at);
