@@ -226,9 +226,9 @@ void unlock_all_levels(Game& g) {
     // The names come from the level numbers alone: nothing outside the game reaches a path.
     for (int level = 1; level <= CAMPAIGN_LEVEL_COUNT; ++level) {
         const std::string name = level_file_name(g, level);
-        std::optional<std::string> text =
-            files.read(std::string(prepared_level_folder) + name, platform::Folder::resources);
-        if (!text) continue;
+        std::optional<std::string> text = files.read(std::string(prepared_level_folder) + name,
+                                                     platform::Folder::resources, save_file_limit);
+        if (!text || text->size() > save_file_limit) continue;
         if (!files.write(name, *text)) platform::console("Could not unlock level " + std::to_string(level));
     }
     close_load_menu(g);

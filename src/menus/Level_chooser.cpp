@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace game {
@@ -65,16 +66,22 @@ void create_level_chooser(Game& g, std::optional<int> level) {
         if (auto marker = g.pf.new_image("images/menu_marker.png", c.image)) marker->set_position(x, 15);
 
     add_slot(g, 1);
-    for (int i = 2; i <= level_count(g) && level_file_valid(g, i); ++i) add_slot(g, i);
+    // A refused file is passed over (with its line), not taken for the end of the run: one
+    // damaged level must not hide the reached levels after it.
+    for (int i = 2; i <= level_count(g) && level_file_present(g, i); ++i)
+        if (level_file_valid(g, i)) add_slot(g, i);
 
-    const int count = static_cast<int>(c.level_slots.size());
+    // Slots stand 35 apart in the drum's order, so a level passed over leaves no hole to rest on.
     // Callers pass the level being played or lost, whose file was written when it began; a level
-    // beyond the drum (its file lost since) takes the nearest end.
-    const int p = std::clamp(level.value_or(count), 1, count);
+    // the drum lacks (its file lost or damaged since) takes the nearest offered level below it.
+    const int p = level ? std::prev(c.level_slots.upper_bound(std::max(*level, 1)))->first
+                        : c.level_slots.rbegin()->first;
+    const int centre = static_cast<int>(std::distance(c.level_slots.begin(), c.level_slots.find(p)));
     // Faded already: a menu opened after this frame's repaint (the ship's loss) is drawn once
     // before the next, and its hidden slots must not show or take taps meanwhile.
+    int place = 0;
     for (auto& [i, slot] : c.level_slots) {
-        slot->set_position(0, (i - p) * c.bild_abstand);
+        slot->set_position(0, (place++ - centre) * c.bild_abstand);
         slot->set_alpha(slot_alpha(c, slot->y()));
     }
     c.level_chosen = p;

@@ -18,8 +18,9 @@ namespace game {
 struct Game;
 
 struct LevelChooser {
-    std::shared_ptr<platform::Group> image;                      // in the Resume button group
-    std::map<int, std::shared_ptr<platform::Group>> level_slots; // by level, 1 to n; y = offset from centre
+    std::shared_ptr<platform::Group> image; // in the Resume button group
+    // By level: 1 and the reached levels whose files read back; y = offset from centre.
+    std::map<int, std::shared_ptr<platform::Group>> level_slots;
     bool swipe = false;
     std::deque<double> buff_y, buff_times; // the last four drag samples, newest first
     double crit_velocity = 0.1;            // units per ms: below it the drum snaps
@@ -36,9 +37,9 @@ struct LevelChooser {
     bool drag_locked = false;
 };
 
-// Builds the drum (not placed in any group): a slot for level 1 and for every level after it whose
-// level file reads as valid, up to the first that does not; the level given, or the last slot,
-// sits at the centre.
+// Builds the drum (not placed in any group): a slot for level 1 and for every level after it, up to
+// the first with nothing under its file's name, whose level file reads as valid; the level given
+// (or the nearest offered one below it), or the last slot, sits at the centre.
 void create_level_chooser(Game& g, std::optional<int> level);
 // Every frame, paused or not: repaints while the load menu and the drum exist.
 void level_chooser_update(Game& g);

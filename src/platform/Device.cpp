@@ -2,6 +2,8 @@
 // folder, install id, architecture).
 #include "platform/Device.hpp"
 
+#include "platform/Files.hpp"
+
 #include <SDL.h>
 
 #include <sys/utsname.h>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string_view>
 
@@ -54,22 +55,24 @@ std::string install_id(const std::string& documents_dir) {
         fresh += buf;
     }
     if (documents_dir.empty()) return fresh;
-    std::string file = documents_dir + "/install_id.txt";
-    std::ifstream in(file);
-    std::string id;
-    if (in && std::getline(in, id) && id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
-            return std::isxdigit(static_cast<unsigned char>(c));
-        }))
-        return id;
-    std::error_code ec;
-    std::filesystem::create_directories(documents_dir, ec);
-    std::string tmp = file + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << fresh << "\n";
-        if (!out) return fresh;
+    Files files(documents_dir, {});
+    constexpr std::string_view name = "install_id.txt";
+    const Entry there = files.entry(name);
+    if (there != Entry::none) {
+        // The id and its line break; a longer file is not one of ours. Anything but a plain file
+        // is refused by the read with its line, and left as it is.
+        std::optional<std::string> text = files.read(name, Folder::documents, 64);
+        if (text) {
+            std::string_view id = *text;
+            if (!id.empty() && id.back() == '\n') id.remove_suffix(1);
+            if (id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+                    return std::isxdigit(static_cast<unsigned char>(c));
+                }))
+                return std::string(id);
+        }
     }
-    std::filesystem::rename(tmp, file, ec);
+    // A failed write says so; this run keeps its fresh id either way.
+    if (there != Entry::other) files.write(name, fresh + "\n");
     return fresh;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -75,21 +76,38 @@ std::string Files::path(std::string_view name, Folder folder) const {
     return full;
 }
 
-std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
+std::optional<std::string> Files::read(std::string_view name, Folder folder, std::size_t limit) const {
     std::string full = path(name, folder);
     if (full.empty()) {
         console("Refused to read the file \"" + std::string(name) + "\": not a plain relative name");
         return std::nullopt;
     }
-    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO would wait for a writer and a device would never end: only a plain file is opened,
+    // and not blocking, in case the name changes between the look and the open.
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0) {
+        if (errno != ENOENT) console("Could not open " + full + ": " + errno_text());
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        console("Refused to read " + full + ": not a plain file");
+        return std::nullopt;
+    }
+    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) console("Could not open " + full + ": " + errno_text());
         return std::nullopt;
     }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        console("Refused to read " + full + ": not a plain file");
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string content;
+    const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
     char buffer[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (content.size() < most) {
+        ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - content.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             console("Could not read " + full + ": " + errno_text());
@@ -104,9 +122,14 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder) con
 }
 
 bool Files::exists(std::string_view name, Folder folder) const {
+    return entry(name, folder) == Entry::file;
+}
+
+Entry Files::entry(std::string_view name, Folder folder) const {
     std::string full = path(name, folder);
     struct stat st;
-    return !full.empty() && ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (full.empty() || ::stat(full.c_str(), &st) != 0) return Entry::none;
+    return S_ISREG(st.st_mode) ? Entry::file : Entry::other;
 }
 
 std::vector<std::string> Files::list(std::string_view subfolder, Folder folder) const {
@@ -136,7 +159,7 @@ bool Files::write(std::string_view name, std::string_view content) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        console("Could not make the folder " + folder + ": " + ec.message());
+        console("Could not write " + full + ": the folder " + folder + " cannot be made: " + ec.message());
         return false;
     }
 

@@ -2,6 +2,7 @@
 // folder. Writing replaces a file atomically, so a crash or a full disk leaves the old file whole.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ class Platform;
 
 enum class Folder { documents, resources };
 
+// What stands at a name: nothing (a link that leads nowhere counts as nothing), a plain file, or
+// something no reader opens (a folder, a FIFO, a device, or a link to one of these).
+enum class Entry { none, file, other };
+
+// The most a read holds unless the caller asks for less.
+inline constexpr std::size_t read_limit = 16 * 1024 * 1024;
+
 class Files {
   public:
     Files(std::string documents_dir, std::string resource_dir);
@@ -22,8 +30,14 @@ class Files {
     // Names are relative paths inside the folder ("slot1.txt", "debug/slot1Level3.txt"); an
     // absolute name or one that climbs out with ".." is refused. No call throws: failures answer
     // false or none, with one console line unless the file is simply missing.
-    std::optional<std::string> read(std::string_view name, Folder folder = Folder::documents) const;
+    // Only a plain file is read, and only its first `limit` + 1 bytes, so a caller can tell a file
+    // above its limit without holding more of it; anything else at the name is refused with one
+    // console line, without being opened in a way that could wait for a writer.
+    std::optional<std::string> read(std::string_view name, Folder folder = Folder::documents,
+                                    std::size_t limit = read_limit) const;
+    // A plain file is there.
     bool exists(std::string_view name, Folder folder = Folder::documents) const;
+    Entry entry(std::string_view name, Folder folder = Folder::documents) const;
     // The file names (not folders) directly inside a subfolder, sorted; empty when it is missing.
     std::vector<std::string> list(std::string_view subfolder = {}, Folder folder = Folder::documents) const;
 

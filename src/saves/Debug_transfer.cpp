@@ -89,10 +89,12 @@ void request_corrected_file(Game& g, unsigned batch, const std::string& name) {
 std::vector<std::string> debug_upload_files(const Game& g) {
     platform::Files files(g.pf);
     std::vector<std::string> names;
-    for (int level = 1; files.exists(level_file_name(g, level)); ++level)
+    // Whatever stands under a name counts as there: a folder or a FIFO is refused when it is read,
+    // and the level files after it are still sent.
+    for (int level = 1; files.entry(level_file_name(g, level)) != platform::Entry::none; ++level)
         names.push_back(level_file_name(g, level));
     for (std::string& name : trailing_files(g))
-        if (files.exists(name)) names.push_back(std::move(name));
+        if (files.entry(name) != platform::Entry::none) names.push_back(std::move(name));
     return names;
 }
 
@@ -155,16 +157,23 @@ bool corrected_file_acceptable(const Game& g, std::string_view name, const platf
 
 void send_debug_data(Game& g) {
     platform::Files files(g.pf);
-    std::vector<std::string> names = debug_upload_files(g);
-    unsigned batch = open_batch(g, true, names.size());
-    for (const std::string& name : names) {
-        std::optional<std::string> text = files.read(name);
-        if (!text) {
-            batch_answer_in(g, batch, true);
+    // Read first, so the batch counts only what goes out: a file that cannot be read was said on
+    // the console and is no network error.
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const std::string& name : debug_upload_files(g)) {
+        std::optional<std::string> text = files.read(name, platform::Folder::documents, save_file_limit);
+        if (!text) continue;
+        if (text->size() > save_file_limit) {
+            platform::console(name + ": more than " + std::to_string(save_file_limit) +
+                              " bytes, more than a save file holds; it is not sent");
             continue;
         }
+        texts.emplace_back(name, std::move(*text));
+    }
+    unsigned batch = open_batch(g, true, texts.size());
+    for (const auto& [name, text] : texts) {
         http_of(g).post(debug_url(g, debug_upload_path),
-                        debug_upload_body(g.pf.device().unique_id, name, *text),
+                        debug_upload_body(g.pf.device().unique_id, name, text),
                         [&g, batch](const platform::HttpResponse& answer) {
                             if (!answer.ok) {
                                 platform::console("Network error!");
@@ -176,7 +185,7 @@ void send_debug_data(Game& g) {
                         });
     }
     // Nothing to send: nothing can fail.
-    if (names.empty()) batch_answer_in(g, batch, false);
+    if (texts.empty()) batch_answer_in(g, batch, false);
 }
 
 void rewrite_data(Game& g) {

@@ -36,6 +36,18 @@ std::string bad_item(const TypedItem& item, std::string_view why) {
     return "the item \"" + item.text + "\" " + std::string(why);
 }
 
+// An item whose key the reader does not handle is passed over, and said once.
+void ignore_item(std::vector<std::string>& ignored, const TypedItem& item, std::string_view names_no) {
+    ignored.push_back(bad_item(item, names_no) + "; it is ignored");
+}
+
+// Every item, the last one too, is followed by ",": a chunk that ends otherwise was cut inside its
+// last item, whose number may have lost digits.
+std::string cut_chunk(const TypedChunk& chunk) {
+    if (chunk.closed) return {};
+    return "the item \"" + chunk.last + "\" is cut short: no \",\" follows it";
+}
+
 // A slot head: the plain whole number 1 to 8 as the writer puts it.
 std::optional<int> slot_head(std::string_view text) {
     if (text.empty() || text.size() > 2) return std::nullopt;
@@ -77,7 +89,9 @@ std::size_t level_file_heads(std::string_view section) {
 }
 
 // Reads one tower chunk into the staging copy; the reason when it is refused.
-std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower& out) {
+std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower& out,
+                             std::vector<std::string>& ignored) {
+    if (std::string why = cut_chunk(chunk); !why.empty()) return why;
     if (chunk.heads.size() < 2) return "a tower chunk lacks its type or slot";
     // Only the five that stand on slots; a turret's kind is never saved.
     std::optional<TowerType> type = find_tower_type(chunk.heads[0]);
@@ -92,8 +106,10 @@ std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower&
     const auto allowed = tower_file_fields(*built);
     for (const TypedItem& item : chunk.items) {
         const std::string* key = key_text(item);
-        if (!key) return bad_item(item, "has no text key");
-        if (!allowed.count(*key)) return bad_item(item, "names no field of a " + type_name);
+        if (!key || !allowed.count(*key)) {
+            ignore_item(ignored, item, "names no field of a " + type_name);
+            continue;
+        }
         std::optional<TowerScalar> value = as_tower_scalar(item.value);
         if (!value) {
             // Written as 1e+19 and 1e+17, these two read back as none: such a tower has neither.
@@ -114,7 +130,8 @@ std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower&
 }
 
 // One spells_bought chunk: the fields of the entry of the head's technology.
-std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save) {
+std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save, std::vector<std::string>& ignored) {
+    if (std::string why = cut_chunk(chunk); !why.empty()) return why;
     if (chunk.heads.empty()) return "a technology chunk lacks its id";
     std::optional<SpellId> id = spell_id_of(chunk.heads[0]);
     if (!id) return "the technology \"" + chunk.heads[0] + "\" is unknown";
@@ -144,7 +161,10 @@ std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save) {
                     field = *b;
             }
         });
-        if (!known) return bad_item(item, "names no field of a technology");
+        if (!known) {
+            ignore_item(ignored, item, "names no field of a technology");
+            continue;
+        }
         if (!why.empty()) return bad_item(item, why);
     }
     save.bought[*id] = entry;
@@ -152,7 +172,8 @@ std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save) {
 }
 
 // One spelleffects chunk: the time cooled and the whole cooldown, read by name.
-std::string read_clock_chunk(const TypedChunk& chunk, LevelSave& save) {
+std::string read_clock_chunk(const TypedChunk& chunk, LevelSave& save, std::vector<std::string>& ignored) {
+    if (std::string why = cut_chunk(chunk); !why.empty()) return why;
     if (chunk.heads.empty()) return "a technology chunk lacks its id";
     std::optional<SpellId> id = spell_id_of(chunk.heads[0]);
     if (!id) return "the technology \"" + chunk.heads[0] + "\" is unknown";
@@ -160,8 +181,10 @@ std::string read_clock_chunk(const TypedChunk& chunk, LevelSave& save) {
     for (const TypedItem& item : chunk.items) {
         const std::string* key = key_text(item);
         const double* d = std::get_if<double>(&item.value);
-        if (!key || (*key != "delta_reload" && *key != "cooldown"))
-            return bad_item(item, "names no field of a cooldown");
+        if (!key || (*key != "delta_reload" && *key != "cooldown")) {
+            ignore_item(ignored, item, "names no field of a cooldown");
+            continue;
+        }
         if (!d) return bad_item(item, "is not a number");
         (*key == "delta_reload" ? delta : cooldown) = *d;
     }
@@ -181,13 +204,15 @@ platform::Files files_of(const Game& g) {
     return platform::Files(g.pf);
 }
 
-// The text of a save file, or none when missing (silently) or far too large (with the reason).
+// The text of a save file, or none: silently when nothing is there, with the platform's line when
+// something other than a plain file is, and with the reason when it is larger than a save file
+// (no more of it than that is read).
 std::optional<std::string> read_save_file(const Game& g, std::string_view name, std::string& error) {
-    platform::Files files = files_of(g);
-    std::optional<std::string> text = files.read(name);
+    std::optional<std::string> text = files_of(g).read(name, platform::Folder::documents, save_file_limit);
     if (!text) return std::nullopt;
     if (text->size() > save_file_limit) {
-        error = "the file is " + std::to_string(text->size()) + " bytes, more than a save file holds";
+        error = "the file is more than " + std::to_string(save_file_limit) +
+                " bytes, more than a save file holds";
         return std::nullopt;
     }
     return text;
@@ -207,6 +232,10 @@ SettingsRead read_sound_settings(std::string_view text, const SoundSettings& fro
     for (const TypedSection& section : read_typed_text(trim_end(text), {})) {
         if (section.name != "sound") continue;
         for (const TypedChunk& chunk : section.chunks) {
+            if (std::string why = cut_chunk(chunk); !why.empty()) {
+                r.error = why;
+                return r;
+            }
             for (const TypedItem& item : chunk.items) {
                 const std::string* key = key_text(item);
                 if (!key) continue;
@@ -343,7 +372,7 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
         if (section.name == "tower") {
             for (const TypedChunk& chunk : section.chunks) {
                 SavedTower t;
-                if (std::string why = read_tower_chunk(g, chunk, t); !why.empty()) {
+                if (std::string why = read_tower_chunk(g, chunk, t, r.ignored); !why.empty()) {
                     r.error = why;
                     return r;
                 }
@@ -352,12 +381,16 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
             }
         } else if (section.name == "ship") {
             for (const TypedChunk& chunk : section.chunks) {
+                if (std::string why = cut_chunk(chunk); !why.empty()) {
+                    r.error = why;
+                    return r;
+                }
                 for (const TypedItem& item : chunk.items) {
                     const std::string* key = key_text(item);
                     std::optional<double> v = number_value(item);
                     if (!key || (*key != "money" && *key != "life")) {
-                        r.error = bad_item(item, "names nothing the ship keeps");
-                        return r;
+                        ignore_item(r.ignored, item, "names nothing the ship keeps");
+                        continue;
                     }
                     if (!v) {
                         r.error = bad_item(item, "is not a number");
@@ -380,12 +413,16 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
             }
         } else if (section.name == "levels") {
             for (const TypedChunk& chunk : section.chunks) {
+                if (std::string why = cut_chunk(chunk); !why.empty()) {
+                    r.error = why;
+                    return r;
+                }
                 for (const TypedItem& item : chunk.items) {
                     const std::string* key = key_text(item);
                     std::optional<double> v = number_value(item);
                     if (!key || *key != "current_level") {
-                        r.error = bad_item(item, "names nothing the levels keep");
-                        return r;
+                        ignore_item(r.ignored, item, "names nothing the levels keep");
+                        continue;
                     }
                     if (!v || std::floor(*v) != *v || *v < 1 || *v > level_count(g)) {
                         r.error = bad_item(item, "is not a level of the campaign");
@@ -396,8 +433,8 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
             }
         } else if (section.name == "spells_bought" || section.name == "spelleffects") {
             for (const TypedChunk& chunk : section.chunks) {
-                std::string why = section.name == "spells_bought" ? read_bought_chunk(chunk, save)
-                                                                  : read_clock_chunk(chunk, save);
+                std::string why = section.name == "spells_bought" ? read_bought_chunk(chunk, save, r.ignored)
+                                                                  : read_clock_chunk(chunk, save, r.ignored);
                 if (!why.empty()) {
                     r.error = why;
                     return r;
@@ -438,6 +475,10 @@ bool level_file_exists(const Game& g, int level) {
     return files_of(g).exists(level_file_name(g, level));
 }
 
+bool level_file_present(const Game& g, int level) {
+    return files_of(g).entry(level_file_name(g, level)) != platform::Entry::none;
+}
+
 bool level_file_valid(const Game& g, int level) {
     const std::string name = level_file_name(g, level);
     std::string error;
@@ -454,21 +495,23 @@ bool level_file_valid(const Game& g, int level) {
 bool load_level(Game& g, int level) {
     g.campaign.current_level_starttime = g.clock.game_time;
     const std::string name = level_file_name(g, level);
-    std::string error;
-    std::optional<std::string> text = read_save_file(g, name, error);
-    if (!text && error.empty()) {
+    if (!level_file_present(g, level)) {
         platform::console("File not found");
         return false;
     }
+    std::string error;
+    std::optional<std::string> text = read_save_file(g, name, error);
     LevelRead r;
     if (text) {
         r = read_level_file(g, *text);
         error = r.error;
     }
     if (!r.save) {
-        platform::console(name + ": " + error + "; the level is not loaded");
+        // Something other than a plain file was refused by the read, with its own line.
+        if (!error.empty()) platform::console(name + ": " + error + "; the level is not loaded");
         return false;
     }
+    for (const std::string& why : r.ignored) platform::console(name + ": " + why);
 
     const LevelSave& save = *r.save;
     g.ship.money = load_tower_budget;

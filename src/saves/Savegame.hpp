@@ -78,25 +78,31 @@ struct LevelSave {
 };
 
 struct LevelRead {
-    std::optional<LevelSave> save; // none when the text is refused
-    std::string error;             // the first bad item
+    std::optional<LevelSave> save;    // none when the text is refused
+    std::string error;                // the first bad item
+    std::vector<std::string> ignored; // items with keys the reader does not handle, passed over
 };
 
 // The file's content as the game would write it now.
 std::string level_file_text(const Game& g);
-// Parses and checks a level file's text. Only the game's own towers, slots 1 to 8, known fields per
-// tower type, whole steps 0 to 5, finite numbers, a level of the campaign, the ship's money and
-// life pass; any other item refuses the whole text.
+// Parses and checks a level file's text. Only the game's own towers, slots 1 to 8, whole steps 0 to
+// 5, finite numbers, a level of the campaign, the ship's money and life pass; a known key with any
+// other value, or a chunk cut inside its last item, refuses the whole text. An item whose key names
+// nothing the game keeps there is passed over (and listed in `ignored`).
 LevelRead read_level_file(const Game& g, std::string_view text);
 
 // With a level the level file of that level, without one the resume file; false when refused
 // (past the last level) or when the write failed, the old file then kept.
 bool save_level(Game& g, std::optional<int> level = std::nullopt);
+// A plain file is there.
 bool level_file_exists(const Game& g, int level);
+// Something is there under the level file's name, a plain file or not: the run of reached levels
+// goes on over it.
+bool level_file_present(const Game& g, int level);
 // The level file exists and reads as a valid level file (one console line when it does not).
 bool level_file_valid(const Game& g, int level);
 // Rebuilds the start state of the level from its file; false, with the game left as it was but
-// the level start time, when the file is missing or refused.
+// the level start time, when the file is missing or refused. Each ignored item is one console line.
 bool load_level(Game& g, int level);
 // Deletes the level files from level 1 up, stopping at the first that is not there; the resume
 // file stays. Answers how many went.

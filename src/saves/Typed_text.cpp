@@ -86,6 +86,8 @@ std::vector<TypedSection> read_typed_text(std::string_view text, const HeadCount
         for (std::size_t c = 1; c < s.size(); ++c) {
             std::vector<std::string> items = platform::split(s[c], ",");
             TypedChunk chunk;
+            chunk.closed = s[c].back() == ',';
+            if (!items.empty()) chunk.last = items.back();
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (i < h) {
                     chunk.heads.push_back(items[i]);

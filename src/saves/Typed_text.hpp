@@ -36,6 +36,9 @@ struct TypedItem {
 struct TypedChunk {
     std::vector<std::string> heads; // untyped leading items (a tower type and slot, a technology id)
     std::vector<TypedItem> items;
+    // Its last item is followed by "," as every item is: a chunk without one was cut short.
+    bool closed = true;
+    std::string last; // its last item as it stood, for the line that refuses a cut one
 };
 
 struct TypedSection {

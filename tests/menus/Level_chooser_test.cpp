@@ -1,13 +1,18 @@
-// The level chooser's drum on the load menu: flings, braking, snapping, end stops, ties and taps.
+// The level chooser's drum on the load menu: flings, braking, snapping, end stops, ties, taps, and a
+// damaged level file in the middle of the run.
 #include "menus/Level_chooser.hpp"
 
 #include "core/Game.hpp"
+#include "platform/Files.hpp"
 #include "saves/Savegame.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,6 +146,47 @@ TEST(LevelChooser, SlotsFadeAwayFromTheCentre) {
     EXPECT_DOUBLE_EQ(d->level_chooser.level_slots.at(2)->alpha(), 0.5);
     EXPECT_DOUBLE_EQ(d->level_chooser.level_slots.at(1)->alpha(), 0);
     EXPECT_DOUBLE_EQ(d->level_chooser.level_slots.at(8)->alpha(), 0);
+}
+
+TEST(LevelChooser, ARefusedLevelIsPassedOverWithOneLineAndTheLevelsAfterItStayOffered) {
+    Drum d(5, 5);
+    game::Game& g = d.g();
+    ASSERT_TRUE(platform::Files(g.pf).write("slot1Level3.txt", "level|main#|tower#cannon,9,"));
+    game::close_load_menu(g);
+    testing::internal::CaptureStderr();
+    game::open_load_menu(g, game::LoadMenuMode::start);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("slot1Level3.txt"), std::string::npos) << said;
+    d.frame();
+
+    game::LevelChooser& c = g.level_chooser;
+    std::vector<int> offered;
+    for (const auto& [level, slot] : c.level_slots) offered.push_back(level);
+    EXPECT_EQ(offered, (std::vector<int>{1, 2, 4, 5}));
+    // The drum closes over the gap: 4 stands one slot below 5 at the centre, 2 one below that.
+    EXPECT_DOUBLE_EQ(d.y_of(5), 0);
+    EXPECT_DOUBLE_EQ(d.y_of(4), -35);
+    EXPECT_DOUBLE_EQ(d.y_of(2), -70);
+    EXPECT_DOUBLE_EQ(c.level_slots.at(2)->alpha(), 0.5);
+
+    // Halfway between 2 and 4 the higher wins, and the drum snaps onto it.
+    for (auto& [level, slot] : c.level_slots) slot->set_y(slot->y() + 52.5);
+    EXPECT_EQ(game::get_closest_level(g), 4);
+    game::level_chooser_snap(g);
+    d.frame();
+    d.frame();
+    EXPECT_DOUBLE_EQ(d.y_of(4), 0);
+    EXPECT_DOUBLE_EQ(d.y_of(2), -35);
+
+    // The lost level 3 preselects the nearest offered level below it.
+    game::close_load_menu(g);
+    testing::internal::CaptureStderr();
+    game::open_load_menu(g, game::LoadMenuMode::game_over, 3);
+    testing::internal::GetCapturedStderr();
+    d.frame();
+    EXPECT_EQ(game::get_closest_level(g), 2);
+    EXPECT_DOUBLE_EQ(d.y_of(4), 35);
 }
 
 } // namespace

@@ -1,14 +1,18 @@
-// The documents and resource folders: round trips, refused names, and the atomic replace.
+// The documents and resource folders: round trips, refused names, the atomic replace, and what is
+// read of a name that holds no plain file or a very large one.
 #include "platform/Files.hpp"
 
 #include "support/HeadlessPlatform.hpp"
+#include "support/Odd_files.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +98,43 @@ TEST(Files, UnwritableFolderAnswersFalse) {
     EXPECT_FALSE(files.write("slot1.txt", "x"));
     EXPECT_FALSE(files.read("slot1.txt"));
     EXPECT_TRUE(files.list().empty());
+}
+
+// Captures what fn says on the console.
+template <class F> std::string console_of(F fn) {
+    testing::internal::CaptureStderr();
+    fn();
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(Files, OnlyAPlainFileIsReadAndNoMoreOfItThanTheLimitAndOne) {
+    ::alarm(60); // a read that waits on the FIFO ends the run instead of hanging it
+    for (testing_support::OddKind kind : testing_support::odd_kinds) {
+        TempDir docs;
+        Files files(docs.path(), docs.path());
+        ASSERT_TRUE(testing_support::make_odd_file(docs.path() + "/slot1.txt", kind));
+        std::optional<std::string> text;
+        const std::string said = console_of([&] { text = files.read("slot1.txt"); });
+        EXPECT_FALSE(text) << testing_support::odd_kind_name(kind);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("slot1.txt"), std::string::npos) << said;
+        EXPECT_EQ(files.entry("slot1.txt"), platform::Entry::other);
+        EXPECT_FALSE(files.exists("slot1.txt"));
+        EXPECT_TRUE(testing_support::odd_file_still_there(docs.path() + "/slot1.txt", kind));
+    }
+    ::alarm(0);
+
+    TempDir docs;
+    Files files(docs.path(), docs.path());
+    // A link that leads nowhere is nothing there, and said as little as a missing file.
+    ASSERT_EQ(::symlink((docs.path() + "/gone").c_str(), (docs.path() + "/slot1.txt").c_str()), 0);
+    EXPECT_EQ(files.entry("slot1.txt"), platform::Entry::none);
+    EXPECT_EQ(console_of([&] { EXPECT_FALSE(files.read("slot1.txt")); }), "");
+
+    ASSERT_TRUE(files.write("slot1Level1.txt", std::string(3 * 1024 * 1024, 'x')));
+    EXPECT_EQ(files.entry("slot1Level1.txt"), platform::Entry::file);
+    EXPECT_EQ(files.read("slot1Level1.txt", Folder::documents, 1000)->size(), 1001u);
+    EXPECT_EQ(files.read("slot1Level1.txt", Folder::documents, 5 * 1024 * 1024)->size(), 3u * 1024 * 1024);
 }
 
 } // namespace

@@ -11,15 +11,18 @@
 #include "platform/Http.hpp"
 #include "support/Game_fixture.hpp"
 #include "support/Loopback_server.hpp"
+#include "support/Odd_files.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -139,6 +142,52 @@ TEST_F(DebugTransferTest, UploadSendsEachFileWholeAndAlertsOnceAfterTheLastAnswe
         EXPECT_TRUE(sent.insert(name).second) << name << " sent twice";
     }
     EXPECT_EQ(alert_messages(), std::vector<std::string>{"Debug data successfully sent "});
+}
+
+// What is no plain file (a FIFO, a link to /dev/zero, a folder) under a name the upload reads is
+// passed over with one line; the files around it, the level files after it too, are sent.
+TEST_F(DebugTransferTest, UploadPassesOverWhatIsNoPlainFileWithOneLineAndSendsTheRest) {
+    LoopbackServer server([](const LoopbackRequest&) { return LoopbackAnswer{200, "stored"}; });
+    game->debug_transfer.server = server.base();
+    ::alarm(120); // an upload that waits on a FIFO ends the run instead of hanging it
+    std::size_t seen = 0;
+    for (const char* odd : {"slot1Level2.txt", "slot1.txt", "resume.txt", "sound_settings.txt"}) {
+        for (testing_support::OddKind kind : testing_support::odd_kinds) {
+            const std::string what = std::string(odd) + " as " + testing_support::odd_kind_name(kind);
+            for (const auto& entry : std::filesystem::directory_iterator(game.documents_dir()))
+                std::filesystem::remove_all(entry.path());
+            std::set<std::string> expected;
+            for (int level : {1, 2, 3}) put("slot1Level" + std::to_string(level) + ".txt", level_text(level));
+            put("slot1.txt", level1_text);
+            put("resume.txt", level1_text);
+            put("sound_settings.txt", settings_text);
+            for (const char* name : {"slot1Level1.txt", "slot1Level2.txt", "slot1Level3.txt", "slot1.txt",
+                                     "resume.txt", "sound_settings.txt"})
+                if (std::string(name) != odd) expected.insert(name);
+            const std::string path = game.documents_dir() + "/" + odd;
+            std::filesystem::remove(path);
+            ASSERT_TRUE(testing_support::make_odd_file(path, kind)) << what;
+
+            testing::internal::CaptureStderr();
+            game::send_debug_data(game.g());
+            const std::string said = testing::internal::GetCapturedStderr();
+            settle();
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << what << ": " << said;
+            EXPECT_NE(said.find(odd), std::string::npos) << what << ": " << said;
+            auto requests = server.requests();
+            std::set<std::string> sent;
+            for (std::size_t i = seen; i < requests.size(); ++i) {
+                const std::string& body = requests[i].body;
+                const std::size_t from = body.find("&keya=") + 6;
+                sent.insert(body.substr(from, body.find("&data=") - from));
+            }
+            seen = requests.size();
+            EXPECT_EQ(sent, expected) << what;
+            EXPECT_TRUE(testing_support::odd_file_still_there(path, kind)) << what;
+            EXPECT_EQ(alert_messages().back(), "Debug data successfully sent ") << what;
+        }
+    }
+    ::alarm(0);
 }
 
 // A server that refuses some uploads must not be reported as a success.

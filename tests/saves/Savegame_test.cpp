@@ -123,6 +123,7 @@ TEST(SoundSettings, DamagedFilesKeepTheDefaultsWithOneLine) {
         "settings|main#|sound#s+animation_enabled=b+maybe,",
         "settings|main#|sound#s+particle_performance=z+1e+19,",
         "settings|main#|sound#s+sound_volume_effects,",
+        "settings|main#|sound#s+sound_volume_effects=z+0.7,#s+sound_volume_music=z+0.2", // cut from 0.25
     };
     for (const char* text : bad) {
         GameFixture f;
@@ -352,9 +353,6 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         {"empty", ""},
         {"kind only", "level|"},
         {"flipped separator", with("|levels#", "#levels#")},
-        {"unknown tower key", with("s+cost=", "s+image=")},
-        {"field of another type", with("s+cost=", "s+pierce=")},
-        {"unknown ship key", with("s+life=", "s+maxlife=")},
         {"step of 7", with("s+ability1=z+1", "s+ability1=z+7")},
         {"step of -1", with("s+ability1=z+1", "s+ability1=z+-1")},
         {"step of 2.5", with("s+ability1=z+1", "s+ability1=z+2.5")},
@@ -377,12 +375,15 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         {"no level", with("s+current_level=z+3,", "")},
         {"four tech towers", four_tech_towers},
         {"unknown technology", with("|spells_bought", "|spells_bought#laser,s+cost=z+1,")},
-        {"unknown technology field", with("|spells_bought", "|spells_bought#emp,s+price=z+1,")},
         {"bought as a number", with("|spells_bought", "|spells_bought#emp,s+bought=z+1,")},
         {"negative technology price", with("|spells_bought", "|spells_bought#emp,s+cost=z+-5,")},
         {"cooldown as text", with("|spelleffects", "|spelleffects#emp,s+delta_reload=z+5,s+cooldown=s+x,")},
-        {"unknown clock field", with("|spelleffects", "|spelleffects#emp,s+reload_time=z+5,")},
         {"10 MB", good_level + std::string(10 * 1024 * 1024, ',')},
+        {"a known tower key without a value", with("s+cost=z+100", "s+cost")},
+        {"a known ship key with a text", with("s+life=z+5000", "s+life=s+full")},
+        {"cut inside the last item", with("|spelleffects", "|spelleffects#repair,s+delta_reload=z+20000,s+cooldown=z+771")},
+        {"cut inside the last head", with("|spelleffects", "|spelleffects#repair,#emp")},
+        {"an item without its comma", with("s+current_level=z+3,", "s+current_level=z+3")},
     };
     // clang-format on
     for (const auto& [what, text] : cases) {
@@ -400,6 +401,48 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         }
         EXPECT_EQ(b.state(), before) << what;
     }
+    // An item whose key names nothing the game keeps there is passed over with one line naming it;
+    // the rest of the file loads as the base does.
+    // Each row: where the extra text goes in the base, the text, and the item the line names.
+    struct Extra {
+        const char* after;
+        const char* extra;
+        const char* item;
+    };
+    const Extra ignored[] = {
+        {"s+cost=z+100,",      "s+image=z+1,",                                                "s+image=z+1"      },
+        {"s+cost=z+100,",      "s+pierce=z+2,",                                               "s+pierce=z+2"     },
+        {"s+cost=z+100,",      "z+5=z+1,",                                                    "z+5=z+1"          },
+        {"s+life=z+5000,",     "s+maxlife=z+9,",                                              "s+maxlife=z+9"    },
+        {"current_level=z+3,", "s+difficulty=z+2,",                                           "s+difficulty=z+2" },
+        {"|spells_bought",     "#emp,s+bought=b+true,s+price=z+1,",                           "s+price=z+1"      },
+        {"|spelleffects",      "#emp,s+delta_reload=z+5,s+cooldown=z+6e4,s+reload_time=z+5,", "s+reload_time=z+5"},
+    };
+    for (const auto& [after, extra, item] : ignored) {
+        Bystander b;
+        game::Game& g = b.g();
+        ASSERT_TRUE(b.write("slot1Level3.txt", with(after, std::string(after) + extra))) << item;
+        EXPECT_TRUE(console_lines([&] { EXPECT_TRUE(game::level_file_valid(g, 3)) << item; }).empty())
+            << item;
+        bool loaded = false;
+        auto lines = console_lines([&] { loaded = game::load_level(g, 3); });
+        EXPECT_TRUE(loaded) << item;
+        ASSERT_EQ(lines.size(), 1u) << item;
+        EXPECT_NE(lines[0].find("slot1Level3.txt"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(std::string("\"") + item + "\""), std::string::npos) << lines[0];
+        EXPECT_EQ(g.campaign.current_level, 3) << item;
+        EXPECT_DOUBLE_EQ(g.ship.money, 250) << item;
+        EXPECT_DOUBLE_EQ(g.towers.at(2).cost, 100) << item;
+        EXPECT_DOUBLE_EQ(g.towers.at(2).killcounter, 17) << item;
+        // The items beside the ignored one still count.
+        if (std::string(after) == "|spells_bought") {
+            EXPECT_TRUE(g.spells_bought[game::SpellId::emp].bought);
+        }
+        if (std::string(after) == "|spelleffects") {
+            EXPECT_TRUE(game::spell_cooling(g, game::SpellId::emp));
+        }
+    }
+
     // The same base loads, so each case above fails for its own item.
     Bystander b;
     ASSERT_TRUE(b.write("slot1Level3.txt", good_level));
@@ -419,27 +462,53 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
     }
 }
 
-TEST(LevelFiles, AFileCutAtAnyByteNeverCrashesAndLoadsOnlyWhenWhole) {
+TEST(LevelFiles, AFileCutAtAnyByteNeverCrashesAndNeverGivesACutNumber) {
     LevelGame a(9);
-    build_mixed_towers(a.g());
-    ASSERT_TRUE(game::save_level(a.g(), 9));
+    game::Game& saved = a.g();
+    build_mixed_towers(saved);
+    a.step_to(40000);
+    saved.spells_bought[game::SpellId::repair].bought = true;
+    saved.spelleffects[game::SpellId::repair] =
+        game::SpellClock{saved.clock.game_time - 20000, 77142.857142857};
+    ASSERT_TRUE(game::save_level(saved, 9));
     const std::string text = *a.file("slot1Level9.txt");
     Bystander b;
     game::Game& g = b.g();
+    const game::LevelRead whole = game::read_level_file(g, text);
+    ASSERT_TRUE(whole.save);
     for (std::size_t cut = 0; cut < text.size(); ++cut) {
-        const std::string part = text.substr(0, cut);
-        const game::LevelRead r = game::read_level_file(g, part);
+        const game::LevelRead r = game::read_level_file(g, text.substr(0, cut));
         if (!r.save) {
             EXPECT_FALSE(r.error.empty()) << cut;
             continue;
         }
-        // What a cut file may still give is a whole ship and level: the towers it keeps are whole
-        // chunks' worth of the saved fields.
+        // A cut file may lose whole items and chunks, never a number's last digits: whatever it
+        // still gives is what the whole file gives.
         EXPECT_EQ(r.save->current_level, 9) << cut;
+        EXPECT_EQ(r.save->money, whole.save->money) << cut;
+        ASSERT_LE(r.save->towers.size(), whole.save->towers.size()) << cut;
+        for (std::size_t t = 0; t < r.save->towers.size(); ++t) {
+            const auto& got = r.save->towers[t].fields;
+            const auto& want = whole.save->towers[t].fields;
+            ASSERT_LE(got.size(), want.size()) << cut;
+            for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]) << cut;
+        }
+        for (game::SpellId id : game::spell_order) {
+            if (r.save->bought[id]) {
+                EXPECT_EQ(r.save->bought[id]->cost, whole.save->bought[id]->cost) << cut;
+            }
+            if (r.save->clocks[id]) {
+                EXPECT_EQ(r.save->clocks[id]->delta_reload, whole.save->clocks[id]->delta_reload) << cut;
+                EXPECT_EQ(r.save->clocks[id]->cooldown, whole.save->clocks[id]->cooldown) << cut;
+            }
+        }
     }
     // Cut inside the ship's money: the ship and level sections are gone, so it is refused.
     const std::size_t in_money = text.find("s+money=") + 10;
     EXPECT_FALSE(game::read_level_file(g, text.substr(0, in_money)).save);
+    // Cut inside the repair's cooldown, the file's last number: refused, not read as 771.
+    const std::size_t in_cooldown = text.find("s+cooldown=z+77142") + 16;
+    EXPECT_FALSE(game::read_level_file(g, text.substr(0, in_cooldown)).save);
 }
 
 TEST(LevelFiles, AWriteThatFailsHalfWayKeepsThePreviousFileLoadable) {
@@ -465,16 +534,18 @@ TEST(LevelFiles, AWriteThatFailsHalfWayKeepsThePreviousFileLoadable) {
     EXPECT_TRUE(game::load_level(b.g(), 5));
 }
 
-TEST(LevelFiles, ChooserOffersTheUnbrokenRunOfValidFiles) {
+TEST(LevelFiles, ChooserOffersTheValidFilesUpToTheFirstMissingOne) {
     LevelGame a(1);
     game::Game& g = a.g();
-    for (int i = 1; i <= 6; ++i) {
+    for (int i : {1, 2, 3, 4, 5, 6, 8}) {
         g.campaign.current_level = i;
         ASSERT_TRUE(game::save_level(g, i));
     }
     ASSERT_TRUE(a.write("slot1Level4.txt", "level|main#|tower#cannon,9,"));
     game::open_load_menu(g, game::LoadMenuMode::start);
-    EXPECT_EQ(g.level_chooser.level_slots.size(), 3u);
+    std::vector<int> offered;
+    for (const auto& [level, slot] : g.level_chooser.level_slots) offered.push_back(level);
+    EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(game::delete_level_files(g), 6);
 }
 
