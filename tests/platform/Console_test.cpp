@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -37,8 +39,22 @@ TEST(NumberText, FourteenSignificantDigitsWithoutTrailingZeros) {
 TEST(NumberText, IgnoresTheLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
+#ifdef MOTHERSHIP_TEST_LOCALE_DIR
+    // The build made this locale in its own folder, which the C library searches while LOCPATH
+    // names it: not finding it is a failure, not a skip.
+    ::setenv("LOCPATH", MOTHERSHIP_TEST_LOCALE_DIR, 1);
+    const bool found = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    ASSERT_TRUE(found) << "the build's German locale is missing from " << MOTHERSHIP_TEST_LOCALE_DIR;
+#else
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale installed";
+#endif
+    // The locale is in force: the C library now writes a decimal comma.
+    char c_text[16];
+    std::snprintf(c_text, sizeof c_text, "%g", 0.75);
+    EXPECT_STREQ(c_text, "0,75");
     EXPECT_EQ(platform::number_text(0.75), "0.75");
+    EXPECT_EQ(platform::number_text(-1234.5), "-1234.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
