@@ -258,6 +258,21 @@ TEST(BuildRing, ABuildNeitherPotAlonePaysIsRefusedAndReportsNothing) {
     EXPECT_FALSE(game::objective_fullfilled(m.game(), "build_tower"));
 }
 
+// The tutorial's credit is the price of a tower: it builds whatever fraction the money carries.
+TEST(BuildRing, ACreditOfExactlyThePriceBuildsFromTheCredit) {
+    MenuGame m(1);
+    make_current(m.game(), 16);
+    m->ship.money = 31.2;
+    m->campaign.objective_money = 100;
+    open_ring(m);
+    const auto p = entry_point(m, 1);
+    m.send(TouchPhase::began, p.x, p.y);
+    ASSERT_TRUE(m->towers.count(slot));
+    EXPECT_DOUBLE_EQ(m->campaign.objective_money, 0);
+    EXPECT_DOUBLE_EQ(m->ship.money, 31.2);
+    EXPECT_EQ(m.plays("moep"), 0);
+}
+
 TEST(BuildRing, TheTechTowerReportsItsOwnObjectiveFirstAndPaysFromItsCredit) {
     MenuGame m(1);
     make_current(m.game(), 42);

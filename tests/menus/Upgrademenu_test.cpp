@@ -92,9 +92,10 @@ TEST(UpgradeRules, OnePotPaysTheWholePrice) {
     };
     // A tech tower's first path costs 50.
     for (const Case& c : {
-             Case{20, 50, 30, 0,  30 },
-             Case{44, 25, 30, 25, -20},
-             Case{20, 0,  50, 0,  0  }
+             Case{20, 50, 30,   0,  30  },
+             Case{20, 50, 81.2, 0,  81.2}, // a credit of the exact price, whatever the money's fraction
+             Case{44, 25, 30,   25, -20 },
+             Case{20, 0,  50,   0,  0   }
     }) {
         MenuGame m(1);
         build(m, game::TowerType::spelltower, c.money);
