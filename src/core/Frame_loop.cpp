@@ -210,6 +210,7 @@ std::span<const FrameStep> running_frame_steps() {
 
 void main_loop(Game& g, double stamp) {
     const double gap = stamp - g.clock.current_time;
+    const bool paused_before = !g.clock.game_running;
     g.clock.current_time = stamp;
     storylines_update(g);
     level_chooser_update(g);
@@ -217,8 +218,10 @@ void main_loop(Game& g, double stamp) {
     if (!g.clock.game_running) return;
     // A process held without a suspend (a sleeping laptop, a debugger) would hand the whole gap to
     // the next frame and fast-forward the battle: the gap is booked as paused time instead, as a
-    // suspend would have booked it, and this frame stands still like a paused one.
-    if (gap > Clock::stall_ms) {
+    // suspend would have booked it, and this frame stands still like a paused one. A game paused
+    // when the frame began and resumed by its dialog's end just now has booked the gap already:
+    // booking it twice would put game time back by the gap and run the clocks backwards.
+    if (gap > Clock::stall_ms && !paused_before) {
         g.clock.total_pause_time += gap;
         return;
     }

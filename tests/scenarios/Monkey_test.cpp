@@ -200,6 +200,8 @@ TEST(MonkeyChecks, each_check_catches_its_fault) {
              f->pause_overlay = game::PauseOverlay{};
              game::pause_text_fade_in(f.g());
          },                                                                                            "two overlays for "},
+        {"paused time booked twice",       [](GameFixture& f) { f->clock.total_pause_time += 5000; },
+         "time ran back"                                                                                                  },
     };
     for (const Case& c : cases) {
         GameFixture f(quiet(5));

@@ -27,6 +27,9 @@ constexpr std::size_t max_enemies = 1500;
 constexpr std::size_t max_projectiles = 6000;
 constexpr std::size_t max_specialballs = 300;
 constexpr std::size_t max_display_objects = 60000;
+// The clocks are sums and differences of frame stamps: recomputed after a pause they may differ from
+// the value they stopped at in the last bits. A span booked twice puts them back by whole frames.
+constexpr double clock_rounding_ms = 1e-6;
 // The final enemy's balls take money, so it may go below 0, but never by more than a tower's worth
 // many times over; above the save files' limit a level file would be refused.
 constexpr double min_money = -1e6;
@@ -104,8 +107,29 @@ std::string check_numbers(const game::Game& g) {
 
 } // namespace
 
+// Game time stands still while paused and only grows otherwise, so a frame that puts it back, or a
+// negative frame share, is paused time booked twice (beyond rounding).
+std::string Invariants::check_clocks(const game::Game& g) {
+    const game::Clock& c = g.clock;
+    std::string broken;
+    if (c.time_delta < -clock_rounding_ms) {
+        broken = bad("time ran back: time_delta", c.time_delta);
+    } else if (c.TIME_FACTOR < -clock_rounding_ms / game::Clock::faktor) {
+        broken = bad("time ran back: TIME_FACTOR", c.TIME_FACTOR);
+    } else if (game_time_ && c.game_time < *game_time_ - clock_rounding_ms) {
+        broken = bad("time ran back: game_time", c.game_time) + " after " + std::to_string(*game_time_);
+    } else if (total_pause_time_ && c.total_pause_time < *total_pause_time_) {
+        broken = bad("time ran back: total_pause_time", c.total_pause_time) + " after " +
+                 std::to_string(*total_pause_time_);
+    }
+    game_time_ = c.game_time;
+    total_pause_time_ = c.total_pause_time;
+    return broken;
+}
+
 std::string Invariants::check(const game::Game& g) {
     if (std::string numbers = check_numbers(g); !numbers.empty()) return "not finite: " + numbers;
+    if (std::string clocks = check_clocks(g); !clocks.empty()) return clocks;
     if (g.ship.money < min_money || g.ship.money >= game::saved_money_limit)
         return bad("money out of range: ship.money", g.ship.money);
     if (g.ship.life < 0 || g.ship.life > g.ship.maxlife)

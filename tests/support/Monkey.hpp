@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,14 +19,17 @@ namespace testing_support {
 
 // The rules that must hold after every frame: every number in the records finite, money and life
 // in range, lists bounded, at most one ring and one overlay of each kind, no channel paused while
-// the game runs. One checker per game: it remembers since when two overlays of a kind are up.
+// the game runs, and time never running back. One checker per game: it remembers since when two
+// overlays of a kind are up, and the clocks of the previous check.
 class Invariants {
   public:
     // The first rule the game's state breaks, or "" when all hold.
     std::string check(const game::Game& g);
 
   private:
+    std::string check_clocks(const game::Game& g);
     std::map<std::string, double> double_since_; // current_time at which two of a kind appeared
+    std::optional<double> game_time_, total_pause_time_;
 };
 
 // Writes the level files a player who has reached `highest` would have (levels 1 to highest, with
