@@ -135,28 +135,28 @@ constexpr Wave_row level_03_waves[] = {
      {8, "scout",          19, "claw",          8500, "",                       "",               "",                        true,  true},  // 30
      {8, "scout",          20, "claw",          8500, "",                       "",               "",                        true,  true},  // 31
      {5, "mine",           14, "claw",         10000, "",                       "",               "",                        false, false}, // 32
-     {5, "mine",           16, "claw",          1800, "",                       "",               "",                        false, false}, // 33
-     {5, "mine",           17, "claw",          1800, "",                       "",               "",                        false, false}, // 34
-     {5, "mine",           19, "claw",          1800, "",                       "",               "",                        false, false}, // 35
-     {5, "mine",           21, "claw",          1800, "",                       "",               "",                        false, false}, // 36
-     {5, "mine",           22, "claw",          1800, "",                       "",               "",                        false, false}, // 37
-     {5, "mine",           24, "claw",          1800, "",                       "",               "",                        false, false}, // 38
-     {5, "mine",           25, "claw",          1800, "",                       "",               "",                        false, false}, // 39
-     {5, "mine",           27, "claw",          1800, "",                       "",               "",                        false, false}, // 40
-     {5, "mine",           29, "claw",          1800, "",                       "",               "",                        false, false}, // 41
-     {5, "mine",           30, "claw",          1800, "",                       "",               "",                        false, false}, // 42
-     {5, "mine",           32, "claw",          1800, "",                       "",               "",                        false, false}, // 43
-     {5, "mine",           34, "claw",          3000, "",                       "",               "",                        false, false}, // 44
-     {5, "mine",           35, "claw",          3000, "",                       "",               "",                        false, false}, // 45
-     {5, "mine",           37, "claw",          3000, "",                       "",               "",                        false, false}, // 46
-     {5, "mine",           39, "claw",          3000, "",                       "",               "",                        false, false}, // 47
-     {5, "mine",           40, "claw",          3000, "",                       "",               "",                        false, false}, // 48
-     {5, "mine",           42, "claw",          3000, "",                       "",               "",                        false, false}, // 49
-     {5, "mine",           43, "claw",          3000, "",                       "",               "",                        false, false}, // 50
-     {5, "mine",           45, "claw",          3000, "",                       "",               "",                        false, false}, // 51
-     {5, "mine",           47, "claw",          3000, "",                       "",               "",                        false, false}, // 52
-     {5, "mine",           48, "claw",          3000, "",                       "",               "",                        false, false}, // 53
-     {5, "mine",           50, "claw",          3000, "",                       "",               "",                        false, false}, // 54
+     {5, "mine",           17, "claw",          1800, "",                       "",               "",                        false, false}, // 33
+     {5, "mine",           20, "claw",          1800, "",                       "",               "",                        false, false}, // 34
+     {5, "mine",           22, "claw",          1800, "",                       "",               "",                        false, false}, // 35
+     {5, "mine",           25, "claw",          1800, "",                       "",               "",                        false, false}, // 36
+     {5, "mine",           28, "claw",          1800, "",                       "",               "",                        false, false}, // 37
+     {5, "mine",           31, "claw",          1800, "",                       "",               "",                        false, false}, // 38
+     {5, "mine",           33, "claw",          1800, "",                       "",               "",                        false, false}, // 39
+     {5, "mine",           36, "claw",          1800, "",                       "",               "",                        false, false}, // 40
+     {5, "mine",           39, "claw",          1800, "",                       "",               "",                        false, false}, // 41
+     {5, "mine",           42, "claw",          1800, "",                       "",               "",                        false, false}, // 42
+     {5, "mine",           45, "claw",          1800, "",                       "",               "",                        false, false}, // 43
+     {5, "mine",           47, "claw",          3000, "",                       "",               "",                        false, false}, // 44
+     {5, "mine",           50, "claw",          3000, "",                       "",               "",                        false, false}, // 45
+     {5, "mine",           53, "claw",          3000, "",                       "",               "",                        false, false}, // 46
+     {5, "mine",           56, "claw",          3000, "",                       "",               "",                        false, false}, // 47
+     {5, "mine",           58, "claw",          3000, "",                       "",               "",                        false, false}, // 48
+     {5, "mine",           61, "claw",          3000, "",                       "",               "",                        false, false}, // 49
+     {5, "mine",           64, "claw",          3000, "",                       "",               "",                        false, false}, // 50
+     {5, "mine",           67, "claw",          3000, "",                       "",               "",                        false, false}, // 51
+     {5, "mine",           69, "claw",          3000, "",                       "",               "",                        false, false}, // 52
+     {5, "mine",           72, "claw",          3000, "",                       "",               "",                        false, false}, // 53
+     {5, "mine",           75, "claw",          3000, "",                       "",               "",                        false, false}, // 54
      {5, "mine",          153, "claw",          1800, "",                       "",               "",                        false, false}, // 55
      {5, "mine",          163, "claw",          1800, "",                       "",               "",                        false, false}, // 56
      {5, "mine",          173, "claw",          1800, "",                       "",               "",                        false, false}, // 57

@@ -59,8 +59,8 @@ constexpr Wave_row level_15_waves[] = {
     {5, "shield",      48, "wall",       9500, "",          "",         "",                     false, false}, // 49
     {6, "bomber",      48, "wall",       9500, "",          "",         "",                     false, false}, // 50
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 51
-    {5, "shield",      48, "wall",       9500, "",          "",         "",                     false, false}, // 52
-    {6, "bomber",      48, "wall",       9500, "",          "",         "",                     false, false}, // 53
+    {5, "shield",      44, "wall",       9500, "",          "",         "",                     false, false}, // 52
+    {6, "bomber",      44, "wall",       9500, "",          "",         "",                     false, false}, // 53
     {1, "large_tank",  77, "wall",      45000, "",          "kill_all", "",                     false, true},  // 54
     {3, "angrymob",    14, "chaos",     13900, "",          "",         "",                     false, false}, // 55
     {4, "angrymob",    15, "chaos",     14000, "",          "",         "",                     false, false}, // 56
@@ -348,58 +348,58 @@ constexpr Wave_row level_20_waves[] = {
     {3, "large_scout",       43, "claw",          8000, "",              "",         "",                     false, true},  // 30
     {4, "stealth_plane",     43, "delta",         8000, "",              "",         "",                     false, true},  // 31
     {4, "mine",              43, "chaos",         8000, "",              "",         "",                     false, true},  // 32
-    {5, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 33
-    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 34
-    {4, "large_bomber",      42, "slight_chaos", 16500, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       42, "claw",         12500, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              42, "claw",         12500, "",              "",         "",                     false, true},  // 37
+    {5, "bomber",            42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 33
+    {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 34
+    {4, "large_bomber",      42, "slight_chaos", 16000, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       42, "claw",         12000, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              42, "claw",         12000, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
-    {4, "scout",             43, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 39
-    {4, "evade_plane",       43, "delta",         8500, "",              "",         "",                     false, true},  // 40
-    {3, "large_scout",       42, "delta",         8500, "",              "",         "",                     true,  true},  // 41
+    {4, "scout",             43, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 39
+    {4, "evade_plane",       43, "delta",         8000, "",              "",         "",                     false, true},  // 40
+    {3, "large_scout",       42, "delta",         8000, "",              "",         "",                     true,  true},  // 41
     {3, "evade_plane",       48, "delta",        52000, "",              "kill_all", "",                     false, true},  // 42
     {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 43
     {4, "mine",              42, "delta",         6000, "",              "",         "",                     true,  true},  // 44
     {4, "mine",              42, "claw",          6000, "",              "",         "",                     true,  true},  // 45
-    {3, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 46
-    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     true,  true},  // 47
-    {4, "super_plane",       42, "claw",          8500, "",              "",         "",                     true,  true},  // 48
-    {4, "mine",              42, "chaos",         8500, "",              "",         "",                     true,  true},  // 49
-    {4, "stealth_plane",     42, "delta",         8500, "",              "",         "",                     true,  true},  // 50
-    {4, "large_scout",       42, "claw",          8500, "",              "",         "",                     false, true},  // 51
+    {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 46
+    {4, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     true,  true},  // 47
+    {4, "super_plane",       42, "claw",          8000, "",              "",         "",                     true,  true},  // 48
+    {4, "mine",              42, "chaos",         8000, "",              "",         "",                     true,  true},  // 49
+    {4, "stealth_plane",     42, "delta",         8000, "",              "",         "",                     true,  true},  // 50
+    {4, "large_scout",       42, "claw",          8000, "",              "",         "",                     false, true},  // 51
     {7, "mine",              46, "slight_chaos", 40000, "",              "kill_all", "",                     false, true},  // 52
-    {4, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 53
-    {5, "evade_plane",       42, "delta",         8500, "",              "",         "",                     false, true},  // 54
-    {5, "mine",              42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 55
+    {4, "mine",              42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 53
+    {5, "evade_plane",       42, "delta",         8000, "",              "",         "",                     false, true},  // 54
+    {5, "mine",              42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 55
     {3, "mine",              46, "chaos",         2000, "",              "kill_all", "",                     false, true},  // 56
-    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     false, true},  // 57
+    {4, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 57
     {5, "mine",              42, "delta",         6000, "",              "",         "",                     true,  true},  // 58
     {4, "super_plane",       42, "claw",          6000, "",              "",         "",                     true,  true},  // 59
     {4, "scout",             42, "delta",         6000, "",              "",         "",                     true,  true},  // 60
     {4, "large_scout",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 61
     {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 62
     {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 63
-    {4, "large_bomber",      42, "slight_chaos", 16500, "",              "",         "",                     true,  true},  // 64
+    {4, "large_bomber",      42, "slight_chaos", 16000, "",              "",         "",                     true,  true},  // 64
     {5, "mine",              46, "chaos",            0, "mission18_end", "",         "",                     true,  true},  // 65
     {5, "mine",              42, "claw",          6000, "",              "",         "",                     true,  true},  // 66
     {3, "scout",             48, "chaos",         1000, "",              "kill_all", "",                     false, true},  // 67
-    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     true,  true},  // 68
+    {4, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     true,  true},  // 68
     {5, "mine",              42, "delta",         6000, "",              "",         "",                     true,  true},  // 69
-    {4, "large_scout",       42, "claw",          8500, "",              "",         "",                     true,  true},  // 70
-    {4, "super_plane",       42, "claw",          8500, "",              "",         "",                     true,  true},  // 71
+    {4, "large_scout",       42, "claw",          8000, "",              "",         "",                     true,  true},  // 70
+    {4, "super_plane",       42, "claw",          8000, "",              "",         "",                     true,  true},  // 71
     {4, "scout",             42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 72
     {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 73
     {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 74
-    {4, "large_bomber",      42, "slight_chaos", 16500, "",              "",         "",                     true,  true},  // 75
-    {4, "stealth_plane",     42, "delta",         8500, "",              "",         "",                     true,  true},  // 76
-    {5, "mine",              42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 77
-    {4, "specialball_scout", 42, "chaos",         8500, "",              "",         "",                     true,  true},  // 78
-    {5, "bomber",            42, "slight_chaos",  8500, "",              "",         "",                     false, true},  // 79
+    {4, "large_bomber",      42, "slight_chaos", 16000, "",              "",         "",                     true,  true},  // 75
+    {4, "stealth_plane",     42, "delta",        16000, "",              "",         "",                     true,  true},  // 76
+    {5, "mine",              42, "slight_chaos", 12000, "",              "",         "",                     true,  true},  // 77
+    {4, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     true,  true},  // 78
+    {5, "bomber",            42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 79
     {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 80
     {5, "mine",              71, "chaos",         6000, "",              "",         "",                     true,  true},  // 81
     {4, "scout",             42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 82
-    {2, "large_bomber",      42, "slight_chaos", 24500, "",              "",         "",                     true,  true},  // 83
-    {4, "specialball_scout", 42, "slight_chaos",  8500, "",              "",         "",                     true,  true},  // 84
+    {2, "large_bomber",      42, "slight_chaos", 24000, "",              "",         "",                     true,  true},  // 83
+    {4, "specialball_scout", 42, "slight_chaos",  8000, "",              "",         "",                     true,  true},  // 84
     {5, "mine",              46, "chaos",         6000, "",              "",         "set_particle_back",    true,  true},  // 85
 };
 
@@ -408,38 +408,38 @@ constexpr Wave_row level_21_waves[] = {
      {4, "mine",  22, "delta", 1000, "mission19", "", "story_planet",     false, false}, // 1
      {4, "mine",  24, "delta", 2000, "",          "", "set_particle_low", false, false}, // 2
      {5, "mine",  26, "delta", 3000, "",          "", "set_absturz",      false, false}, // 3
-     {4, "mine",  28, "delta", 1000, "",          "", "",                 false, false}, // 4
-     {4, "mine",  30, "delta", 2000, "",          "", "",                 false, false}, // 5
-     {4, "mine",  32, "delta", 3000, "",          "", "",                 false, false}, // 6
-     {4, "mine",  34, "delta", 2000, "",          "", "",                 false, false}, // 7
-     {4, "mine",  36, "delta", 1000, "",          "", "",                 false, false}, // 8
-     {4, "mine",  38, "delta", 2000, "",          "", "",                 false, false}, // 9
-     {4, "mine",  40, "delta", 3000, "",          "", "",                 false, false}, // 10
-     {4, "mine",  42, "delta", 2000, "",          "", "",                 false, false}, // 11
-     {4, "mine",  43, "delta", 1000, "",          "", "",                 false, false}, // 12
-     {4, "mine",  45, "delta", 2000, "",          "", "",                 false, false}, // 13
-     {4, "mine",  47, "delta", 3000, "",          "", "",                 false, false}, // 14
-     {4, "mine",  49, "delta", 2000, "",          "", "",                 false, false}, // 15
-     {4, "mine",  51, "delta", 1000, "",          "", "",                 false, false}, // 16
-     {4, "mine",  53, "delta", 2000, "",          "", "",                 false, false}, // 17
-     {4, "mine",  55, "delta", 3000, "",          "", "",                 false, false}, // 18
-     {4, "mine",  57, "delta", 2000, "",          "", "",                 false, false}, // 19
-     {4, "mine",  59, "delta", 1000, "",          "", "",                 false, false}, // 20
-     {4, "mine",  61, "delta", 2000, "",          "", "",                 false, false}, // 21
-     {4, "mine",  63, "delta", 3000, "",          "", "",                 false, false}, // 22
-     {4, "mine",  65, "delta", 2000, "",          "", "",                 false, false}, // 23
-     {4, "mine",  67, "delta", 1000, "",          "", "",                 false, false}, // 24
-     {4, "mine",  69, "delta", 2000, "",          "", "",                 false, false}, // 25
-     {4, "mine",  71, "delta", 3000, "",          "", "",                 false, false}, // 26
-     {4, "mine",  72, "delta", 2000, "",          "", "",                 false, false}, // 27
-     {4, "mine",  44, "delta", 1000, "",          "", "",                 false, false}, // 28
-     {4, "mine",  76, "delta", 2000, "",          "", "",                 false, false}, // 29
-     {4, "mine",  78, "delta", 3000, "",          "", "",                 false, false}, // 30
-     {4, "mine",  80, "delta", 2000, "",          "", "",                 false, false}, // 31
-     {4, "mine",  82, "delta", 1000, "",          "", "",                 false, false}, // 32
-     {4, "mine",  84, "delta", 2000, "",          "", "",                 false, false}, // 33
-     {4, "mine",  86, "delta", 3000, "",          "", "",                 false, false}, // 34
-     {4, "mine",  88, "delta", 2000, "",          "", "",                 false, false}, // 35
+     {4, "mine",  27, "delta", 1000, "",          "", "",                 false, false}, // 4
+     {4, "mine",  29, "delta", 2000, "",          "", "",                 false, false}, // 5
+     {4, "mine",  30, "delta", 3000, "",          "", "",                 false, false}, // 6
+     {4, "mine",  32, "delta", 2000, "",          "", "",                 false, false}, // 7
+     {4, "mine",  33, "delta", 1000, "",          "", "",                 false, false}, // 8
+     {4, "mine",  34, "delta", 2000, "",          "", "",                 false, false}, // 9
+     {4, "mine",  36, "delta", 3000, "",          "", "",                 false, false}, // 10
+     {4, "mine",  37, "delta", 2000, "",          "", "",                 false, false}, // 11
+     {4, "mine",  38, "delta", 1000, "",          "", "",                 false, false}, // 12
+     {4, "mine",  40, "delta", 2000, "",          "", "",                 false, false}, // 13
+     {4, "mine",  41, "delta", 3000, "",          "", "",                 false, false}, // 14
+     {4, "mine",  42, "delta", 2000, "",          "", "",                 false, false}, // 15
+     {4, "mine",  44, "delta", 1000, "",          "", "",                 false, false}, // 16
+     {4, "mine",  45, "delta", 2000, "",          "", "",                 false, false}, // 17
+     {4, "mine",  47, "delta", 3000, "",          "", "",                 false, false}, // 18
+     {4, "mine",  48, "delta", 2000, "",          "", "",                 false, false}, // 19
+     {4, "mine",  49, "delta", 1000, "",          "", "",                 false, false}, // 20
+     {4, "mine",  51, "delta", 2000, "",          "", "",                 false, false}, // 21
+     {4, "mine",  52, "delta", 3000, "",          "", "",                 false, false}, // 22
+     {4, "mine",  54, "delta", 2000, "",          "", "",                 false, false}, // 23
+     {4, "mine",  55, "delta", 1000, "",          "", "",                 false, false}, // 24
+     {4, "mine",  56, "delta", 2000, "",          "", "",                 false, false}, // 25
+     {4, "mine",  58, "delta", 3000, "",          "", "",                 false, false}, // 26
+     {4, "mine",  59, "delta", 2000, "",          "", "",                 false, false}, // 27
+     {4, "mine",  30, "delta", 1000, "",          "", "",                 false, false}, // 28
+     {4, "mine",  62, "delta", 2000, "",          "", "",                 false, false}, // 29
+     {4, "mine",  63, "delta", 3000, "",          "", "",                 false, false}, // 30
+     {4, "mine",  64, "delta", 2000, "",          "", "",                 false, false}, // 31
+     {4, "mine",  66, "delta", 1000, "",          "", "",                 false, false}, // 32
+     {4, "mine",  67, "delta", 2000, "",          "", "",                 false, false}, // 33
+     {4, "mine",  69, "delta", 3000, "",          "", "",                 false, false}, // 34
+     {4, "mine",  70, "delta", 2000, "",          "", "",                 false, false}, // 35
      {4, "mine",  93, "delta", 1000, "",          "", "",                 false, false}, // 36
      {4, "mine",  98, "delta", 2000, "",          "", "",                 false, false}, // 37
      {4, "mine", 103, "delta", 3000, "",          "", "",                 false, false}, // 38

@@ -8,6 +8,7 @@
 #include "campaign/Tutorial_infopanels.hpp"
 #include "campaign/Wave_scheduler.hpp"
 #include "core/Enemy.hpp"
+#include "core/Enemy_types.hpp"
 #include "core/Final_enemy.hpp"
 #include "core/Tower.hpp"
 #include "core/Tower_Data.hpp"
@@ -59,10 +60,31 @@ constexpr TowerType defence[game::max_towers] = {TowerType::cannon,  TowerType::
 // no device shortens, where the teslas would stand.
 constexpr double tesla_least_reach = 350;
 
+bool short_reach(const game::Game& g) {
+    return game::get_tesla_range(g) < tesla_least_reach;
+}
+
 TowerType kind_for(const game::Game& g, int slot) {
     const TowerType kind = defence[slot - 1];
-    if (kind == TowerType::tesla && game::get_tesla_range(g) < tesla_least_reach) return TowerType::missile;
-    return kind;
+    return kind == TowerType::tesla && short_reach(g) ? TowerType::missile : kind;
+}
+
+// With towers of short reach the player keeps the technologies for what the towers cannot hold
+// alone: a large vessel on the screen (drawn twice the size of the others), or the ship already
+// below this share of its life.
+constexpr double keep_techs_above_life = 0.75;
+
+bool large_vessel(game::Etype t) {
+    return t == game::Etype::large_scout || t == game::Etype::large_bomber || t == game::Etype::large_tank ||
+           t == game::Etype::large_artillery || t == game::Etype::final_enemy;
+}
+
+bool techs_kept(const game::Game& g) {
+    if (!short_reach(g) || g.ship.life < keep_techs_above_life * g.ship.maxlife) return false;
+    for (const game::Enemy& e : g.enemies)
+        if (e.image && e.current_life > 0 && e.image->x() < g.screen.disp_width && large_vessel(e.etype))
+            return false;
+    return true;
 }
 
 int entry_of(TowerType t) {
@@ -791,7 +813,7 @@ bool Autoplayer::fire_techs() {
         best = std::max(best, near);
     }
     // Worth a technology: about what three fresh enemies of the level's later waves carry.
-    if (best < dense_life) return false;
+    if (best < dense_life || techs_kept(g)) return false;
     for (SpellId id : {SpellId::battleship, SpellId::fleet, SpellId::icbm, SpellId::ioncannon, SpellId::emp,
                        SpellId::minefield})
         if (usable(id)) return fire_tech(id);

@@ -64,8 +64,9 @@ PLANS[2] = dict(delay=3, ramp=[(4, 8), (36, 19)], waves=_lines("""
     34-36   scout           slight_chaos/wall/delta 7!  19  3
 """))
 
-# Scout groups among mine waves up to the story block, then the mine run to the crash.
-PLANS[3] = dict(delay=8, ramp=[(1, 12), (20, 20), (24, 16), (31, 20), (32, 14), (54, 50)], waves=_lines("""
+# Scout groups among mine waves up to the story block, then the mine run to the crash, climbing high
+# enough that a ship still strong after it (a phone's barrage waves fit fewer mines) goes down too.
+PLANS[3] = dict(delay=8, ramp=[(1, 12), (20, 20), (24, 16), (31, 20), (32, 14), (54, 75)], waves=_lines("""
     1       scout           slight_chaos/delta      6   *   6
     2       mine            wall/delta              4   10  8
     3-4     scout           delta/slight_chaos/wall 6   *   8
@@ -485,7 +486,8 @@ def _avalanche():
 
 PLANS[14] = dict(delay=2, ramp=[(1, 29)], waves=_avalanche())
 
-# Growing walls with long gaps, the mine barrage, evading planes with shields and bombers, mobs.
+# Growing walls with long gaps, the mine barrage, evading planes with shields and bombers (the last
+# pair lower: a phone's shorter reach lost the level there), mobs.
 PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37), (47, 37), (48, 57)], waves=_lines("""
     2       shield          wall                    2   *   4
     3       artillery       wall                    3   *   4
@@ -526,8 +528,8 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
     47      bomber          wall                    6   *   8
     49      shield          wall                    5   48  8
     50      bomber          wall                    6   48  8
-    52      shield          wall                    5   48  8
-    53      bomber          wall                    6   48  8
+    52      shield          wall                    5   44  8
+    53      bomber          wall                    6   44  8
     55      angrymob        chaos                   3-4 14  12
     56      angrymob        chaos                   3-4 15  12
     57      angrymob        chaos                   3-4 16  12
@@ -759,7 +761,8 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)
     39      specialball_scout chaos/slight_chaos    9   *   14
 """))
 
-# Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers.
+# Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers; after
+# the third large-bomber wave a longer pause, so a defence of short reach can bring them down.
 PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)], waves=_lines("""
     3       mine            delta                   4   46  4
     4       scout           delta                   3-4 52  6
@@ -827,8 +830,8 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     73      mine            chaos/claw              6   *   6
     74      evade_plane     delta/claw              4   *   6
     75      large_bomber    delta/slight_chaos      2   *   16
-    76      stealth_plane   delta/claw              4   *   8
-    77      mine            slight_chaos/chaos      6   *   6
+    76      stealth_plane   delta/claw              4   *   16
+    77      mine            slight_chaos/chaos      6   *   12
     78      specialball_scout chaos/slight_chaos    5   *   8
     79      bomber          slight_chaos/chaos      5   *   8
     80      mine            chaos/slight_chaos      6   *   6
@@ -845,10 +848,11 @@ def _free_at_last():
     lines = []
     delays = [1, 2, 3, 2]
     for w in range(4, 51):
-        # Slowly up to wave 35, so that the field stays clearable long enough for the ship to meet
-        # the barrage still flying; then steeply past what any defence can kill.
+        # Slowly up to wave 35 (to 70, so that a phone's defence holds too), so that the field stays
+        # clearable long enough for the ship to meet the barrage still flying; then steeply past
+        # what any defence can kill.
         if w <= 35:
-            level = round(26 + (88 - 26) * (w - 3) / 32)
+            level = round(26 + (70 - 26) * (w - 3) / 32)
         else:
             level = round(88 + (162 - 88) * (w - 35) / 15)
         if w == 28:
