@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -74,6 +75,29 @@ std::string install_id(const std::string& documents_dir) {
     // A failed write says so; this run keeps its fresh id either way.
     if (there != Entry::other) files.write(name, fresh + "\n");
     return fresh;
+}
+
+std::string art_problem(const std::string& resource_dir) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(resource_dir + "/images", ec))
+        if (entry.is_regular_file(ec)) return {};
+    return "No art in " + resource_dir + ": it has no images/ folder with images in it" +
+           " (make builds the art into build/res; --resources DIR names another folder)";
+}
+
+std::string documents_problem(const std::string& documents_dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(documents_dir, ec);
+    std::string why;
+    if (ec)
+        why = ec.message();
+    else if (!std::filesystem::is_directory(documents_dir, ec))
+        why = "it is not a folder";
+    else if (::access(documents_dir.c_str(), W_OK | X_OK) != 0)
+        why = "it cannot be written to";
+    if (why.empty()) return {};
+    return "The documents folder " + documents_dir + " cannot be made or used (" + why +
+           "): the game runs, but its saves will fail";
 }
 
 namespace {

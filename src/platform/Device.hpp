@@ -52,6 +52,12 @@ std::string default_documents_dir();
 // An id made once per documents folder and kept there, standing in for a device identifier.
 std::string install_id(const std::string& documents_dir);
 
+// Checks at start, each answering the one line that says what is wrong, or empty when nothing is.
+// The resource folder holds art: a plain file in its "images/" folder.
+std::string art_problem(const std::string& resource_dir);
+// The documents folder is there, made now when missing, and can be written to.
+std::string documents_problem(const std::string& documents_dir);
+
 // The machine's architecture name (uname).
 std::string machine_architecture();
 

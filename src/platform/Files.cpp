@@ -86,7 +86,9 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder, std
     // and not blocking, in case the name changes between the look and the open.
     struct stat st;
     if (::stat(full.c_str(), &st) != 0) {
-        if (errno != ENOENT) console("Could not open " + full + ": " + errno_text());
+        // Under a folder that is no folder (a documents folder that could not be made) there is
+        // simply no file.
+        if (errno != ENOENT && errno != ENOTDIR) console("Could not open " + full + ": " + errno_text());
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {

@@ -1,8 +1,13 @@
-// Content metrics for common screen shapes and the desktop command line.
+// Content metrics for common screen shapes, the desktop command line, and the start checks of the
+// resource and documents folders.
 #include "platform/Device.hpp"
+
+#include "support/HeadlessPlatform.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -70,6 +75,31 @@ TEST(Options, BadInputIsRefusedWithOneLine) {
         auto o = parse(args);
         EXPECT_FALSE(o.error.empty()) << args[0];
         EXPECT_EQ(o.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(StartChecks, AResourceFolderWithoutImagesAndADocumentsFolderThatCannotBeMadeSayOneLine) {
+    testing_support::TempDir base;
+    EXPECT_TRUE(platform::art_problem(MOTHERSHIP_TEST_RES_DIR).empty());
+    for (const std::string& dir : {base.path() + "/nothing", base.path()}) {
+        const std::string why = platform::art_problem(dir);
+        EXPECT_NE(why.find(dir), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    }
+    std::filesystem::create_directories(base.path() + "/res/images");
+    EXPECT_FALSE(platform::art_problem(base.path() + "/res").empty()); // an empty images/ is no art
+    std::ofstream(base.path() + "/res/images/starfield1.png") << "png";
+    EXPECT_TRUE(platform::art_problem(base.path() + "/res").empty());
+
+    // Missing: made now.
+    EXPECT_TRUE(platform::documents_problem(base.path() + "/docs/mothership").empty());
+    EXPECT_TRUE(std::filesystem::is_directory(base.path() + "/docs/mothership"));
+    std::ofstream(base.path() + "/plain") << "x";
+    for (const std::string& dir : {base.path() + "/plain", base.path() + "/plain/mothership"}) {
+        const std::string why = platform::documents_problem(dir);
+        EXPECT_NE(why.find(dir), std::string::npos) << why;
+        EXPECT_NE(why.find("saves will fail"), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
     }
 }
 
