@@ -140,7 +140,7 @@ bool fadeout_infotext(Game& g) {
     }
     // The clean-up takes what is listed when it fires: a panel opened meanwhile goes with the old.
     g.pf.timer_after(infopanel_fade_ms, [&g] {
-        if (!g.infopanels.infotext_pointer.empty()) unpause(g);
+        if (!g.infopanels.infotext_pointer.empty()) unpause(g, Unpauser::info_panel);
         remove_panels(g);
     });
     return true;

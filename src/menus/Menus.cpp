@@ -183,12 +183,18 @@ void pause(Game& g) {
     g.clock.game_pause_current_time = g.clock.current_time;
 }
 
-void unpause(Game& g) {
+void unpause(Game& g, Unpauser by) {
     track(g, "Unpause");
     // The end of a card, panel, dialog or ring does not resume a game the application paused.
     if (g.clock.game_running || g.loadmenu.is_open || g.clock.application_pause) return;
     // Only the crash cut-scene's own end resumes the game under it.
     if (g.crash.crash_cutscene_active) return;
+    // A title card's end, a panel's close or a ring's close would otherwise set the battle going
+    // under a dialog or a "Paused" that the player still sees; the dialog's own end has closed it
+    // before it resumes.
+    if (storyscreen_open(g)) return;
+    if (infotext_open(g) && by == Unpauser::other) return;
+    if (pause_overlay_stands(g) && by != Unpauser::pause_overlay) return;
     resume_game(g);
 }
 
@@ -224,7 +230,7 @@ bool switch_pause(Game& g) {
         }
     } else if (!g.clock.game_running) {
         g.clock.application_pause = false; // the player's own resume
-        unpause(g);
+        unpause(g, Unpauser::pause_overlay);
         resume_channels(g);
     } else {
         pause(g);
@@ -236,6 +242,10 @@ bool switch_pause(Game& g) {
 }
 
 // ---- the pause overlay
+
+bool pause_overlay_stands(const Game& g) {
+    return g.pause_overlay.pause_text && !g.pause_overlay.fading_out;
+}
 
 void pause_text_fade_in(Game& g) {
     remove_pause_text(g);
@@ -275,6 +285,7 @@ void pause_text_fade_out(Game& g) {
     PauseOverlay& o = g.pause_overlay;
     if (!o.pause_text) return;
     cancel_pause_transitions(g);
+    o.fading_out = true;
     platform::TweenOptions fade;
     fade.to.alpha = 0;
     fade.time = pause_fade_ms;
@@ -448,6 +459,9 @@ bool back_to_main_menu(Game& g) {
     g.storyscreens.last_storyscreen = false;
     remove_storyscreen(g);
     remove_storyline(g);
+    // An info panel still listed refuses the dialog end's unpause; the player's way back ends the
+    // pause all the same, so button_pause and the channels it paused do not follow into the menu.
+    if (!g.clock.game_running) unpause(g, Unpauser::pause_overlay);
     open_load_menu(g, LoadMenuMode::start, g.campaign.current_level);
     return true;
 }

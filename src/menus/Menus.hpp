@@ -31,6 +31,7 @@ struct PauseOverlay {
     std::shared_ptr<platform::OnOffSwitch> onOffSwitch;
     std::shared_ptr<platform::Group> effects_panel; // the switch's parent: it is rebuilt there
     std::shared_ptr<platform::Slider> fx_slider, music_slider, effects_slider;
+    bool fading_out = false; // pause_text_fade_out has begun the overlay's end
 };
 
 struct GameMenu {
@@ -61,8 +62,17 @@ inline constexpr double pause_fade_ms = 1000;
 
 // ---- pause and the clocks
 void pause(Game& g);
-// Refused unless paused and the load menu is closed.
-void unpause(Game& g);
+// Who resumes, where it matters: a dialog screen, an info panel and the standing pause overlay hold
+// the game paused until their own end, and every other end of a pause is refused meanwhile.
+enum class Unpauser {
+    other,
+    info_panel,   // the panels' close, 200 ms after it began
+    pause_overlay // the player: the pause button, "Paused", "Back to main menu"
+};
+// Refused unless paused and the load menu is closed; refused while a dialog screen is open, while
+// an info panel is open (but to the panels' close and the player) and while the pause overlay
+// stands (but to the player).
+void unpause(Game& g, Unpauser by = Unpauser::other);
 // The bookkeeping of a successful unpause without its refusal: the new-game start sets the game
 // running this way while the load menu is still open.
 void resume_game(Game& g);
@@ -72,6 +82,8 @@ bool switch_pause(Game& g);
 bool dialog_or_panel_open(const Game& g);
 
 // ---- the pause overlay
+// The overlay is up and not fading out.
+bool pause_overlay_stands(const Game& g);
 void pause_text_fade_in(Game& g);
 void pause_text_fade_out(Game& g);
 void remove_pause_text(Game& g);

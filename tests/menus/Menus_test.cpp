@@ -292,7 +292,8 @@ TEST(HelpOverlay, PhonesHaveNoInfoButton) {
 }
 
 // Only the pause button resumes the channels by its own rule; every other way out of its pause
-// must resume them too, or a sound caught mid-play keeps its channel for the rest of the run.
+// must resume them too, or a sound caught mid-play keeps its channel for the rest of the run. The
+// help overlay's close is no way out while "Paused" stands: game and channels wait for the player.
 TEST(PauseAudio, NoWayOutOfAPauseButtonPauseLeavesChannelsPaused) {
     for (bool help_overlay : {true, false}) {
         MenuGame m;
@@ -303,6 +304,11 @@ TEST(PauseAudio, NoWayOutOfAPauseButtonPauseLeavesChannelsPaused) {
         if (help_overlay) {
             game::show_info_screen(g);
             m.send_tap(500, 400);
+            ASSERT_FALSE(g.gamemenu.info_screen);
+            EXPECT_FALSE(g.clock.game_running);
+            EXPECT_TRUE(game::pause_overlay_stands(g));
+            EXPECT_TRUE(m.any_channel_paused());
+            m.press_at(W - 25, 25);
         } else {
             game::back_to_main_menu(g);
         }

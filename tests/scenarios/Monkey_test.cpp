@@ -4,6 +4,8 @@
 #include "support/Monkey.hpp"
 #include "support/Recovery.hpp"
 
+#include "campaign/Storyscreens.hpp"
+#include "campaign/Tutorial_infopanels.hpp"
 #include "core/Game.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Menus.hpp"
@@ -174,34 +176,47 @@ TEST(MonkeyChecks, each_check_catches_its_fault) {
         const char* expected; // the start of the report
     };
     const std::vector<Case> cases = {
-        {"money not a number",             [](GameFixture& f) { f->ship.money = std::nan(""); },
-         "not finite: ship.money"                                                                                         },
-        {"game time infinite",             [](GameFixture& f) { f->clock.game_time = INFINITY; },
-         "not finite: game_time"                                                                                          },
-        {"money beyond what a save holds", [](GameFixture& f) { f->ship.money = 1e14; },
-         "money out of range"                                                                                             },
-        {"life above the maximum",         [](GameFixture& f) { f->ship.life = f->ship.maxlife + 1; },
-         "life out of range"                                                                                              },
+        {"money not a number",                      [](GameFixture& f) { f->ship.money = std::nan(""); },
+         "not finite: ship.money"                                                                                                               },
+        {"game time infinite",                      [](GameFixture& f) { f->clock.game_time = INFINITY; },
+         "not finite: game_time"                                                                                                                },
+        {"money beyond what a save holds",          [](GameFixture& f) { f->ship.money = 1e14; },
+         "money out of range"                                                                                                                   },
+        {"life above the maximum",                  [](GameFixture& f) { f->ship.life = f->ship.maxlife + 1; },
+         "life out of range"                                                                                                                    },
         {"a second build ring",
          [](GameFixture& f) {
              game::open_build_menu(f.g(), 3, std::nullopt);
              // The ring forgotten without its display objects, then another opened.
              f->buildmenu = game::Buildmenu{};
              game::open_build_menu(f.g(), 5, std::nullopt);
-         },                                                                                            "two rings open"   },
+         },                                                                                                     "two rings open"                },
         {"a channel left paused",
          [](GameFixture& f) {
              game::play_sound(f.g(), "auswahl");
              f->sound.audio->pause_all();
-         },                                                                                            "channel "         },
+         },                                                                                                     "channel "                      },
         {"a second pause overlay left up",
          [](GameFixture& f) {
+             game::pause(f.g());
              game::pause_text_fade_in(f.g());
              f->pause_overlay = game::PauseOverlay{};
              game::pause_text_fade_in(f.g());
-         },                                                                                            "two overlays for "},
-        {"paused time booked twice",       [](GameFixture& f) { f->clock.total_pause_time += 5000; },
-         "time ran back"                                                                                                  },
+         },                                                                                                     "two overlays for "             },
+        {"paused time booked twice",                [](GameFixture& f) { f->clock.total_pause_time += 5000; },
+         "time ran back"                                                                                                                        },
+        {"the battle going on under a dialog",
+         [](GameFixture& f) {
+             game::show_storyline(f.g(), "mission2");
+             game::resume_game(f.g());
+         },                                                                                                     "battle ran under a dialog"     },
+        {"the battle going on under an info panel",
+         [](GameFixture& f) {
+             game::show_infoscreen(f.g(), "A panel");
+             game::resume_game(f.g());
+         },                                                                                                     "battle ran under an info panel"},
+        {"the battle going on under \"Paused\"",    [](GameFixture& f) { game::pause_text_fade_in(f.g()); },
+         "battle ran under \"Paused\""                                                                                                          },
     };
     for (const Case& c : cases) {
         GameFixture f(quiet(5));

@@ -1,7 +1,16 @@
-// The pause at the edges of the screens that hold the game: a dialog that ends in a long frame.
+// The pause at the edges of the screens that hold the game: a dialog that ends in a long frame, and
+// dialogs and info panels that other pauses' ends must not resume the battle under.
+#include "campaign/Levels.hpp"
+#include "campaign/Objectives.hpp"
 #include "campaign/Storyscreens.hpp"
+#include "campaign/Tutorial_infopanels.hpp"
+#include "core/Enemy.hpp"
+#include "core/Enemy_damage.hpp"
 #include "core/Game.hpp"
+#include "core/sounds.hpp"
+#include "menus/Menus.hpp"
 #include "support/Game_fixture.hpp"
+#include "support/Recovery.hpp"
 #include "technologies/Spell_repair.hpp"
 
 #include <gtest/gtest.h>
@@ -59,6 +68,138 @@ TEST(LongFrame, ADialogEndingInAFiveSecondFrameNeitherPutsTimeBackNorTakesLife) 
         EXPECT_FALSE(g.active_spell_effect.repair); // it ran its three seconds and gave its life
         EXPECT_GT(g.ship.life, 2900);
     }
+}
+
+void press_pause_button(GameFixture& f) {
+    const auto box = testing_support::content_box(*f->gamemenu.pause_button);
+    ASSERT_TRUE(box);
+    f.press(box->x + box->w / 2, box->y + box->h / 2);
+    f.step(f.last_stamp() + 16);
+}
+
+bool any_channel_paused(game::Game& g) {
+    for (int ch = 1; ch <= platform::Audio::channel_count; ++ch)
+        if (g.sound.audio->is_paused(ch)) return true;
+    return false;
+}
+
+// Plays the open dialog out frame by frame; the player presses the pause button twice on the way.
+// The battle stands still throughout, "Paused" holds the line and then lets it go, and the
+// dialog's end resumes the game with nothing left paused.
+void dialog_holds_the_battle_to_its_end(GameFixture& f) {
+    game::Game& g = f.g();
+    ASSERT_TRUE(game::is_storyscreen_open(g));
+    const double held = g.clock.game_time;
+    const double opened = f.last_stamp();
+    bool pressed = false;
+    while (game::is_storyscreen_open(g) && f.last_stamp() < opened + 120000) {
+        f.step(f.last_stamp() + 16);
+        if (!game::is_storyscreen_open(g)) break;
+        ASSERT_FALSE(g.clock.game_running) << "at " << f.last_stamp() - opened << " ms of the dialog";
+        ASSERT_DOUBLE_EQ(g.clock.game_time, held);
+        if (!pressed && f.last_stamp() > opened + 4000) {
+            pressed = true;
+            press_pause_button(f);
+            EXPECT_TRUE(g.clock.button_pause);
+            EXPECT_TRUE(game::pause_overlay_stands(g));
+            const std::string line = g.storyscreens.caption->text();
+            f.step_to(f.last_stamp() + 8000, 16);
+            EXPECT_EQ(g.storyscreens.caption->text(), line); // the line held
+            EXPECT_DOUBLE_EQ(g.clock.game_time, held);
+            press_pause_button(f);
+            EXPECT_FALSE(g.clock.button_pause);
+            EXPECT_FALSE(game::pause_overlay_stands(g));
+        }
+    }
+    EXPECT_TRUE(pressed);
+    ASSERT_FALSE(game::is_storyscreen_open(g));
+    EXPECT_TRUE(g.clock.game_running);
+    EXPECT_FALSE(g.clock.button_pause);
+    EXPECT_TRUE(g.infopanels.infotext_pointer.empty());
+    EXPECT_FALSE(any_channel_paused(g));
+    f.step_to(f.last_stamp() + 1100, 16);
+    EXPECT_FALSE(g.pause_overlay.pause_text);
+    EXPECT_GT(g.clock.game_time, held);
+}
+
+// Level 1's first wave opens its dialog on the first running frame: a press during the title card
+// resumes the game at once, the wave's dialog pauses it again, and the card's own end must not set
+// the battle going under the dialog.
+TEST(DialogHolds, ThroughTheEndOfATitleCardThePlayerCutShort) {
+    GameFixture f;
+    game::Game& g = f.g();
+    f.start();
+    f.step(100);
+    ASSERT_TRUE(g.title_card.titlelayergroup);
+    ASSERT_FALSE(g.clock.game_running);
+    press_pause_button(f);
+    f.step(f.last_stamp() + 16);
+    ASSERT_TRUE(game::is_storyscreen_open(g));
+    ASSERT_EQ(g.storyscreens.current_storyline, "tutorial_welcome");
+    ASSERT_TRUE(g.title_card.titlelayergroup); // the card still runs its course
+    dialog_holds_the_battle_to_its_end(f);
+    EXPECT_FALSE(g.title_card.titlelayergroup);
+}
+
+// On level 9 an angry mob splits just before the wave that explains it: its panel opens, and a
+// second after the split the mob's dialog starts over the panel and closes it. The panel's close
+// must not set the battle going under the dialog.
+TEST(DialogHolds, ThroughTheCloseOfTheInfoPanelItReplaced) {
+    GameFixture f(quiet_level(9));
+    game::Game& g = f.g();
+    f.start();
+    f.step_to(1000, 16);
+    // As after wave 43: the mobs of wave 42 on the field, the waves up to 43 spawned.
+    std::vector<game::Wave>& waves = g.levels[8].waves;
+    ASSERT_GE(waves.size(), 45u);
+    ASSERT_EQ(waves[43].callback, "set_mob_splitting_objective");
+    ASSERT_EQ(waves[44].callback, "show_info_mob");
+    for (std::size_t i = 0; i < 43; ++i) waves[i].spawned = true;
+    game::add_enemy(g, 800, 300, "angrymob");
+    ASSERT_EQ(g.enemies.size(), 1u);
+    g.campaign.current_wave_starttime = g.clock.game_time;
+    f.step(f.last_stamp() + 16); // wave 44 arms the split objective
+    ASSERT_TRUE(waves[43].spawned);
+    const double panel_due = g.campaign.current_wave_starttime + waves[44].delay;
+    while (g.clock.game_time < panel_due - 500) f.step(f.last_stamp() + 16);
+    game::enemy_take_damage(g, 0, 1e9); // the split; its dialog a second later
+    while (g.infopanels.infotext_pointer.empty() && f.last_stamp() < 60000) f.step(f.last_stamp() + 16);
+    ASSERT_TRUE(waves[44].spawned);
+    ASSERT_FALSE(game::is_storyscreen_open(g));
+    while (!game::is_storyscreen_open(g) && f.last_stamp() < 60000) f.step(f.last_stamp() + 16);
+    ASSERT_EQ(g.storyscreens.current_storyline, "mob_splitting");
+    dialog_holds_the_battle_to_its_end(f);
+}
+
+// The player's pause over a panel, a dialog opened over both, and the way back: the panel that the
+// dialog could not close refuses the dialog end's unpause, but the way back still ends the pause,
+// so nothing of it follows into the load menu.
+TEST(DialogHolds, TheWayBackFromUnderAPanelAndADialogLeavesNothingPaused) {
+    GameFixture f(quiet_level(5));
+    game::Game& g = f.g();
+    f.start();
+    f.step_to(1000, 16);
+    game::play_sound(g, "explosion");
+    game::show_infoscreen(g, "A panel");
+    f.step(f.last_stamp() + 16);
+    press_pause_button(f);
+    ASSERT_TRUE(g.clock.button_pause);
+    game::show_storyline(g, "mission2");
+    f.step_to(f.last_stamp() + 1100, 16);
+    ASSERT_TRUE(game::is_storyscreen_open(g));
+    ASSERT_FALSE(g.infopanels.infotext_pointer.empty());
+    const auto back = testing_support::find_text(*g.pause_overlay.pause_menu, game::back_main_menu_string);
+    ASSERT_TRUE(back);
+    const auto box = testing_support::content_box(*back);
+    f.tap(box->x + box->w / 2, box->y + box->h / 2);
+    f.step(f.last_stamp() + 16);
+    ASSERT_TRUE(g.loadmenu.is_open);
+    EXPECT_FALSE(g.clock.button_pause);
+    EXPECT_FALSE(any_channel_paused(g));
+    f.step_to(f.last_stamp() + 1100, 16);
+    EXPECT_TRUE(g.infopanels.infotext_pointer.empty());
+    EXPECT_FALSE(game::is_storyscreen_open(g));
+    EXPECT_FALSE(g.pause_overlay.pause_text);
 }
 
 } // namespace

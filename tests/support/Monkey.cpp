@@ -108,9 +108,14 @@ std::string check_numbers(const game::Game& g) {
 } // namespace
 
 // Game time stands still while paused and only grows otherwise, so a frame that puts it back, or a
-// negative frame share, is paused time booked twice (beyond rounding).
+// negative frame share, is paused time booked twice (beyond rounding); and while the same dialog,
+// info panel or standing "Paused" is up from one check to the next, the battle must not move.
 std::string Invariants::check_clocks(const game::Game& g) {
     const game::Clock& c = g.clock;
+    Holders now;
+    if (game::is_storyscreen_open(g)) now.dialog = g.storyscreens.storyline_appeared_time;
+    if (!g.infopanels.infotext_pointer.empty()) now.panel = g.infopanels.infotext_pointer.front();
+    if (game::pause_overlay_stands(g)) now.overlay = g.pause_overlay.pause_menu;
     std::string broken;
     if (c.time_delta < -clock_rounding_ms) {
         broken = bad("time ran back: time_delta", c.time_delta);
@@ -121,9 +126,18 @@ std::string Invariants::check_clocks(const game::Game& g) {
     } else if (total_pause_time_ && c.total_pause_time < *total_pause_time_) {
         broken = bad("time ran back: total_pause_time", c.total_pause_time) + " after " +
                  std::to_string(*total_pause_time_);
+    } else if (game_time_ && c.game_time > *game_time_ + clock_rounding_ms) {
+        const char* holder = now.dialog && now.dialog == held_.dialog      ? "a dialog"
+                             : now.panel && now.panel == held_.panel       ? "an info panel"
+                             : now.overlay && now.overlay == held_.overlay ? "\"Paused\""
+                                                                           : nullptr;
+        if (holder)
+            broken = bad(std::string("battle ran under ") + holder + ": game_time advanced by",
+                         c.game_time - *game_time_);
     }
     game_time_ = c.game_time;
     total_pause_time_ = c.total_pause_time;
+    held_ = std::move(now);
     return broken;
 }
 
