@@ -14,6 +14,7 @@
 #include "menus/Menu_load.hpp"
 #include "platform/Console.hpp"
 #include "platform/Files.hpp"
+#include "platform/Particles.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Text.hpp"
 #include "saves/Savegame.hpp"
@@ -37,23 +38,37 @@ void fade(Game& g, const std::shared_ptr<platform::DisplayObject>& obj, double a
 
 using MarkerDraw = void (*)(Game&);
 
+// The ticks go on while the game is paused, but a marker drawn while the particle library is
+// frozen never starts, so it never ends to delete itself either: it goes when its tick is over, or
+// every tick of a long pause would leave its markers behind for good. A marker that did start has
+// run its course (shorter than a tick) by then.
+void drop_unstarted_markers(Game& g) {
+    for (const std::string& name : g.tutorial.tick_emitters)
+        if (!g.effects.particles->is_emitting(name)) g.effects.particles->delete_emitter(name);
+    g.tutorial.tick_emitters.clear();
+}
+
 // Stops the running markers, then draws the new ones every 500 ms, targets chosen at each tick.
 void start_markers(Game& g, MarkerDraw draw) {
     tut_blink_off(g);
-    g.tutorial.tut_timer = g.pf.timer_every(tutorial_marker_ms, std::nullopt,
-                                            [&g, draw](const platform::TimerTick&) { draw(g); });
+    g.tutorial.tut_timer =
+        g.pf.timer_every(tutorial_marker_ms, std::nullopt, [&g, draw](const platform::TimerTick&) {
+            drop_unstarted_markers(g);
+            draw(g);
+        });
 }
 
 void mark_slot(Game& g, int slot) {
     const platform::Vec2 p = get_slot_position(g, slot);
-    create_tutorial_slot(g, p.x, p.y);
+    g.tutorial.tick_emitters.push_back(create_tutorial_slot(g, p.x, p.y));
 }
 
 void mark_spell_button(Game& g, SpellId id) {
     const auto& bar = g.spellmenu.imagegroup;
     const auto& button = g.spellmenu.image[id];
     if (!bar || !button) return;
-    create_tutorial_spell(g, bar->x() + button->x(), bar->y() + button->y() - tutorial_spell_marker_rise);
+    g.tutorial.tick_emitters.push_back(create_tutorial_spell(
+        g, bar->x() + button->x(), bar->y() + button->y() - tutorial_spell_marker_rise));
 }
 
 void mark_empty_slots(Game& g) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class RectShape;
@@ -34,7 +35,8 @@ struct Tutorial {
     // The objective the banner handled last: "" at program start, none when it was none. Kept
     // across new games and loads, so a banner is never repeated for the same objective.
     std::optional<std::string> tut_current = std::string();
-    platform::TimerHandle tut_timer; // the marker ticks; at most one runs
+    platform::TimerHandle tut_timer;        // the marker ticks; at most one runs
+    std::vector<std::string> tick_emitters; // the markers drawn at the latest tick
 };
 
 void tutorial_create(Game& g);

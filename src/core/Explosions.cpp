@@ -228,12 +228,12 @@ void create_sell_transition(Game& g, double x, double y) {
     launch(g, x, y, Launch("add_effect_transition_sell", g.layers.midlayergroup));
 }
 
-void create_tutorial_slot(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_slot_marker", g.layers.midlayergroup));
+std::string create_tutorial_slot(Game& g, double x, double y) {
+    return launch(g, x, y, Launch("add_effect_slot_marker", g.layers.midlayergroup));
 }
 
-void create_tutorial_spell(Game& g, double x, double y) {
-    launch(g, x, y, Launch("add_effect_spell_marker", g.layers.midlayergroup));
+std::string create_tutorial_spell(Game& g, double x, double y) {
+    return launch(g, x, y, Launch("add_effect_spell_marker", g.layers.midlayergroup));
 }
 
 } // namespace game

@@ -65,7 +65,9 @@ void create_tesla_sparks(Game& g, double x, double y);
 std::string create_trail(Game& g, const std::shared_ptr<platform::DisplayObject>& image);
 void create_build_transition(Game& g, double x, double y);
 void create_sell_transition(Game& g, double x, double y);
-void create_tutorial_slot(Game& g, double x, double y);
-void create_tutorial_spell(Game& g, double x, double y);
+// The tutorial markers return their emitter's name: a marker drawn while the library is frozen
+// never starts, so its owner deletes it.
+std::string create_tutorial_slot(Game& g, double x, double y);
+std::string create_tutorial_spell(Game& g, double x, double y);
 
 } // namespace game

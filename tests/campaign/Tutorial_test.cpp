@@ -177,6 +177,33 @@ TEST_F(TutorialTest, markers_follow_the_field_go_on_while_paused_and_stop_with_t
     EXPECT_FALSE(g.pf.timer_active(t.tut_timer));
 }
 
+// A phone left paused over the tutorial: the ticks go on, but what they draw while the effects are
+// frozen goes at the next tick, so the live emitters stay at one tick's markers however long the
+// pause; once the game runs the markers show again.
+TEST(TutorialMarkers, ten_minutes_paused_leave_no_more_live_emitters_than_one_tick_makes) {
+    GameFixture f{quiet(1)};
+    f.start();
+    f.step_to(1000, 16);
+    game::Game& g = f.g();
+    ASSERT_TRUE(g.towers.empty());
+    game::empty_slots_blink_on(g);
+    f.step_to(f.last_stamp() + 1200, 16);
+    game::pause(g);
+    const std::size_t at_pause = g.effects.particles->emitter_count();
+    std::size_t most = 0;
+    for (double end = f.last_stamp() + 10 * 60 * 1000; f.last_stamp() < end;) {
+        f.step(f.last_stamp() + 33);
+        most = std::max(most, g.effects.particles->emitter_count());
+    }
+    EXPECT_LE(most, at_pause + 8);
+    EXPECT_GE(most, 8u); // the ticks went on drawing
+    game::unpause(g);
+    const int before = g.effects.emitter_count;
+    f.step_to(f.last_stamp() + 520, 16);
+    ASSERT_GT(g.effects.emitter_count, before);
+    EXPECT_TRUE(g.effects.particles->is_emitting("emitter" + std::to_string(g.effects.emitter_count)));
+}
+
 TEST(TutorialTowers, level_1_starts_with_a_raised_tesla_and_missile_tower_shown_at_once_for_free) {
     GameFixture f{quiet(1)};
     f.start();

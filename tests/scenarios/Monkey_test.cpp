@@ -6,10 +6,12 @@
 
 #include "campaign/Storyscreens.hpp"
 #include "campaign/Tutorial_infopanels.hpp"
+#include "core/Explosions.hpp"
 #include "core/Game.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Menus.hpp"
 #include "menus/Upgrademenu.hpp"
+#include "platform/Particles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,11 @@ TEST(MonkeyChecks, each_check_catches_its_fault) {
          },                                                                                                     "battle ran under an info panel"},
         {"the battle going on under \"Paused\"",    [](GameFixture& f) { game::pause_text_fade_in(f.g()); },
          "battle ran under \"Paused\""                                                                                                          },
+        {"emitters that never end",
+         [](GameFixture& f) {
+             f->effects.particles->freeze();
+             for (int i = 0; i < 2500; ++i) game::create_tutorial_slot(f.g(), 100, 100);
+         },                                                                                                     "unbounded: live emitters"      },
     };
     for (const Case& c : cases) {
         GameFixture f(quiet(5));

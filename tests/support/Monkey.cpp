@@ -27,6 +27,7 @@ constexpr std::size_t max_enemies = 1500;
 constexpr std::size_t max_projectiles = 6000;
 constexpr std::size_t max_specialballs = 300;
 constexpr std::size_t max_display_objects = 60000;
+constexpr std::size_t max_live_emitters = 1000;
 // The clocks are sums and differences of frame stamps: recomputed after a pause they may differ from
 // the value they stopped at in the last bits. A span booked twice puts them back by whole frames.
 constexpr double clock_rounding_ms = 1e-6;
@@ -154,6 +155,8 @@ std::string Invariants::check(const game::Game& g) {
     if (g.projectiles.size() + g.enemy_projectiles.size() > max_projectiles)
         return bad("unbounded: projectiles",
                    static_cast<double>(g.projectiles.size() + g.enemy_projectiles.size()));
+    if (g.effects.particles->emitter_count() > max_live_emitters)
+        return bad("unbounded: live emitters", static_cast<double>(g.effects.particles->emitter_count()));
     if (g.Specialballs.size() > max_specialballs)
         return bad("unbounded: Specialballs", static_cast<double>(g.Specialballs.size()));
     if (g.infopanels.infotext_pointer.size() > 1)
