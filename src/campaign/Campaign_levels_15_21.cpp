@@ -56,8 +56,8 @@ constexpr Wave_row level_15_waves[] = {
     {5, "shield",      37, "wall",       9500, "",          "",         "",                     false, false}, // 46
     {6, "bomber",      37, "wall",       9500, "",          "",         "",                     false, false}, // 47
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 48
-    {5, "shield",      48, "wall",       9500, "",          "",         "",                     false, false}, // 49
-    {6, "bomber",      48, "wall",       9500, "",          "",         "",                     false, false}, // 50
+    {5, "shield",      44, "wall",       9500, "",          "",         "",                     false, false}, // 49
+    {6, "bomber",      44, "wall",       9500, "",          "",         "",                     false, false}, // 50
     {6, "evade_plane", 57, "wall",      25000, "",          "kill_all", "",                     false, false}, // 51
     {5, "shield",      44, "wall",       9500, "",          "",         "",                     false, false}, // 52
     {6, "bomber",      44, "wall",       9500, "",          "",         "",                     false, false}, // 53

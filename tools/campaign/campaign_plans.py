@@ -487,7 +487,7 @@ def _avalanche():
 PLANS[14] = dict(delay=2, ramp=[(1, 29)], waves=_avalanche())
 
 # Growing walls with long gaps, the mine barrage, evading planes with shields and bombers (the last
-# pair lower: a phone's shorter reach lost the level there), mobs.
+# four lower: a phone's shorter reach lost the level there), mobs.
 PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37), (47, 37), (48, 57)], waves=_lines("""
     2       shield          wall                    2   *   4
     3       artillery       wall                    3   *   4
@@ -526,8 +526,8 @@ PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37),
     45      evade_plane     wall                    7   *   10
     46      shield          wall                    5   *   8
     47      bomber          wall                    6   *   8
-    49      shield          wall                    5   48  8
-    50      bomber          wall                    6   48  8
+    49      shield          wall                    5   44  8
+    50      bomber          wall                    6   44  8
     52      shield          wall                    5   44  8
     53      bomber          wall                    6   44  8
     55      angrymob        chaos                   3-4 14  12
