@@ -548,7 +548,10 @@ bool load_level(Game& g, int level) {
 int delete_level_files(Game& g) {
     platform::Files files = files_of(g);
     int deleted = 0;
-    for (int i = 1; files.remove(level_file_name(g, i)); ++i) ++deleted;
+    // The run goes on over a name that cannot be removed (a folder), as the chooser's does: a
+    // reached level after it must not outlive the new game.
+    for (int i = 1; files.entry(level_file_name(g, i)) != platform::Entry::none; ++i)
+        if (files.remove(level_file_name(g, i))) ++deleted;
     return deleted;
 }
 

@@ -104,8 +104,8 @@ bool level_file_valid(const Game& g, int level);
 // Rebuilds the start state of the level from its file; false, with the game left as it was but
 // the level start time, when the file is missing or refused. Each ignored item is one console line.
 bool load_level(Game& g, int level);
-// Deletes the level files from level 1 up, stopping at the first that is not there; the resume
-// file stays. Answers how many went.
+// Deletes the level files from level 1 up, stopping at the first name with nothing there; what
+// cannot be removed is said and passed over; the resume file stays. Answers how many went.
 int delete_level_files(Game& g);
 
 } // namespace game

@@ -91,6 +91,26 @@ TEST(OddSaveFiles, TheGameStartsTheLoadMenuOpensAndEachNameSaysOneLine) {
     ::alarm(0);
 }
 
+TEST(OddSaveFiles, NewGameDeletesTheLevelFilesAfterAFolderThatCannotGo) {
+    testing_support::GameOptions o;
+    o.load_menu = true;
+    testing_support::GameFixture f(o);
+    const std::string docs = f.documents_dir();
+    for (int level : {1, 3, 4})
+        std::ofstream(docs + "/" + game::level_file_name(f.g(), level)) << level_text(level);
+    ASSERT_TRUE(testing_support::make_odd_file(docs + "/slot1Level2.txt", OddKind::folder));
+    std::ofstream(docs + "/slot1Level6.txt") << level_text(6); // after the first gap: stays
+    f.start();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game::delete_level_files(f.g()), 3);
+    const std::vector<std::string> lines = lines_of(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("slot1Level2.txt"), std::string::npos) << lines[0];
+    platform::Files files(f.pf());
+    for (int level : {1, 3, 4}) EXPECT_FALSE(files.exists(game::level_file_name(f.g(), level))) << level;
+    EXPECT_TRUE(files.exists("slot1Level6.txt"));
+}
+
 TEST(OddSaveFiles, TheInstallIdIsFreshForTheRunAndWhatStandsUnderItsNameIsLeft) {
     ::alarm(60);
     for (OddKind kind : testing_support::odd_kinds) {
