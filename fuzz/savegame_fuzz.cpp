@@ -81,6 +81,8 @@ void check_reader(std::string_view text) {
         if (got[s].chunks.size() != parts.size() - 1) std::abort();
         for (std::size_t c = 1; c < parts.size(); ++c) {
             const game::TypedChunk& chunk = got[s].chunks[c - 1];
+            // A chunk is whole when its last item, as every item, is followed by ",".
+            if (chunk.closed != (parts[c].back() == ',')) std::abort();
             auto items = cut(parts[c], ',');
             std::size_t heads = 0, n = 0;
             for (std::size_t i = 0; i < items.size(); ++i) {
