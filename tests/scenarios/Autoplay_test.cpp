@@ -130,16 +130,25 @@ TEST(Autoplay, the_campaign_on_easy_from_new_game_through_level_3s_crash_into_th
 
 // The proof that the whole campaign can be won as designed, by touches alone, from the load menu to
 // the final screen's replay: on the tablet's layout, and on the phone's, where the enemies hit harder
-// and the laser and the tesla reach less.
-class WholeCampaign : public testing::TestWithParam<bool> {};
+// and the laser and the tesla reach less. The phone's seed is one whose level 19 the player wins
+// only with the technologies kept for its large bombers.
+struct CampaignCase {
+    const char* name;
+    bool phone;
+    unsigned seed;
+};
+
+class WholeCampaign : public testing::TestWithParam<CampaignCase> {};
 
 TEST_P(WholeCampaign, on_easy_to_the_final_screen_and_its_replay) {
-    const bool phone = GetParam();
-    GameFixture f{phone ? testing_support::phone_layout(from_the_load_menu()) : from_the_load_menu()};
+    const CampaignCase c = GetParam();
+    GameFixture f{c.phone ? testing_support::phone_layout(from_the_load_menu()) : from_the_load_menu()};
     f.start();
     game::Game& g = f.g();
-    ASSERT_EQ(g.screen.iPhone, phone);
-    Autoplayer a(f);
+    ASSERT_EQ(g.screen.iPhone, c.phone);
+    testing_support::AutoplayerOptions o;
+    o.seed = c.seed;
+    Autoplayer a(f, o);
     ASSERT_TRUE(a.play_campaign()) << a.failure();
     ASSERT_EQ(a.rows().size(), 21u);
     expect_campaign_played(a, g, 21);
@@ -153,10 +162,9 @@ TEST_P(WholeCampaign, on_easy_to_the_final_screen_and_its_replay) {
     EXPECT_TRUE(g.spells_bought[game::SpellId::repair].bought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Autoplay, WholeCampaign, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "phone" : "tablet";
-                         });
+INSTANTIATE_TEST_SUITE_P(Autoplay, WholeCampaign,
+                         testing::Values(CampaignCase{"tablet", false, 1}, CampaignCase{"phone", true, 2}),
+                         [](const testing::TestParamInfo<CampaignCase>& info) { return info.param.name; });
 
 // A level's start as a player sees it on its first running frame: money, life and the towers with
 // their steps.
