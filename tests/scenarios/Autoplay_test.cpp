@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,11 @@ struct CampaignCase {
     bool phone;
     unsigned seed;
 };
+
+// Named in the test list by its layout, not by its bytes.
+void PrintTo(const CampaignCase& c, std::ostream* os) {
+    *os << c.name << ", seed " << c.seed;
+}
 
 class WholeCampaign : public testing::TestWithParam<CampaignCase> {};
 
