@@ -132,34 +132,34 @@ constexpr Wave_row level_10_waves[] = {
 // Level 11: Bunker Busters. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_11_waves[] = {
     {2, "bomber",       27, "wall",      0, "mission9", "",         "", false, true},  // 1
-    {3, "bomber",       27, "wall",   6500, "",         "",         "", false, true},  // 2
+    {3, "bomber",       27, "wall",   7000, "",         "",         "", false, true},  // 2
     {4, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 3
     {4, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 4
     {5, "bomber",       27, "wall",   7000, "",         "",         "", true,  true},  // 5
     {1, "mine",         52, "wall",   7000, "",         "",         "", false, true},  // 6
-    {1, "large_bomber", 27, "wall",   8500, "",         "",         "", true,  true},  // 7
-    {5, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 8
-    {3, "artillery",    27, "wall",   7000, "",         "",         "", false, true},  // 9
-    {5, "bomber",       27, "s2",     8500, "",         "",         "", true,  true},  // 10
-    {2, "large_bomber", 27, "wall",   8500, "",         "",         "", false, true},  // 11
-    {6, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 12
+    {1, "large_bomber", 27, "wall",   9000, "",         "",         "", true,  true},  // 7
+    {5, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 8
+    {3, "artillery",    27, "wall",   7500, "",         "",         "", false, true},  // 9
+    {5, "bomber",       27, "s2",     9000, "",         "",         "", true,  true},  // 10
+    {2, "large_bomber", 27, "wall",   9000, "",         "",         "", false, true},  // 11
+    {6, "bomber",       27, "claw",   7500, "",         "",         "", false, true},  // 12
     {9, "bomber",       32, "s",     25000, "",         "kill_all", "", false, true},  // 13
-    {4, "bomber",       27, "wall",  10000, "",         "",         "", true,  true},  // 14
-    {5, "bomber",       27, "s2",    10000, "",         "",         "", false, true},  // 15
-    {5, "bomber",       27, "delta", 10000, "",         "",         "", true,  true},  // 16
+    {4, "bomber",       27, "wall",  11000, "",         "",         "", true,  true},  // 14
+    {5, "bomber",       27, "s2",    11000, "",         "",         "", false, true},  // 15
+    {5, "bomber",       27, "delta", 11000, "",         "",         "", true,  true},  // 16
     {2, "evade_plane",  27, "wall",  25000, "",         "kill_all", "", false, true},  // 17
-    {3, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 18
-    {4, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 19
-    {3, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 20
-    {4, "evade_plane",  27, "wall",   5000, "",         "",         "", false, true},  // 21
-    {3, "bomber",       27, "delta",  5000, "",         "",         "", true,  true},  // 22
-    {4, "evade_plane",  27, "claw",   5000, "",         "",         "", false, true},  // 23
-    {3, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 24
-    {3, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 25
-    {3, "bomber",       27, "claw",   5000, "",         "",         "", true,  true},  // 26
-    {5, "bomber",       27, "wall",   8500, "",         "",         "", false, true},  // 27
-    {2, "large_bomber", 27, "wall",  10000, "",         "",         "", true,  false}, // 28
-    {2, "large_bomber", 27, "delta", 10000, "",         "",         "", true,  false}, // 29
+    {3, "bomber",       27, "wall",   4000, "",         "",         "", true,  true},  // 18
+    {4, "evade_plane",  27, "delta",  4000, "",         "",         "", false, true},  // 19
+    {3, "bomber",       27, "wall",   4000, "",         "",         "", true,  true},  // 20
+    {4, "evade_plane",  27, "wall",   4000, "",         "",         "", false, true},  // 21
+    {3, "bomber",       27, "delta",  4000, "",         "",         "", true,  true},  // 22
+    {4, "evade_plane",  27, "claw",   4000, "",         "",         "", false, true},  // 23
+    {3, "bomber",       27, "wall",   4000, "",         "",         "", true,  true},  // 24
+    {3, "evade_plane",  27, "delta",  4000, "",         "",         "", false, true},  // 25
+    {3, "bomber",       27, "claw",   4000, "",         "",         "", true,  true},  // 26
+    {5, "bomber",       27, "wall",   9000, "",         "",         "", false, true},  // 27
+    {2, "large_bomber", 27, "wall",  11000, "",         "",         "", true,  false}, // 28
+    {2, "large_bomber", 27, "delta", 11000, "",         "",         "", true,  false}, // 29
 };
 
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.

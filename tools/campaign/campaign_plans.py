@@ -352,6 +352,8 @@ PLANS[10] = dict(delay=11, ramp=[(2, 23), (26, 30)], waves=_lines("""
 """))
 
 # Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs.
+# The pairs come 4 s apart, which leaves the rest of the level a little more room between its bomber
+# waves: with them 5 s apart, the bombers piling up around the big s now and then sank a tablet's defence.
 PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
     2       bomber          wall/delta              3   *   8
     3       bomber          delta/claw              4   *   8
@@ -367,15 +369,15 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
     14      bomber          wall/claw               4-5 *   12
     15      bomber          s2                      5!  *   12
     16      bomber          delta/claw              4-5 *   12
-    18      bomber          wall/delta              3!  *   =5
-    19      evade_plane     delta/wall              4   *   =5
-    20      bomber          wall/claw               3!  *   =5
-    21      evade_plane     wall/delta              4   *   =5
-    22      bomber          delta/wall              3!  *   =5
-    23      evade_plane     claw/wall               4   *   =5
-    24      bomber          wall/delta              3!  *   =5
-    25      evade_plane     delta/claw              3   *   =5
-    26      bomber          claw/wall               3!  *   =5
+    18      bomber          wall/delta              3!  *   =4
+    19      evade_plane     delta/wall              4   *   =4
+    20      bomber          wall/claw               3!  *   =4
+    21      evade_plane     wall/delta              4   *   =4
+    22      bomber          delta/wall              3!  *   =4
+    23      evade_plane     claw/wall               4   *   =4
+    24      bomber          wall/delta              3!  *   =4
+    25      evade_plane     delta/claw              3   *   =4
+    26      bomber          claw/wall               3!  *   =4
     27      bomber          wall/delta/claw         5   *   10
     28      large_bomber    wall/delta              2!  *   12
     29      large_bomber    delta/wall              2!  *   12
