@@ -17,7 +17,7 @@
 #include "platform/Alerts.hpp"
 #include "platform/HeadlessBackend.hpp"
 #include "platform/Platform.hpp"
-#include "platform/Text.hpp"
+#include "support/Recovery.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -42,42 +42,6 @@ constexpr int load_menu_frames = 1000;
 constexpr std::array<game::TowerType, 8> defence = {
     game::TowerType::cannon, game::TowerType::missile, game::TowerType::laser,   game::TowerType::tesla,
     game::TowerType::cannon, game::TowerType::laser,   game::TowerType::missile, game::TowerType::tesla};
-
-void grow(std::optional<platform::RectF>& box, platform::DisplayObject& d) {
-    if (!d.alive() || !d.visible()) return;
-    if (const auto b = d.local_bounds())
-        for (const platform::Vec2 corner :
-             {d.local_to_content(b->x, b->y), d.local_to_content(b->x + b->w, b->y + b->h)}) {
-            if (!box) box = platform::RectF{corner.x, corner.y, 0, 0};
-            const double x1 = std::max(box->x + box->w, corner.x), y1 = std::max(box->y + box->h, corner.y);
-            box->x = std::min(box->x, corner.x);
-            box->y = std::min(box->y, corner.y);
-            box->w = x1 - box->x;
-            box->h = y1 - box->y;
-        }
-    if (platform::Group* group = d.as_group())
-        for (const auto& child : group->children())
-            if (child) grow(box, *child);
-}
-
-// Where a player puts a finger to touch what the object draws: the middle of its drawn box.
-std::optional<platform::Vec2> middle(const std::shared_ptr<platform::DisplayObject>& d) {
-    if (!d) return std::nullopt;
-    std::optional<platform::RectF> box;
-    grow(box, *d);
-    if (!box) return std::nullopt;
-    return platform::Vec2{box->x + box->w / 2, box->y + box->h / 2};
-}
-
-std::shared_ptr<platform::DisplayObject> find_text(const std::shared_ptr<platform::DisplayObject>& d,
-                                                   const std::string& text) {
-    if (!d || !d->alive()) return nullptr;
-    if (auto t = std::dynamic_pointer_cast<platform::Text>(d); t && t->text() == text) return d;
-    if (platform::Group* group = d->as_group())
-        for (const auto& child : group->children())
-            if (auto found = find_text(child, text)) return found;
-    return nullptr;
-}
 
 struct Run {
     bench_support::TempFolder documents_folder{"mothership-campaign-bench"};
@@ -119,7 +83,7 @@ struct Run {
     }
     bool playing() const { return stalled.empty(); }
     void press(const std::shared_ptr<platform::DisplayObject>& d) {
-        if (const auto p = middle(d)) press_at(p->x, p->y);
+        if (const auto p = testing_support::centre_of(d)) press_at(p->x, p->y);
     }
     void press_at(double x, double y) {
         pf->post_touch(platform::TouchPhase::began, x, y, 1);
@@ -130,7 +94,7 @@ struct Run {
         const game::Loadmenu& m = g->loadmenu;
         if (!m.is_open || m.buttons_dead) return;
         if (m.difficulty_chooser)
-            press(find_text(m.difficulty_chooser, "> Easy <"));
+            press(testing_support::find_text(*m.difficulty_chooser, "> Easy <"));
         else
             press(m.txt_load2);
     }

@@ -5,6 +5,7 @@
 #include "platform/Device.hpp"
 #include "platform/Files.hpp"
 #include "saves/Savegame.hpp"
+#include "support/Console_lines.hpp"
 #include "support/Game_fixture.hpp"
 #include "support/Odd_files.hpp"
 
@@ -18,6 +19,7 @@
 
 namespace {
 
+using testing_support::lines_of;
 using testing_support::odd_kind_name;
 using testing_support::OddKind;
 
@@ -25,18 +27,6 @@ std::string level_text(int level) {
     return "level|main#|tower|ship#s+money=z+" + std::to_string(100 * level) +
            ",s+life=z+5000,|levels#s+current_level=z+" + std::to_string(level) +
            ",|player#|spells_bought|spelleffects";
-}
-
-std::vector<std::string> lines_of(const std::string& out) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < out.size()) {
-        std::size_t at = out.find('\n', from);
-        if (at == std::string::npos) at = out.size();
-        if (at > from) lines.push_back(out.substr(from, at - from));
-        from = at + 1;
-    }
-    return lines;
 }
 
 TEST(OddSaveFiles, TheGameStartsTheLoadMenuOpensAndEachNameSaysOneLine) {

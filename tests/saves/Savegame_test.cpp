@@ -6,6 +6,7 @@
 #include "core/Tower_types.hpp"
 #include "platform/Files.hpp"
 #include "saves/Typed_text.hpp"
+#include "support/Console_lines.hpp"
 #include "support/Game_fixture.hpp"
 #include "technologies/Spelleffects.hpp"
 
@@ -23,16 +24,7 @@ using testing_support::GameOptions;
 template <class F> std::vector<std::string> console_lines(F fn) {
     testing::internal::CaptureStderr();
     fn();
-    std::string out = testing::internal::GetCapturedStderr();
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < out.size()) {
-        std::size_t at = out.find('\n', from);
-        if (at == std::string::npos) at = out.size();
-        if (at > from) lines.push_back(out.substr(from, at - from));
-        from = at + 1;
-    }
-    return lines;
+    return testing_support::lines_of(testing::internal::GetCapturedStderr());
 }
 
 TEST(TypedText, NumbersAreReadStrictly) {

@@ -17,13 +17,6 @@ bool ring_pauses(const game::Game& g) {
     return !g.clock.game_running && (g.buildmenu.imagegroup || g.upgrademenu.imagegroup);
 }
 
-std::optional<platform::Vec2> centre_of(const std::shared_ptr<platform::DisplayObject>& o) {
-    if (!o || !on_screen(*o)) return std::nullopt;
-    const auto box = content_box(*o);
-    if (!box) return std::nullopt;
-    return platform::Vec2{box->x + box->w / 2, box->y + box->h / 2};
-}
-
 std::optional<platform::Vec2> text_centre(const game::Game& g, std::string_view text) {
     return centre_of(find_text(*g.pf.stage(), text));
 }
@@ -134,6 +127,13 @@ std::shared_ptr<platform::DisplayObject> find_text(const platform::Group& root, 
             if (auto found = find_text(*group, text)) return found;
     }
     return nullptr;
+}
+
+std::optional<platform::Vec2> centre_of(const std::shared_ptr<platform::DisplayObject>& o) {
+    if (!o || !on_screen(*o)) return std::nullopt;
+    const auto box = content_box(*o);
+    if (!box) return std::nullopt;
+    return platform::Vec2{box->x + box->w / 2, box->y + box->h / 2};
 }
 
 bool game_is_running(const game::Game& g) {

@@ -54,6 +54,9 @@ std::optional<platform::RectF> content_box(const platform::DisplayObject& o);
 std::shared_ptr<platform::DisplayObject> find_text(const platform::Group& root, std::string_view text);
 // Whether o and all its parents are alive and shown (alpha above 0).
 bool on_screen(const platform::DisplayObject& o);
+// Where a player puts a finger to touch what o draws: the middle of its box; none when it is not on
+// screen or draws nothing.
+std::optional<platform::Vec2> centre_of(const std::shared_ptr<platform::DisplayObject>& o);
 
 struct RecoveryOptions {
     int max_taps = 40;
