@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -106,7 +105,7 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder, std
         return std::nullopt;
     }
     std::string content;
-    const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
+    const std::size_t most = limit + 1;
     char buffer[16384];
     while (content.size() < most) {
         ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - content.size()));

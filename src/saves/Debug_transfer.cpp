@@ -91,8 +91,7 @@ std::vector<std::string> debug_upload_files(const Game& g) {
     std::vector<std::string> names;
     // Whatever stands under a name counts as there: a folder or a FIFO is refused when it is read,
     // and the level files after it are still sent.
-    for (int level = 1; files.entry(level_file_name(g, level)) != platform::Entry::none; ++level)
-        names.push_back(level_file_name(g, level));
+    for (int level = 1; level_file_present(g, level); ++level) names.push_back(level_file_name(g, level));
     for (std::string& name : trailing_files(g))
         if (files.entry(name) != platform::Entry::none) names.push_back(std::move(name));
     return names;
@@ -156,16 +155,14 @@ bool corrected_file_acceptable(const Game& g, std::string_view name, const platf
 }
 
 void send_debug_data(Game& g) {
-    platform::Files files(g.pf);
     // Read first, so the batch counts only what goes out: a file that cannot be read was said on
     // the console and is no network error.
     std::vector<std::pair<std::string, std::string>> texts;
     for (const std::string& name : debug_upload_files(g)) {
-        std::optional<std::string> text = files.read(name, platform::Folder::documents, save_file_limit);
-        if (!text) continue;
-        if (text->size() > save_file_limit) {
-            platform::console(name + ": more than " + std::to_string(save_file_limit) +
-                              " bytes, more than a save file holds; it is not sent");
+        std::string error;
+        std::optional<std::string> text = read_save_file(g, name, error);
+        if (!text) {
+            if (!error.empty()) platform::console(name + ": " + error + "; it is not sent");
             continue;
         }
         texts.emplace_back(name, std::move(*text));

@@ -204,9 +204,8 @@ platform::Files files_of(const Game& g) {
     return platform::Files(g.pf);
 }
 
-// The text of a save file, or none: silently when nothing is there, with the platform's line when
-// something other than a plain file is, and with the reason when it is larger than a save file
-// (no more of it than that is read).
+} // namespace
+
 std::optional<std::string> read_save_file(const Game& g, std::string_view name, std::string& error) {
     std::optional<std::string> text = files_of(g).read(name, platform::Folder::documents, save_file_limit);
     if (!text) return std::nullopt;
@@ -217,8 +216,6 @@ std::optional<std::string> read_save_file(const Game& g, std::string_view name, 
     }
     return text;
 }
-
-} // namespace
 
 // ---- the sound-settings file
 
@@ -550,7 +547,7 @@ int delete_level_files(Game& g) {
     int deleted = 0;
     // The run goes on over a name that cannot be removed (a folder), as the chooser's does: a
     // reached level after it must not outlive the new game.
-    for (int i = 1; files.entry(level_file_name(g, i)) != platform::Entry::none; ++i)
+    for (int i = 1; level_file_present(g, i); ++i)
         if (files.remove(level_file_name(g, i))) ++deleted;
     return deleted;
 }

@@ -83,6 +83,11 @@ struct LevelRead {
     std::vector<std::string> ignored; // items with keys the reader does not handle, passed over
 };
 
+// The text of a save file in the documents folder, or none: silently when nothing is there, with
+// the platform's line when something other than a plain file is, and with the reason in `error`
+// when it is larger than a save file (no more of it than that is read).
+std::optional<std::string> read_save_file(const Game& g, std::string_view name, std::string& error);
+
 // The file's content as the game would write it now.
 std::string level_file_text(const Game& g);
 // Parses and checks a level file's text. Only the game's own towers, slots 1 to 8, whole steps 0 to

@@ -14,16 +14,10 @@ namespace {
 
 using testing_support::GameFixture;
 using testing_support::GameOptions;
-
-GameOptions on_level(int level) {
-    GameOptions o;
-    o.level = level;
-    o.quiet = true;
-    return o;
-}
+using testing_support::quiet_level;
 
 struct CrashLevel : ::testing::Test {
-    GameFixture f{on_level(3)};
+    GameFixture f{quiet_level(3)};
     game::Game& g = f.g();
     double crash_at = 0;
 
@@ -196,7 +190,7 @@ TEST_F(CrashLevel, the_story_planet_glides_in_and_the_next_ground_covers_it) {
 
 TEST(RateTheGame, the_prompt_pauses_and_no_resumes_while_yes_opens_the_store_and_stays_paused) {
     for (int answer : {1, 2}) {
-        GameFixture f{on_level(9)};
+        GameFixture f{quiet_level(9)};
         game::Game& g = f.g();
         f.start();
         f.step(1000);

@@ -19,17 +19,7 @@ namespace {
 
 using testing_support::GameFixture;
 using testing_support::GameOptions;
-
-GameOptions quiet_level(int level, bool phone = false) {
-    GameOptions o;
-    o.level = level;
-    o.quiet = true;
-    if (phone) {
-        o.height = 640;
-        o.model = "iPhone";
-    }
-    return o;
-}
+using testing_support::quiet_level;
 
 // Every display object under o, in tree order.
 void walk(const std::shared_ptr<platform::DisplayObject>& o,

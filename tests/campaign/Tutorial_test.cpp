@@ -23,20 +23,10 @@ namespace {
 
 using testing_support::GameFixture;
 using testing_support::GameOptions;
-
-GameOptions quiet(int level, bool phone = false) {
-    GameOptions o;
-    o.level = level;
-    o.quiet = true;
-    if (phone) {
-        o.height = 640;
-        o.model = "iPhone";
-    }
-    return o;
-}
+using testing_support::quiet_level;
 
 struct TutorialTest : ::testing::Test {
-    GameFixture f{quiet(2)};
+    GameFixture f{quiet_level(2)};
     game::Game& g = f.g();
     game::Tutorial& t = g.tutorial;
 
@@ -181,7 +171,7 @@ TEST_F(TutorialTest, markers_follow_the_field_go_on_while_paused_and_stop_with_t
 // frozen goes at the next tick, so the live emitters stay at one tick's markers however long the
 // pause; once the game runs the markers show again.
 TEST(TutorialMarkers, ten_minutes_paused_leave_no_more_live_emitters_than_one_tick_makes) {
-    GameFixture f{quiet(1)};
+    GameFixture f{quiet_level(1)};
     f.start();
     f.step_to(1000, 16);
     game::Game& g = f.g();
@@ -205,7 +195,7 @@ TEST(TutorialMarkers, ten_minutes_paused_leave_no_more_live_emitters_than_one_ti
 }
 
 TEST(TutorialTowers, level_1_starts_with_a_raised_tesla_and_missile_tower_shown_at_once_for_free) {
-    GameFixture f{quiet(1)};
+    GameFixture f{quiet_level(1)};
     f.start();
     f.step(1000);
     game::Game& g = f.g();
@@ -280,7 +270,7 @@ TEST_F(TutorialTest, the_battleship_loan_makes_it_owned_and_ready_at_once_and_re
 
 TEST(TutorialBanner, picture_with_a_marker_on_tablet_and_phone) {
     for (bool phone : {false, true}) {
-        GameFixture f{quiet(1, phone)};
+        GameFixture f{quiet_level(1, phone)};
         f.start();
         f.step(1000);
         game::Game& g = f.g();

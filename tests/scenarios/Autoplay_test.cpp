@@ -22,16 +22,11 @@
 namespace {
 
 using testing_support::Autoplayer;
+using testing_support::from_the_load_menu;
 using testing_support::GameFixture;
 using testing_support::GameOptions;
 using testing_support::LevelEnd;
 using testing_support::LevelRow;
-
-GameOptions from_the_load_menu() {
-    GameOptions o;
-    o.load_menu = true;
-    return o;
-}
 
 // What level 1's waves ask of the player, in their order: the objectives they wait for and the
 // info panels they open.

@@ -24,6 +24,7 @@ using testing_support::GameFixture;
 using testing_support::GameOptions;
 using testing_support::Invariants;
 using testing_support::MonkeyOptions;
+using testing_support::quiet_level;
 using testing_support::Screen;
 
 struct ShortRun {
@@ -67,17 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MonkeyShortRun,
 
 namespace {
 
-GameOptions quiet(int level, bool phone = false) {
-    GameOptions o;
-    o.level = level;
-    o.quiet = true;
-    if (phone) {
-        o.height = 640;
-        o.model = "iPhone";
-    }
-    return o;
-}
-
 void press_pause_button(GameFixture& f) {
     const auto box = testing_support::content_box(*f->gamemenu.pause_button);
     ASSERT_TRUE(box);
@@ -103,37 +93,37 @@ TEST(Recovery, touches_get_the_game_running_from_every_screen_that_holds_it) {
          [](GameFixture& f) { testing_support::seed_saves(f, 7); },
          {"load_menu", "difficulty", "title_card"}                                            },
         {"player's pause over a dialog",
-         quiet(5),
+         quiet_level(5),
          [](GameFixture& f) {
              game::show_storyline(f.g(), "mission2");
              f.step(f.last_stamp() + 33);
              press_pause_button(f);
          },                                                         {"button_pause", "dialog"}},
         {"application resumed",
-         quiet(5),
+         quiet_level(5),
          [](GameFixture& f) {
              f.headless().app_event(platform::AppEvent::suspend);
              f.headless().app_event(platform::AppEvent::resume);
              f.step(f.last_stamp() + 33);
          },                                                         {"pause_overlay"}         },
         {"info panel on a phone",
-         quiet(2,                  true),
+         quiet_level(2,            true),
          [](GameFixture& f) {
              game::show_infoscreen(f.g(), "A panel");
              f.step(f.last_stamp() + 33);
          },                                                                                     {"info_panel"}},
         {"ring menu of level 1",
-         quiet(1),
+         quiet_level(1),
          [](GameFixture& f) {
              game::open_build_menu(f.g(), 3, std::nullopt);
              f.step(f.last_stamp() + 33);
-         },                                                  {"ring_menu"}                                                                                    },
+         },                                            {"ring_menu"}                                                                                    },
         {"final screen",
-         quiet(5),
+         quiet_level(5),
          [](GameFixture& f) {
              game::show_final_screen(f.g());
              f.step_to(f.last_stamp() + 2000, 33);
-         },                                                  {"final_screen"}                                                                                    },
+         },                                            {"final_screen"}                                                                                    },
     };
     for (const Case& c : cases) {
         GameFixture f(c.options);
@@ -156,7 +146,7 @@ TEST(Recovery, touches_get_the_game_running_from_every_screen_that_holds_it) {
 
 // A state no touch ends: the routine gives up after its taps and names the screen.
 TEST(Recovery, gives_up_naming_the_screen_that_holds) {
-    GameFixture f(quiet(5));
+    GameFixture f(quiet_level(5));
     f.start();
     f.step(100);
     // A crash cut-scene flag with no cut-scene to end it: only its own end may resume the game.
@@ -226,7 +216,7 @@ TEST(MonkeyChecks, each_check_catches_its_fault) {
          },                                                                                                     "unbounded: live emitters"      },
     };
     for (const Case& c : cases) {
-        GameFixture f(quiet(5));
+        GameFixture f(quiet_level(5));
         f.start();
         f.step(100);
         Invariants checks;

@@ -21,13 +21,7 @@ namespace {
 
 using testing_support::GameFixture;
 using testing_support::GameOptions;
-
-GameOptions quiet_level(int level) {
-    GameOptions o;
-    o.level = level;
-    o.quiet = true;
-    return o;
-}
+using testing_support::quiet_level;
 
 // A phone that hiccups as a dialog's last line runs out: the paused span is booked once, so game
 // time goes on from where the dialog stopped it and a repair keeps giving life.

@@ -17,15 +17,10 @@ namespace {
 
 using game::SpellId;
 using testing_support::Autoplayer;
+using testing_support::from_the_load_menu;
 using testing_support::GameFixture;
 using testing_support::GameOptions;
 using testing_support::LevelEnd;
-
-GameOptions from_the_load_menu() {
-    GameOptions o;
-    o.load_menu = true;
-    return o;
-}
 
 struct Purchase {
     GameFixture f{from_the_load_menu()};

@@ -56,6 +56,22 @@ inline GameOptions phone_layout(GameOptions o = {}) {
     return o;
 }
 
+// A campaign level standing ready without its waves and without sound: the usual start of a test
+// that plays a stretch of one level, on either layout.
+inline GameOptions quiet_level(int level, bool phone = false) {
+    GameOptions o = phone ? phone_layout() : GameOptions{};
+    o.level = level;
+    o.quiet = true;
+    return o;
+}
+
+// As the executable starts, with the load menu open.
+inline GameOptions from_the_load_menu() {
+    GameOptions o;
+    o.load_menu = true;
+    return o;
+}
+
 class GameFixture {
   public:
     explicit GameFixture(GameOptions options = {});
