@@ -184,6 +184,21 @@ void tut_blink_off(Game& g) {
     t.tut_timer = {};
 }
 
+void tutorial_new_game(Game& g) {
+    Tutorial& t = g.tutorial;
+    tut_blink_off(g);
+    for (const std::string& name : t.tick_emitters) g.effects.particles->delete_emitter(name);
+    t.tick_emitters.clear();
+    const auto hide = [&g](platform::DisplayObject* part) {
+        if (!part) return;
+        g.pf.tweens().cancel_all(part);
+        part->set_alpha(0);
+    };
+    hide(t.tutorial_text.get());
+    hide(t.tut_back.get());
+    if (t.tutorial_text) t.tutorial_text->set_text("");
+}
+
 void empty_slots_blink_on(Game& g) {
     g.campaign.objective_money = 100;
     start_markers(g, mark_empty_slots);

@@ -44,6 +44,9 @@ void tutorial_update(Game& g);
 void show_tutorial(Game& g, std::string_view text);
 void remove_tutorial(Game& g);
 void tut_blink_off(Game& g);
+// A new game's tutorial as at the first start: the banner hidden at once and the markers gone,
+// with the last tick's; tut_current is kept.
+void tutorial_new_game(Game& g);
 
 // The wave callbacks.
 void empty_slots_blink_on(Game& g);

@@ -446,6 +446,10 @@ void load_menu_restart(Game& g) {
     start_life_and_money(g);
     reset_spells(g);
     reset_storylines(g);
+    // A tutorial left half way (its banner, its blinking slots, its credit) must not greet the new
+    // game: level 1 starts as it did the first time.
+    tutorial_new_game(g);
+    g.campaign.objective_money = 0;
     keep_menu_in_front(g);
     close_later(g);
     set_pause_button_unpause(g);

@@ -1,0 +1,137 @@
+// A New game after the player left level 1 in the middle of the tutorial, played by touches from the
+// load menu: ten seconds in, the player sees what a first start shows.
+#include "support/Autoplayer.hpp"
+#include "support/Recovery.hpp"
+
+#include "campaign/Objectives.hpp"
+#include "campaign/Storyscreens.hpp"
+#include "menus/Menus.hpp"
+#include "platform/Particles.hpp"
+#include "platform/Shapes.hpp"
+#include "platform/Text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using testing_support::GameFixture;
+using testing_support::GameOptions;
+
+constexpr double frame_ms = 1000.0 / 60;
+constexpr const char* build_banner = "Build a tower to continue";
+
+// What the player sees of the money, the objective banner and the tutorial's markers.
+struct Seen {
+    std::string hud_money;
+    std::string banner;
+    double banner_alpha = 0;
+    double band_alpha = 0;
+    bool markers_running = false;
+    std::size_t emitters = 0;
+    double credit = 0;
+    bool dialog = false;
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
+    return os << "money \"" << s.hud_money << "\", banner \"" << s.banner << "\" at " << s.banner_alpha
+              << " on a band at " << s.band_alpha << ", markers " << (s.markers_running ? "running" : "off")
+              << ", " << s.emitters << " emitters, credit " << s.credit << (s.dialog ? ", a dialog" : "");
+}
+
+Seen seen(const game::Game& g) {
+    return {g.hud.money->text(),
+            g.tutorial.tutorial_text->text(),
+            g.tutorial.tutorial_text->alpha(),
+            g.tutorial.tut_back->alpha(),
+            g.pf.timer_active(g.tutorial.tut_timer),
+            g.effects.particles->emitter_count(),
+            g.campaign.objective_money,
+            game::is_storyscreen_open(g)};
+}
+
+void frames(GameFixture& f, double ms) {
+    f.step_to(f.last_stamp() + ms, frame_ms);
+}
+
+void press_on(GameFixture& f, const std::shared_ptr<platform::DisplayObject>& o) {
+    const auto at = testing_support::centre_of(o);
+    ASSERT_TRUE(at);
+    f.press(at->x, at->y);
+    frames(f, frame_ms);
+}
+
+std::shared_ptr<platform::DisplayObject> overlay_text(GameFixture& f, std::string_view text) {
+    const auto& overlay = f->loadmenu.difficulty_chooser;
+    return overlay ? testing_support::find_text(*overlay, text) : nullptr;
+}
+
+// New game, "> Yes <" when the game asks, "> Easy <", and ten seconds of the game that follows.
+void new_game_on_easy(GameFixture& f) {
+    ASSERT_TRUE(f->loadmenu.is_open);
+    press_on(f, f->loadmenu.txt_load2);
+    if (auto yes = overlay_text(f, "> Yes <")) press_on(f, yes);
+    press_on(f, overlay_text(f, "> Easy <"));
+    frames(f, 10000);
+}
+
+// Level 1 played by the autoplayer until it asks for a tower, and the banner's fade-in after.
+void play_to_the_build_request(GameFixture& f) {
+    testing_support::AutoplayerOptions o;
+    o.frame_ms = frame_ms;
+    testing_support::Autoplayer a(f, o);
+    ASSERT_TRUE(a.run_until([&] { return game::get_current_objective(f.g()) == "build_tower"; }, 60 * 60 * 10))
+        << a.failure();
+    frames(f, 1500);
+}
+
+TEST(NewGame, after_leaving_level_one_at_its_build_request_starts_as_the_first_start_did) {
+    for (bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "tablet");
+        const std::string device = phone ? "phone" : "tablet";
+        GameOptions o = testing_support::from_the_load_menu();
+        if (phone) o = testing_support::phone_layout(o);
+
+        GameFixture first(o);
+        first.start();
+        frames(first, 1000);
+        new_game_on_easy(first);
+        const Seen expected = seen(first.g());
+        EXPECT_TRUE(first.snapshot("new_game_first_start_" + device));
+        ASSERT_TRUE(expected.dialog) << "ten seconds in, the welcome dialog stands";
+
+        GameFixture again(o);
+        game::Game& g = again.g();
+        again.start();
+        play_to_the_build_request(again);
+        ASSERT_EQ(g.tutorial.tutorial_text->text(), build_banner);
+        ASSERT_DOUBLE_EQ(g.tutorial.tutorial_text->alpha(), 1);
+        ASSERT_TRUE(g.pf.timer_active(g.tutorial.tut_timer));
+        ASSERT_DOUBLE_EQ(g.campaign.objective_money, 100);
+
+        // Pause, then "Back to main menu" on the pause overlay.
+        const auto pause_box = testing_support::content_box(*g.gamemenu.pause_button);
+        ASSERT_TRUE(pause_box);
+        again.press(pause_box->x + pause_box->w / 2, pause_box->y + pause_box->h / 2);
+        frames(again, 1000);
+        ASSERT_TRUE(g.pause_overlay.pause_menu);
+        press_on(again, testing_support::find_text(*g.pause_overlay.pause_menu, game::back_main_menu_string));
+        frames(again, 1000);
+        new_game_on_easy(again);
+        EXPECT_TRUE(again.snapshot("new_game_after_leaving_the_tutorial_" + device));
+        EXPECT_EQ(seen(g), expected);
+
+        // The objective banner is kept from one game to the next, so the build request must still
+        // come when the new game reaches it.
+        play_to_the_build_request(again);
+        EXPECT_EQ(g.tutorial.tutorial_text->text(), build_banner);
+        EXPECT_DOUBLE_EQ(g.tutorial.tutorial_text->alpha(), 1);
+        EXPECT_TRUE(g.pf.timer_active(g.tutorial.tut_timer));
+        EXPECT_DOUBLE_EQ(g.campaign.objective_money, 100);
+    }
+}
+
+} // namespace
