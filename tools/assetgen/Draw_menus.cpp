@@ -1,5 +1,6 @@
 // The load menu's pictures: title and game-over lettering, button captions and glows, the
 // ship picture, the help overlay and the maker's emblem.
+#include "Help_notes.hpp"
 #include "Painters.hpp"
 #include "Ui_art.hpp"
 
@@ -84,34 +85,50 @@ void mothership_bg(cairo_t* cr, int w, int h) {
     }
 }
 
+// A line of a label, at the label's size or smaller, so it always fits its box.
+void note_line(cairo_t* cr, const char* s, double cx, double cy, double room, bool bold) {
+    double size = 17;
+    const double w = text_width(cr, s, size, bold);
+    if (w > room) size *= room / w;
+    text_centred(cr, s, cx, cy, size, bold);
+}
+
 void help_overlay(cairo_t* cr, int w, int h) {
     set(cr, hex(0x02060e), 0.55);
     cairo_paint(cr);
-    struct Note {
-        double x, y, tx, ty;
-        const char* line1;
-        const char* line2;
-    };
-    const Note notes[] = {
-        {186,       384,      330,       250,       "Tap a ring on the ship",       "to build a tower"                    },
-        {186,       300,      330,       420,       "Tap a tower to upgrade",       "or hold Sell to sell it"             },
-        {w / 2.0,   h - 40.0, w / 2.0,   h - 170.0, "Technologies: tap to aim,",    "then tap the field"                  },
-        {w - 69.0,  25,       w - 260.0, 110,       "Pause and sound",              ""                                    },
-        {w - 113.0, 25,       w - 300.0, 60,        "Tap an enemy for its info",    ""                                    },
-        {700,       384,      700,       300,       "Enemies come from the right:", "stop them before they reach the ship"},
-    };
-    for (const Note& n : notes) {
+    (void)w;
+    (void)h;
+    for (const HelpLeader& l : help_leaders) {
+        const HelpPoint s = leader_start(l);
+        // A ringed target keeps its middle clear: the leader stops at the ring.
+        const double dx = l.x - s.x, dy = l.y - s.y, len = std::hypot(dx, dy);
+        const double stop = len > l.ring ? (len - l.ring) / len : 0;
         cairo_set_line_width(cr, 2);
         set(cr, pal::cyan, 0.9);
-        cairo_move_to(cr, n.tx, n.ty + 22);
-        cairo_line_to(cr, n.x, n.y);
+        cairo_move_to(cr, s.x, s.y);
+        cairo_line_to(cr, s.x + dx * stop, s.y + dy * stop);
         cairo_stroke(cr);
-        glow(cr, n.x, n.y, 10, pal::cyan, 0.8);
-        double tw = std::max(text_width(cr, n.line1, 17), text_width(cr, n.line2, 17)) + 28;
-        panel(cr, n.tx - tw / 2, n.ty - 22, tw, n.line2[0] ? 50 : 30, 10);
+        if (l.ring > 0) {
+            cairo_set_line_width(cr, 2.5);
+            cairo_arc(cr, l.x, l.y, l.ring, 0, 2 * M_PI);
+            cairo_stroke(cr);
+        } else {
+            glow(cr, l.x, l.y, 10, pal::cyan, 0.8);
+            set(cr, hex(0xe8f6ff));
+            cairo_arc(cr, l.x, l.y, 3, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    for (const HelpLabel& b : help_labels) {
+        panel(cr, b.x, b.y, b.w, b.h, 10);
         set(cr, hex(0xe8f6ff));
-        text_centred(cr, n.line1, n.tx, n.ty - 7, 17);
-        if (n.line2[0]) text_centred(cr, n.line2, n.tx, n.ty + 15, 17, false);
+        const double cx = b.x + b.w / 2, room = b.w - 20;
+        if (b.line2[0]) {
+            note_line(cr, b.line1, cx, b.y + b.h / 2 - 10, room, true);
+            note_line(cr, b.line2, cx, b.y + b.h / 2 + 11, room, false);
+        } else {
+            note_line(cr, b.line1, cx, b.y + b.h / 2, room, true);
+        }
     }
 }
 
