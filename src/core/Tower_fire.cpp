@@ -8,6 +8,7 @@
 #include "core/Spritemanager.hpp"
 #include "core/Tower.hpp"
 #include "core/sounds.hpp"
+#include "menus/Upgrademenu.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,12 @@ void drop_tower_picture(Game& g, Tower& t) {
     if (t.image) t.image->remove();
     if (t.sheet_w)
         check_out_spritesheet(g, t.image_source.value_or(""), *t.sheet_w, t.sheet_h.value_or(*t.sheet_w));
+}
+
+// The upgrade ring and its panel speak for the slot's tower: they go when it goes, however it goes,
+// and not at the next running frame, which a paused game may not reach for a long while.
+void close_ring_on(Game& g, int slot) {
+    if (g.active_slot_id == slot && g.upgrademenu.imagegroup) close_upgrade_menu(g);
 }
 
 // One shot of a stream volley, on whatever tower then stands on the slot.
@@ -136,12 +143,15 @@ void fast_remove_tower(Game& g, int slot) {
     if (beam_tower(found->second)) remove_tower_beams(g, slot);
     drop_tower_picture(g, found->second);
     g.towers.erase(found);
+    close_ring_on(g, slot);
 }
 
 void remove_tower(Game& g, int slot) {
     auto found = g.towers.find(slot);
     if (found == g.towers.end() || !found->second.image) return;
     if (beam_tower(found->second)) remove_tower_beams(g, slot);
+    // The tower is as good as gone: a ring left open on it must not upgrade or sell it in its fade.
+    close_ring_on(g, slot);
     // The record is known again by its picture: a new tower on the slot has another one.
     std::weak_ptr<platform::DisplayObject> picture = found->second.image;
     g.pf.tween_to(found->second.image, alpha_tween(0, tower_fade_out_ms, 0, [&g, slot, picture](const auto&) {
@@ -150,6 +160,7 @@ void remove_tower(Game& g, int slot) {
                       if (beam_tower(now->second)) remove_tower_beams(g, slot);
                       drop_tower_picture(g, now->second);
                       g.towers.erase(now);
+                      close_ring_on(g, slot);
                   }));
 }
 

@@ -7,6 +7,7 @@
 #include "core/Game.hpp"
 #include "platform/AudioSimulated.hpp"
 #include "support/Game_fixture.hpp"
+#include "support/Recovery.hpp"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,49 @@ TEST_F(CrashLevel, taps_presses_and_resumes_during_the_cut_scene_change_nothing_
     f.step_to(crash_at + 2 * game::zwischensequenz_ms + 1000);
     EXPECT_EQ(game::count_towers(g), 1);
     EXPECT_FALSE(g.crash.cutscene);
+}
+
+// A ring the player left open over a tower when the ship went down closes with the towers at the
+// cut-scene's end, also when the game was suspended through the cut-scene and so stays paused
+// after it until the player resumes: no ring or "sell for" panel over an empty slot.
+TEST_F(CrashLevel, a_ring_left_open_goes_with_the_towers_at_the_cut_scenes_end) {
+    for (const bool suspended : {false, true}) {
+        SCOPED_TRACE(suspended ? "suspended through the cut-scene" : "in sight");
+        GameFixture crash{quiet_level(3)};
+        game::Game& cg = crash.g();
+        cg.switches.STORYLINE_DEBUG = true;
+        crash.start();
+        crash.step(1000);
+        cg.campaign.absturz_level = 3;
+        cg.ship.money = 10000;
+        ASSERT_TRUE(game::set_tower(cg, 1, game::TowerType::cannon));
+        const platform::Vec2 s = game::get_slot_position(cg, 1);
+        crash.touch(platform::TouchPhase::began, s.x, s.y);
+        crash.step(crash.last_stamp() + 16);
+        crash.touch(platform::TouchPhase::ended, s.x, s.y);
+        crash.step(crash.last_stamp() + 16);
+        ASSERT_TRUE(cg.upgrademenu.imagegroup);
+        ASSERT_TRUE(
+            testing_support::find_text(*cg.upgrademenu.panel, "\nTap and hold for 1 sec. to sell for $80"));
+        cg.ship.life = 0;
+        crash.step(crash.last_stamp() + 16);
+        ASSERT_TRUE(cg.crash.cutscene);
+        const double lost_at = crash.last_stamp();
+        if (suspended) crash.headless().app_event(platform::AppEvent::suspend);
+        crash.step_to(lost_at + game::zwischensequenz_ms - 16);
+        ASSERT_TRUE(cg.crash.cutscene);
+        while (cg.crash.cutscene) crash.step(crash.last_stamp() + 16);
+        EXPECT_EQ(game::count_towers(cg), 0);
+        EXPECT_FALSE(cg.upgrademenu.imagegroup);
+        EXPECT_FALSE(cg.upgrademenu.panel);
+        EXPECT_EQ(cg.active_slot_id, 0);
+        if (suspended) {
+            crash.headless().app_event(platform::AppEvent::resume);
+            crash.step_to(crash.last_stamp() + 3000);
+            EXPECT_FALSE(cg.clock.game_running); // the player has not resumed yet
+            EXPECT_FALSE(cg.upgrademenu.imagegroup);
+        }
+    }
 }
 
 TEST_F(CrashLevel, level_21_crashes_past_the_last_level) {

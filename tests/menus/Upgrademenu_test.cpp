@@ -4,6 +4,8 @@
 #include "menus/Upgrademenu.hpp"
 
 #include "Menu_fixture.hpp"
+#include "core/Enemy.hpp"
+#include "core/Final_enemy.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
 #include "core/Tower_upgrade.hpp"
@@ -441,6 +443,33 @@ TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
     // No build ring comes back from stale prices either.
     m.frame();
     EXPECT_FALSE(m->buildmenu.imagegroup);
+}
+
+// The final enemy's ball takes the tower under an open ring: the ring goes with it at once, not when
+// the tower's fade has ended and a running frame has come, which a pause right after the theft puts
+// off for as long as the player stays paused.
+TEST(UpgradeRing, TheFinalEnemysTheftClosesTheRingAtOnce) {
+    MenuGame m(2, testing_support::quiet_level(2));
+    game::Game& g = m.game();
+    build(m, game::TowerType::missile, 1000);
+    game::add_enemy(g, 750, g.screen.disp_height / 2, "final_enemy");
+    ASSERT_EQ(g.enemies.size(), 1u);
+    const auto taken = [&] { return !g.enemies.empty() && !g.enemies[0].boss->towers_killed.empty(); };
+    const double start = m.last_stamp();
+    while (!taken() && m.last_stamp() < start + 30000) {
+        if (!m->upgrademenu.imagegroup) open_ring(m);
+        m.frame();
+    }
+    ASSERT_TRUE(taken());
+    ASSERT_TRUE(m->towers.count(slot)); // fading out
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    EXPECT_FALSE(m->upgrademenu.panel);
+    EXPECT_EQ(m->active_slot_id, 0);
+    m.press_at(g.screen.disp_width - 25, 25); // the pause button
+    ASSERT_FALSE(g.clock.game_running);
+    m.frame_at(m.last_stamp() + 1000);
+    EXPECT_FALSE(m->towers.count(slot));
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
 }
 
 TEST(UpgradeRing, NoRingOpensOnASoldTowerDuringItsFade) {
