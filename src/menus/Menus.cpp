@@ -193,8 +193,11 @@ void unpause(Game& g, Unpauser by) {
     // under a dialog or a "Paused" that the player still sees; the dialog's own end has closed it
     // before it resumes.
     if (storyscreen_open(g)) return;
-    if (infotext_open(g) && by == Unpauser::other) return;
-    if (pause_overlay_stands(g) && by != Unpauser::pause_overlay) return;
+    if (infotext_open(g) && by != Unpauser::info_panel && by != Unpauser::player) return;
+    // The help overlay covers the battlefield: whatever else ends its pause, the battle would run
+    // unseen under it until the player's tap.
+    if (g.gamemenu.info_screen && by != Unpauser::help_overlay) return;
+    if (pause_overlay_stands(g) && by != Unpauser::player) return;
     resume_game(g);
 }
 
@@ -230,7 +233,7 @@ bool switch_pause(Game& g) {
         }
     } else if (!g.clock.game_running) {
         g.clock.application_pause = false; // the player's own resume
-        unpause(g, Unpauser::pause_overlay);
+        unpause(g, Unpauser::player);
         resume_channels(g);
     } else {
         pause(g);
@@ -396,6 +399,9 @@ bool show_info_screen(Game& g) {
         platform::console("Help overlay images/overlay.png could not be loaded!");
         return true;
     }
+    // An info panel stands above every layer. The help asked for over it goes over it, so that the
+    // first tap closes what the player sees on top, and the panel then still holds the game.
+    if (infotext_open(g)) g.pf.place(overlay, nullptr);
     overlay->set_anchor(0, 0);
     overlay->set_position(0, 0);
     // Taps only: touches pass through to what lies below.
@@ -408,7 +414,7 @@ bool remove_info_screen(Game& g) {
     if (!g.gamemenu.info_screen) return false;
     g.pf.remove(g.gamemenu.info_screen);
     g.gamemenu.info_screen.reset();
-    if (!g.clock.button_pause && !storyscreen_open(g)) unpause(g);
+    if (!g.clock.button_pause && !storyscreen_open(g)) unpause(g, Unpauser::help_overlay);
     return true;
 }
 
@@ -461,7 +467,7 @@ bool back_to_main_menu(Game& g) {
     remove_storyline(g);
     // An info panel still listed refuses the dialog end's unpause; the player's way back ends the
     // pause all the same, so button_pause and the channels it paused do not follow into the menu.
-    if (!g.clock.game_running) unpause(g, Unpauser::pause_overlay);
+    if (!g.clock.game_running) unpause(g, Unpauser::player);
     open_load_menu(g, LoadMenuMode::start, g.campaign.current_level);
     return true;
 }

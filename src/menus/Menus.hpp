@@ -62,16 +62,18 @@ inline constexpr double pause_fade_ms = 1000;
 
 // ---- pause and the clocks
 void pause(Game& g);
-// Who resumes, where it matters: a dialog screen, an info panel and the standing pause overlay hold
-// the game paused until their own end, and every other end of a pause is refused meanwhile.
+// Who resumes, where it matters: a dialog screen, an info panel, the help overlay and the standing
+// pause overlay hold the game paused until their own end, and every other end of a pause is refused
+// meanwhile.
 enum class Unpauser {
     other,
     info_panel,   // the panels' close, 200 ms after it began
-    pause_overlay // the player: the pause button, "Paused", "Back to main menu"
+    help_overlay, // the help overlay's removal
+    player        // the pause button, "Paused", "Back to main menu"
 };
 // Refused unless paused and the load menu is closed; refused while a dialog screen is open, while
-// an info panel is open (but to the panels' close and the player) and while the pause overlay
-// stands (but to the player).
+// an info panel is open (but to the panels' close and the player), while the help overlay stands
+// (but to its own removal) and while the pause overlay stands (but to the player).
 void unpause(Game& g, Unpauser by = Unpauser::other);
 // The bookkeeping of a successful unpause without its refusal: the new-game start sets the game
 // running this way while the load menu is still open.

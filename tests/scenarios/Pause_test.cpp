@@ -3,6 +3,7 @@
 #include "campaign/Levels.hpp"
 #include "campaign/Objectives.hpp"
 #include "campaign/Storyscreens.hpp"
+#include "campaign/Title.hpp"
 #include "campaign/Tutorial_infopanels.hpp"
 #include "core/Enemy.hpp"
 #include "core/Enemy_damage.hpp"
@@ -194,6 +195,91 @@ TEST(DialogHolds, TheWayBackFromUnderAPanelAndADialogLeavesNothingPaused) {
     EXPECT_TRUE(g.infopanels.infotext_pointer.empty());
     EXPECT_FALSE(game::is_storyscreen_open(g));
     EXPECT_FALSE(g.pause_overlay.pause_text);
+}
+
+void tap_centre_of(GameFixture& f, const platform::DisplayObject& o) {
+    const auto box = testing_support::content_box(o);
+    ASSERT_TRUE(box);
+    f.tap(box->x + box->w / 2, box->y + box->h / 2);
+    f.step(f.last_stamp() + 16);
+}
+
+// The battle stands: game time and the scout where they were, for a second of frames.
+void battle_stands_for_a_second(GameFixture& f, const char* while_what) {
+    game::Game& g = f.g();
+    ASSERT_EQ(g.enemies.size(), 1u);
+    const double game_time = g.clock.game_time, x = g.enemies[0].image->x();
+    f.step_to(f.last_stamp() + 1000, 16);
+    EXPECT_FALSE(g.clock.game_running) << while_what;
+    EXPECT_DOUBLE_EQ(g.clock.game_time, game_time) << while_what;
+    ASSERT_EQ(g.enemies.size(), 1u);
+    EXPECT_DOUBLE_EQ(g.enemies[0].image->x(), x) << while_what;
+}
+
+// The help called up over an info panel stands over it: the first tap, on the panel, takes the
+// help away and leaves the panel holding the battle; the next tap closes the panel and the battle
+// goes on.
+TEST(HelpOverlay, OverAnInfoPanelTheFirstTapTakesTheHelpAndThePanelStillHolds) {
+    GameFixture f(quiet_level(5));
+    game::Game& g = f.g();
+    f.start();
+    f.step_to(1000, 16);
+    game::add_enemy(g, 900, 300, "scout");
+    game::show_infoscreen(g,
+                          "Stealth generator:\nIt cloaks nearby enemies so that towers cannot target them.");
+    f.step_to(f.last_stamp() + 300, 16);
+    const auto panel = g.infopanels.infotext_pointer.at(0);
+    tap_centre_of(f, *g.gamemenu.info_button);
+    ASSERT_TRUE(g.gamemenu.info_screen);
+    const auto& stage = *g.pf.stage();
+    EXPECT_GT(*stage.index_of(g.gamemenu.info_screen.get()), *stage.index_of(panel.get()));
+    EXPECT_TRUE(f.snapshot("help_overlay_over_an_info_panel"));
+    battle_stands_for_a_second(f, "help over the panel");
+
+    tap_centre_of(f, *panel);
+    EXPECT_FALSE(g.gamemenu.info_screen);
+    ASSERT_EQ(g.infopanels.infotext_pointer.size(), 1u);
+    EXPECT_DOUBLE_EQ(panel->alpha(), 1);
+    battle_stands_for_a_second(f, "the panel left standing");
+
+    tap_centre_of(f, *panel);
+    f.step_to(f.last_stamp() + 300, 16);
+    EXPECT_TRUE(g.infopanels.infotext_pointer.empty());
+    EXPECT_TRUE(g.clock.game_running);
+    EXPECT_LT(g.enemies[0].image->x(), 900);
+}
+
+// A title card or a dialog that ends on its own while the help stands over it does not set the
+// battle going under the help; the help's own removal does.
+TEST(HelpOverlay, TheBattleStandsUnderItWhenTheCardOrDialogBelowEnds) {
+    for (const bool dialog : {false, true}) {
+        const char* what = dialog ? "a dialog" : "a title card";
+        SCOPED_TRACE(what);
+        GameFixture f(quiet_level(5));
+        game::Game& g = f.g();
+        g.switches.STORYLINE_DEBUG = false;
+        f.start();
+        f.step_to(1000, 16);
+        game::add_enemy(g, 900, 300, "scout");
+        if (dialog)
+            game::show_storyline(g, "mission14");
+        else
+            game::show_title(g, "Level 5");
+        f.step(f.last_stamp() + 16);
+        ASSERT_FALSE(g.clock.game_running);
+        tap_centre_of(f, *g.gamemenu.info_button);
+        ASSERT_TRUE(g.gamemenu.info_screen);
+        const double opened = f.last_stamp();
+        while ((game::is_storyscreen_open(g) || g.title_card.titlelayergroup) &&
+               f.last_stamp() < opened + 120000)
+            f.step(f.last_stamp() + 16);
+        ASSERT_FALSE(game::is_storyscreen_open(g));
+        ASSERT_FALSE(g.title_card.titlelayergroup);
+        battle_stands_for_a_second(f, what);
+        tap_centre_of(f, *g.gamemenu.info_screen);
+        EXPECT_FALSE(g.gamemenu.info_screen);
+        EXPECT_TRUE(g.clock.game_running);
+    }
 }
 
 } // namespace

@@ -110,13 +110,15 @@ std::string check_numbers(const game::Game& g) {
 
 // Game time stands still while paused and only grows otherwise, so a frame that puts it back, or a
 // negative frame share, is paused time booked twice (beyond rounding); and while the same dialog,
-// info panel or standing "Paused" is up from one check to the next, the battle must not move.
+// info panel, help overlay or standing "Paused" is up from one check to the next, the battle must
+// not move.
 std::string Invariants::check_clocks(const game::Game& g) {
     const game::Clock& c = g.clock;
     Holders now;
     if (game::is_storyscreen_open(g)) now.dialog = g.storyscreens.storyline_appeared_time;
     if (!g.infopanels.infotext_pointer.empty()) now.panel = g.infopanels.infotext_pointer.front();
     if (game::pause_overlay_stands(g)) now.overlay = g.pause_overlay.pause_menu;
+    now.help = g.gamemenu.info_screen;
     std::string broken;
     if (c.time_delta < -clock_rounding_ms) {
         broken = bad("time ran back: time_delta", c.time_delta);
@@ -131,6 +133,7 @@ std::string Invariants::check_clocks(const game::Game& g) {
         const char* holder = now.dialog && now.dialog == held_.dialog      ? "a dialog"
                              : now.panel && now.panel == held_.panel       ? "an info panel"
                              : now.overlay && now.overlay == held_.overlay ? "\"Paused\""
+                             : now.help && now.help == held_.help          ? "the help overlay"
                                                                            : nullptr;
         if (holder)
             broken = bad(std::string("battle ran under ") + holder + ": game_time advanced by",

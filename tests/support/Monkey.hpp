@@ -21,8 +21,8 @@ namespace testing_support {
 // The rules that must hold after every frame: every number in the records finite, money and life
 // in range, lists bounded, at most one ring and one overlay of each kind, no channel paused while
 // the game runs, time never running back, and the battle standing still while a dialog, an info
-// panel or the standing pause overlay holds it. One checker per game: it remembers since when two
-// overlays of a kind are up, and the clocks and the holders of the previous check.
+// panel, the help overlay or the standing pause overlay holds it. One checker per game: it remembers since
+// when two overlays of a kind are up, and the clocks and the holders of the previous check.
 class Invariants {
   public:
     // The first rule the game's state breaks, or "" when all hold.
@@ -32,11 +32,11 @@ class Invariants {
     std::string check_clocks(const game::Game& g);
     std::map<std::string, double> double_since_; // current_time at which two of a kind appeared
     std::optional<double> game_time_, total_pause_time_;
-    // What held the game at the previous check: the dialog by its start, the panel and the overlay
+    // What held the game at the previous check: the dialog by its start, the panel and the overlays
     // themselves (held here, so no later object takes their place).
     struct Holders {
         std::optional<double> dialog;
-        std::shared_ptr<const platform::DisplayObject> panel, overlay;
+        std::shared_ptr<const platform::DisplayObject> panel, overlay, help;
     };
     Holders held_;
 };
