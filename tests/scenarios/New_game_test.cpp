@@ -83,7 +83,8 @@ void play_to_the_build_request(GameFixture& f) {
     testing_support::AutoplayerOptions o;
     o.frame_ms = frame_ms;
     testing_support::Autoplayer a(f, o);
-    ASSERT_TRUE(a.run_until([&] { return game::get_current_objective(f.g()) == "build_tower"; }, 60 * 60 * 10))
+    ASSERT_TRUE(
+        a.run_until([&] { return game::get_current_objective(f.g()) == "build_tower"; }, 60 * 60 * 10))
         << a.failure();
     frames(f, 1500);
 }
