@@ -315,7 +315,8 @@ bool on_tap_restart(Game& g) {
 
 bool on_tap_new(Game& g) {
     if (g.loadmenu.buttons_dead || tap_swallowed(g)) return true;
-    if (level_file_exists(g, 1))
+    // Whatever stands under a level file's name is a save the new game deletes, so it asks first.
+    if (any_level_file_present(g))
         reset_chooser(g);
     else
         difficulty_chooser(g, ChooserMode::fresh);

@@ -86,8 +86,11 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder, std
     struct stat st;
     if (::stat(full.c_str(), &st) != 0) {
         // Under a folder that is no folder (a documents folder that could not be made) there is
-        // simply no file.
-        if (errno != ENOENT && errno != ENOTDIR) console("Could not open " + full + ": " + errno_text());
+        // simply no file; a link that leads nowhere is there, and said.
+        if (errno == ENOENT && ::lstat(full.c_str(), &st) == 0)
+            console("Refused to read " + full + ": a link that leads nowhere");
+        else if (errno != ENOENT && errno != ENOTDIR)
+            console("Could not open " + full + ": " + errno_text());
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -129,7 +132,9 @@ bool Files::exists(std::string_view name, Folder folder) const {
 Entry Files::entry(std::string_view name, Folder folder) const {
     std::string full = path(name, folder);
     struct stat st;
-    if (full.empty() || ::stat(full.c_str(), &st) != 0) return Entry::none;
+    if (full.empty()) return Entry::none;
+    // A link that cannot be followed is still a name taken.
+    if (::stat(full.c_str(), &st) != 0) return ::lstat(full.c_str(), &st) == 0 ? Entry::other : Entry::none;
     return S_ISREG(st.st_mode) ? Entry::file : Entry::other;
 }
 

@@ -14,8 +14,8 @@ class Platform;
 
 enum class Folder { documents, resources };
 
-// What stands at a name: nothing (a link that leads nowhere counts as nothing), a plain file, or
-// something no reader opens (a folder, a FIFO, a device, or a link to one of these).
+// What stands at a name: nothing, a plain file, or something no reader opens (a folder, a FIFO, a
+// device, a link to one of these, or a link that leads nowhere or round in a loop).
 enum class Entry { none, file, other };
 
 // The most a read holds unless the caller asks for less.

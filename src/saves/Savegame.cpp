@@ -542,13 +542,19 @@ bool load_level(Game& g, int level) {
     return true;
 }
 
+bool any_level_file_present(const Game& g) {
+    for (int i = 1; i <= level_file_count; ++i)
+        if (level_file_present(g, i)) return true;
+    return false;
+}
+
 int delete_level_files(Game& g) {
     platform::Files files = files_of(g);
     int deleted = 0;
-    // The run goes on over a name that cannot be removed (a folder), as the chooser's does: a
-    // reached level after it must not outlive the new game.
-    for (int i = 1; level_file_present(g, i); ++i)
-        if (files.remove(level_file_name(g, i))) ++deleted;
+    // Past a gap and past a name that cannot go (a folder): a reached level left after either would
+    // come back in the chooser once the new game reaches the gap.
+    for (int i = 1; i <= level_file_count; ++i)
+        if (level_file_present(g, i) && files.remove(level_file_name(g, i))) ++deleted;
     return deleted;
 }
 

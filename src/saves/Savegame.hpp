@@ -3,6 +3,7 @@
 // every writer replaces its file atomically, so a failed write keeps the old file.
 #pragma once
 
+#include "campaign/Campaign_table.hpp"
 #include "core/Tower.hpp"
 #include "technologies/Spelleffects.hpp"
 
@@ -109,7 +110,11 @@ bool level_file_valid(const Game& g, int level);
 // Rebuilds the start state of the level from its file; false, with the game left as it was but
 // the level start time, when the file is missing or refused. Each ignored item is one console line.
 bool load_level(Game& g, int level);
-// Deletes the level files from level 1 up, stopping at the first name with nothing there; what
+// Every level the game can write a file for: the campaign's, and the debug level put before them.
+inline constexpr int level_file_count = CAMPAIGN_LEVEL_COUNT + 1;
+// Something is there under any level file's name.
+bool any_level_file_present(const Game& g);
+// Deletes the level files of every level the game can write, past a name with nothing there; what
 // cannot be removed is said and passed over; the resume file stays. Answers how many went.
 int delete_level_files(Game& g);
 

@@ -9,10 +9,15 @@
 #include "menus/Menu_fixture.hpp"
 #include "platform/Files.hpp"
 #include "saves/Savegame.hpp"
+#include "support/Odd_files.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,7 +144,7 @@ TEST(LoadMenu, FirstRunningFrameAfterTheMenuIsOneNormalFrame) {
     EXPECT_NEAR(g.clock.TIME_FACTOR, 16.0 / 30, 1e-9);
 }
 
-TEST(LoadMenu, NewGameWithSavesAsksFirstAndYesDeletesTheRunFromLevelOne) {
+TEST(LoadMenu, NewGameWithSavesAsksFirstAndYesDeletesEveryLevelFile) {
     FrontDoor f;
     game::Game& g = f.game();
     f.save_levels(5);
@@ -159,11 +164,92 @@ TEST(LoadMenu, NewGameWithSavesAsksFirstAndYesDeletesTheRunFromLevelOne) {
     f.press_on(g.loadmenu.txt_load2);
     ASSERT_TRUE(f.overlay_text("> Yes <"));
     f.press_on(f.overlay_text("> Yes <"));
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(game::level_file_exists(g, i)) << i;
-    EXPECT_TRUE(game::level_file_exists(g, 7));
+    for (int i : {1, 2, 3, 4, 5, 7}) EXPECT_FALSE(game::level_file_exists(g, i)) << i;
     EXPECT_TRUE(platform::Files(g.pf).exists("slot1.txt"));
     EXPECT_TRUE(f.overlay_text("> Easy <"));
     EXPECT_EQ(f.overlays(), 1);
+}
+
+struct OldSaves {
+    const char* what;
+    std::vector<int> files;
+    std::optional<testing_support::OddKind> odd; // under level 2, or under level 1 when the files lack it
+    std::vector<int> offered_before;
+};
+
+std::vector<int> offered(const game::Game& g) {
+    std::vector<int> levels;
+    for (const auto& [level, slot] : g.level_chooser.level_slots) levels.push_back(level);
+    return levels;
+}
+
+int line_count(const std::string& said) {
+    return static_cast<int>(std::count(said.begin(), said.end(), '\n'));
+}
+
+// New game over the old saves, Yes and Easy, and the new game on to level 3.
+void new_game_over(const OldSaves& c) {
+    FrontDoor f;
+    game::Game& g = f.game();
+    for (int level : c.files) {
+        g.campaign.current_level = level;
+        ASSERT_TRUE(game::save_level(g, level));
+    }
+    g.campaign.current_level = 0;
+    const int odd_level = c.files.front() == 1 ? 2 : 1;
+    if (c.odd)
+        ASSERT_TRUE(testing_support::make_odd_file(
+            f.documents_dir() + "/" + game::level_file_name(g, odd_level), *c.odd));
+    testing::internal::CaptureStderr();
+    game::open_load_menu(g, game::LoadMenuMode::start);
+    f.frame();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(offered(g), c.offered_before);
+    // A name the chooser passes over is said once; a missing one is not.
+    EXPECT_EQ(line_count(said), c.odd && odd_level == 2 ? 1 : 0) << said;
+
+    f.press_on(g.loadmenu.txt_load2);
+    ASSERT_TRUE(f.overlay_text("> Yes <"));
+    testing::internal::CaptureStderr();
+    f.press_on(f.overlay_text("> Yes <"));
+    said = testing::internal::GetCapturedStderr();
+    const bool stays = c.odd == testing_support::OddKind::folder;
+    EXPECT_EQ(line_count(said), stays ? 1 : 0) << said;
+    platform::Files files(g.pf);
+    for (int level = 1; level <= game::level_file_count; ++level)
+        EXPECT_EQ(files.entry(game::level_file_name(g, level)) == platform::Entry::none,
+                  !(stays && level == odd_level))
+            << level;
+
+    f.press_on(f.overlay_text("> Easy <"));
+    f.frames(840);
+    ASSERT_EQ(g.campaign.current_level, 1);
+    // The new game reaches level 3: its level starts write the files of levels 2 and 3.
+    for (int level : {2, 3}) {
+        g.campaign.current_level = level;
+        ASSERT_TRUE(game::save_level(g, level));
+    }
+    game::open_load_menu(g, game::LoadMenuMode::start);
+    f.frame();
+    EXPECT_EQ(offered(g), (std::vector<int>{1, 2, 3}));
+}
+
+// Old saves with holes and odd names in them: New game asks whenever something stands under a
+// level file's name, Yes takes them all (one line for a name that cannot go), and once the new
+// game has reached level 3 the chooser offers its levels 1 to 3 and none of the old game's.
+TEST(LoadMenu, NewGameLeavesNoLevelOfTheOldGameToBeOffered) {
+    using testing_support::OddKind;
+    const OldSaves cases[] = {
+        {"files 1, 2, 4 and 5",                   {1, 2, 4, 5}, std::nullopt,           {1, 2}      },
+        {"a folder under level 1, files 2 and 3", {2, 3},       OddKind::folder,        {1, 2, 3}   },
+        {"no level 1, files 2 and 3",             {2, 3},       std::nullopt,           {1, 2, 3}   },
+        {"a link to nothing under level 2",       {1, 3, 4, 5}, OddKind::dangling_link, {1, 3, 4, 5}},
+        {"a link to itself under level 2",        {1, 3, 4, 5}, OddKind::link_loop,     {1, 3, 4, 5}},
+    };
+    for (const OldSaves& c : cases) {
+        SCOPED_TRACE(c.what);
+        new_game_over(c);
+    }
 }
 
 TEST(LoadMenu, ResumeOfLevelFiveThenEasyLoadsLevelFiveAsSaved) {

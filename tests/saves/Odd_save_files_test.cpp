@@ -1,5 +1,6 @@
-// Save files that are no plain files (a FIFO, a link to /dev/zero, a folder) under the names the
-// game reads at start: the game starts, the load menu opens, and each says one line.
+// Save files that are no plain files (a FIFO, a link to /dev/zero, a folder, links that cannot be
+// followed) under the names the game reads at start: the game starts, the load menu opens, and
+// each says one line; and what a New game deletes.
 #include "core/Game.hpp"
 #include "menus/Menu_load.hpp"
 #include "platform/Device.hpp"
@@ -81,24 +82,27 @@ TEST(OddSaveFiles, TheGameStartsTheLoadMenuOpensAndEachNameSaysOneLine) {
     ::alarm(0);
 }
 
-TEST(OddSaveFiles, NewGameDeletesTheLevelFilesAfterAFolderThatCannotGo) {
+TEST(OddSaveFiles, NewGameDeletesEveryLevelFilePastGapsAndOddNamesAndSaysWhatCannotGo) {
     testing_support::GameOptions o;
     o.load_menu = true;
     testing_support::GameFixture f(o);
     const std::string docs = f.documents_dir();
-    for (int level : {1, 3, 4})
+    for (int level : {1, 3, 4, 6, game::level_file_count})
         std::ofstream(docs + "/" + game::level_file_name(f.g(), level)) << level_text(level);
     ASSERT_TRUE(testing_support::make_odd_file(docs + "/slot1Level2.txt", OddKind::folder));
-    std::ofstream(docs + "/slot1Level6.txt") << level_text(6); // after the first gap: stays
+    ASSERT_TRUE(testing_support::make_odd_file(docs + "/slot1Level8.txt", OddKind::dangling_link));
+    ASSERT_TRUE(testing_support::make_odd_file(docs + "/slot1Level9.txt", OddKind::link_loop));
     f.start();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(game::delete_level_files(f.g()), 3);
+    EXPECT_EQ(game::delete_level_files(f.g()), 7);
     const std::vector<std::string> lines = lines_of(testing::internal::GetCapturedStderr());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("slot1Level2.txt"), std::string::npos) << lines[0];
     platform::Files files(f.pf());
-    for (int level : {1, 3, 4}) EXPECT_FALSE(files.exists(game::level_file_name(f.g(), level))) << level;
-    EXPECT_TRUE(files.exists("slot1Level6.txt"));
+    for (int level = 1; level <= game::level_file_count; ++level)
+        EXPECT_EQ(files.entry(game::level_file_name(f.g(), level)),
+                  level == 2 ? platform::Entry::other : platform::Entry::none)
+            << level;
 }
 
 TEST(OddSaveFiles, TheInstallIdIsFreshForTheRunAndWhatStandsUnderItsNameIsLeft) {

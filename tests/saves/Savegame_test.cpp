@@ -538,7 +538,8 @@ TEST(LevelFiles, ChooserOffersTheValidFilesUpToTheFirstMissingOne) {
     std::vector<int> offered;
     for (const auto& [level, slot] : g.level_chooser.level_slots) offered.push_back(level);
     EXPECT_EQ(offered, (std::vector<int>{1, 2, 3, 5, 6}));
-    EXPECT_EQ(game::delete_level_files(g), 6);
+    // A New game takes level 8 too, past the gap, which the new game's level 7 would close.
+    EXPECT_EQ(game::delete_level_files(g), 7);
 }
 
 } // namespace
