@@ -9,6 +9,7 @@
 #include "core/Explosions.hpp"
 #include "core/Game.hpp"
 #include "core/Tower.hpp"
+#include "core/Tower_fire.hpp"
 #include "core/Tower_upgrade.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Menu_load.hpp"
@@ -99,14 +100,8 @@ void mark_battleship(Game& g) {
     mark_spell_button(g, SpellId::battleship);
 }
 
-// Shows every tower at once instead of fading it in as a new build does.
 void towers_opaque(Game& g) {
-    for (int slot = 1; slot <= 8; ++slot) {
-        auto it = g.towers.find(slot);
-        if (it == g.towers.end() || !it->second.image) continue;
-        g.pf.tweens().cancel_all(it->second.image.get());
-        it->second.image->set_alpha(1);
-    }
+    for (int slot = 1; slot <= max_towers; ++slot) show_tower_at_once(g, slot);
 }
 
 struct PrebuiltTower {

@@ -168,4 +168,11 @@ void remove_all_towers(Game& g) {
     for (int slot = 1; slot <= max_towers; ++slot) fast_remove_tower(g, slot);
 }
 
+void show_tower_at_once(Game& g, int slot) {
+    auto found = g.towers.find(slot);
+    if (found == g.towers.end() || !found->second.image) return;
+    g.pf.tweens().cancel_all(found->second.image.get());
+    found->second.image->set_alpha(1);
+}
+
 } // namespace game

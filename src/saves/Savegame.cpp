@@ -5,6 +5,7 @@
 #include "campaign/Levels.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
+#include "core/Tower_fire.hpp"
 #include "core/Tower_types.hpp"
 #include "platform/Console.hpp"
 #include "platform/Files.hpp"
@@ -520,6 +521,7 @@ bool load_level(Game& g, int level) {
         Tower& t = g.towers.at(saved.slot);
         for (const auto& [field, value] : saved.fields) set_tower_field(t, field, value);
         for (const std::string& field : saved.dropped) unset_tower_field(t, field);
+        show_tower_at_once(g, saved.slot);
     }
     g.ship.money = save.money;
     g.ship.life = save.life;
