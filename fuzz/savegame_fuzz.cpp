@@ -70,7 +70,9 @@ bool same(const game::TypedValue& a, const game::TypedValue& b) {
 }
 
 void check_reader(std::string_view text) {
-    const auto got = game::read_typed_text(text, heads_of);
+    const game::TypedText typed = game::read_typed_text(text, heads_of);
+    const auto& got = typed.sections;
+    std::optional<std::string> first_cut;
     auto pieces = cut(text, '|');
     std::size_t s = 0;
     for (std::size_t p = 1; p < pieces.size(); ++p) {
@@ -81,9 +83,9 @@ void check_reader(std::string_view text) {
         if (got[s].chunks.size() != parts.size() - 1) std::abort();
         for (std::size_t c = 1; c < parts.size(); ++c) {
             const game::TypedChunk& chunk = got[s].chunks[c - 1];
-            // A chunk is whole when its last item, as every item, is followed by ",".
-            if (chunk.closed != (parts[c].back() == ',')) std::abort();
             auto items = cut(parts[c], ',');
+            // A chunk is whole when its last item, as every item, is followed by ",".
+            if (!first_cut && parts[c].back() != ',') first_cut = items.back();
             std::size_t heads = 0, n = 0;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (i < h) {
@@ -105,6 +107,7 @@ void check_reader(std::string_view text) {
         ++s;
     }
     if (s != got.size()) std::abort();
+    if (typed.cut_item != first_cut) std::abort();
 }
 
 struct Harness {

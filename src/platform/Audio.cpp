@@ -4,6 +4,7 @@
 #include "platform/AudioMixer.hpp"
 #include "platform/AudioSimulated.hpp"
 #include "platform/Console.hpp"
+#include "platform/Files.hpp"
 #include "platform/Platform.hpp"
 
 #include <cmath>
@@ -110,6 +111,12 @@ void Audio::resume_all() {
 
 bool Audio::seek(int channel, double ms) {
     return valid(channel) && backend_->seek(channel, ms);
+}
+
+bool resource_name_allowed(std::string_view path) {
+    if (safe_relative_name(path)) return true;
+    console("Refused to load the sound \"" + std::string(path) + "\": not a plain relative name");
+    return false;
 }
 
 std::unique_ptr<Audio> make_audio(const Platform& platform) {

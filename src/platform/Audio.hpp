@@ -105,6 +105,10 @@ class Audio {
     std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;
 };
 
+// For the backends' loaders: a sound's path stays inside the resource folder (no "..", not
+// absolute); false, with one console line, for one that would leave it.
+bool resource_name_allowed(std::string_view path);
+
 // The platform's audio: the SDL_mixer device on a desktop run, the simulation on a headless one.
 // When no sound device opens, one console line, and the simulation stands in so the game runs
 // the same, silently.

@@ -81,12 +81,14 @@ MixerAudioBackend::MixerAudioBackend(std::string resource_dir, std::shared_ptr<M
 MixerAudioBackend::~MixerAudioBackend() = default;
 
 std::shared_ptr<Sound> MixerAudioBackend::load_sound(const std::string& path) {
+    if (!resource_name_allowed(path)) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV((resource_dir_ + "/" + path).c_str());
     if (!chunk) return nullptr;
     return std::make_shared<MixerSound>(chunk, device_);
 }
 
 std::shared_ptr<Stream> MixerAudioBackend::open_stream(const std::string& path) {
+    if (!resource_name_allowed(path)) return nullptr;
     Mix_Music* music = Mix_LoadMUS((resource_dir_ + "/" + path).c_str());
     if (!music) return nullptr;
     return std::make_shared<MixerStream>(music, device_);

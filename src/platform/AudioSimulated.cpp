@@ -51,6 +51,7 @@ SimulatedAudioBackend::SimulatedAudioBackend(std::string resource_dir, std::func
 }
 
 std::optional<double> SimulatedAudioBackend::duration_of(const std::string& path) {
+    if (!resource_name_allowed(path)) return std::nullopt;
     auto it = durations_.find(path);
     if (it == durations_.end() || !file_exists(resource_dir_ + "/" + path)) return std::nullopt;
     return it->second;

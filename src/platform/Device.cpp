@@ -2,6 +2,7 @@
 // folder, install id, architecture).
 #include "platform/Device.hpp"
 
+#include "platform/Console.hpp"
 #include "platform/Files.hpp"
 
 #include <SDL.h>
@@ -58,11 +59,11 @@ std::string install_id(const std::string& documents_dir) {
     if (documents_dir.empty()) return fresh;
     Files files(documents_dir, {});
     constexpr std::string_view name = "install_id.txt";
+    constexpr std::size_t id_file_limit = 64; // the id and its line break; a longer file is not ours
     const Entry there = files.entry(name);
     if (there != Entry::none) {
-        // The id and its line break; a longer file is not one of ours. Anything but a plain file
-        // is refused by the read with its line, and left as it is.
-        std::optional<std::string> text = files.read(name, Folder::documents, 64);
+        // Anything but a plain file is refused by the read with its line, and left as it is.
+        std::optional<std::string> text = files.read(name, Folder::documents, id_file_limit);
         if (text) {
             std::string_view id = *text;
             if (!id.empty() && id.back() == '\n') id.remove_suffix(1);
@@ -70,7 +71,13 @@ std::string install_id(const std::string& documents_dir) {
                     return std::isxdigit(static_cast<unsigned char>(c));
                 }))
                 return std::string(id);
+            console(
+                std::string(name) +
+                (text->size() > id_file_limit ? " is larger than an install id" : " holds no install id") +
+                "; a new one is written in its place");
         }
+    } else if (std::string link = files.broken_link(name); !link.empty()) {
+        console(std::string(name) + " is " + link + "; a new install id is written in its place");
     }
     // A failed write says so; this run keeps its fresh id either way.
     if (there != Entry::other) files.write(name, fresh + "\n");

@@ -38,6 +38,15 @@ bool write_all(int fd, std::string_view content) {
     return true;
 }
 
+// What a failed replace leaves under the name, said as it is.
+std::string left_standing(const std::string& full) {
+    struct stat st;
+    if (::lstat(full.c_str(), &st) != 0) return "no file is there";
+    if (S_ISREG(st.st_mode)) return "the old file is kept";
+    if (S_ISDIR(st.st_mode)) return "a folder stands under that name and is left as it is";
+    return "what stands under that name, no plain file, is left as it is";
+}
+
 void sync_folder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -108,7 +117,8 @@ std::optional<std::string> Files::read(std::string_view name, Folder folder, std
         return std::nullopt;
     }
     std::string content;
-    const std::size_t most = limit + 1;
+    // No read holds more than read_limit, so limit + 1 cannot wrap round to nothing.
+    const std::size_t most = std::min(limit, read_limit) + 1;
     char buffer[16384];
     while (content.size() < most) {
         ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - content.size()));
@@ -136,6 +146,14 @@ Entry Files::entry(std::string_view name, Folder folder) const {
     // A link that cannot be followed is still a name taken.
     if (::stat(full.c_str(), &st) != 0) return ::lstat(full.c_str(), &st) == 0 ? Entry::other : Entry::none;
     return S_ISREG(st.st_mode) ? Entry::file : Entry::other;
+}
+
+std::string Files::broken_link(std::string_view name, Folder folder) const {
+    std::string full = path(name, folder);
+    struct stat st;
+    if (full.empty() || ::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+    if (::stat(full.c_str(), &st) == 0) return {};
+    return errno == ELOOP ? "a link that leads round in a loop" : "a link that leads nowhere";
 }
 
 std::vector<std::string> Files::list(std::string_view subfolder, Folder folder) const {
@@ -189,7 +207,7 @@ bool Files::write(std::string_view name, std::string_view content) {
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        console("Could not write " + full + ": " + failure + "; the old file is kept");
+        console("Could not write " + full + ": " + failure + "; " + left_standing(full));
         return false;
     }
     sync_folder(folder);

@@ -30,19 +30,24 @@ class Files {
     // Names are relative paths inside the folder ("slot1.txt", "debug/slot1Level3.txt"); an
     // absolute name or one that climbs out with ".." is refused. No call throws: failures answer
     // false or none, with one console line unless the file is simply missing.
-    // Only a plain file is read, and only its first `limit` + 1 bytes, so a caller can tell a file
-    // above its limit without holding more of it; anything else at the name is refused with one
-    // console line, without being opened in a way that could wait for a writer.
+    // Only a plain file is read, and only its first `limit` + 1 bytes (a limit above read_limit
+    // counts as read_limit), so a caller can tell a file above its limit without holding more of it; anything
+    // else at the name is refused with one console line, without being opened in a way that could wait for a
+    // writer.
     std::optional<std::string> read(std::string_view name, Folder folder = Folder::documents,
                                     std::size_t limit = read_limit) const;
     // A plain file is there.
     bool exists(std::string_view name, Folder folder = Folder::documents) const;
     Entry entry(std::string_view name, Folder folder = Folder::documents) const;
+    // What a link at the name is when it leads to nothing ("a link that leads nowhere", "... round
+    // in a loop"); empty for anything else. entry() counts such a link as nothing there.
+    std::string broken_link(std::string_view name, Folder folder = Folder::documents) const;
     // The file names (not folders) directly inside a subfolder, sorted; empty when it is missing.
     std::vector<std::string> list(std::string_view subfolder = {}, Folder folder = Folder::documents) const;
 
     // Documents only. The content goes to a temporary file beside the target, is flushed to disk,
-    // and then renamed over the target; on any failure the old file is untouched.
+    // and then renamed over the target; on any failure what stood there is untouched, and the one
+    // console line says what that is (the old file, nothing, a folder).
     bool write(std::string_view name, std::string_view content);
     // False when the file was not there or could not be removed.
     bool remove(std::string_view name);

@@ -3,6 +3,7 @@
 #include "platform/Texture.hpp"
 
 #include "platform/Console.hpp"
+#include "platform/Files.hpp"
 #include "platform/TextAtlas.hpp"
 
 #include <SDL.h>
@@ -90,18 +91,9 @@ bool png_size(const std::string& file, int& width, int& height) {
 
 TextureCache::TextureCache(std::string resource_dir) : dir_(std::move(resource_dir)) {}
 
-namespace {
-// Resource paths are relative and stay inside the resource folder.
-bool safe_relative(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-    for (const auto& part : std::filesystem::path(path))
-        if (part == "..") return false;
-    return true;
-}
-} // namespace
-
 std::string TextureCache::resource_path(std::string_view path) const {
-    if (!safe_relative(path)) return {};
+    // Resource paths are relative and stay inside the resource folder.
+    if (!safe_relative_name(path)) return {};
     return dir_ + "/" + std::string(path);
 }
 
@@ -115,8 +107,12 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     std::string full = resource_path(path);
+    if (full.empty()) {
+        console("Refused to load the image \"" + std::string(path) + "\": not a plain relative name");
+        return nullptr;
+    }
     int w = 0, h = 0;
-    if (full.empty() || !png_size(full, w, h)) {
+    if (!png_size(full, w, h)) {
         console("Image " + std::string(path) + " could not be loaded");
         return nullptr;
     }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -33,8 +34,26 @@ const std::string* key_text(const TypedItem& item) {
     return std::get_if<std::string>(&item.key);
 }
 
+// A file's own text in a console line: a control byte would break the one line or drive the
+// terminal, so it is shown as \xNN.
+std::string shown(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7f) {
+            out += "\\x";
+            out += hex[b >> 4];
+            out += hex[b & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 std::string bad_item(const TypedItem& item, std::string_view why) {
-    return "the item \"" + item.text + "\" " + std::string(why);
+    return "the item " + shown(item.text) + " " + std::string(why);
 }
 
 // An item whose key the reader does not handle is passed over, and said once.
@@ -42,11 +61,17 @@ void ignore_item(std::vector<std::string>& ignored, const TypedItem& item, std::
     ignored.push_back(bad_item(item, names_no) + "; it is ignored");
 }
 
-// Every item, the last one too, is followed by ",": a chunk that ends otherwise was cut inside its
-// last item, whose number may have lost digits.
-std::string cut_chunk(const TypedChunk& chunk) {
-    if (chunk.closed) return {};
-    return "the item \"" + chunk.last + "\" is cut short: no \",\" follows it";
+// The file was cut inside an item; none when every chunk is whole.
+std::string cut_short(const TypedText& typed) {
+    if (!typed.cut_item) return {};
+    return "the item " + shown(*typed.cut_item) + " is cut short: no \",\" follows it";
+}
+
+// Whether any section has one of the names.
+bool has_section(const TypedText& typed, std::initializer_list<std::string_view> names) {
+    return std::any_of(typed.sections.begin(), typed.sections.end(), [&](const TypedSection& s) {
+        return std::find(names.begin(), names.end(), s.name) != names.end();
+    });
 }
 
 // A slot head: the plain whole number 1 to 8 as the writer puts it.
@@ -92,15 +117,15 @@ std::size_t level_file_heads(std::string_view section) {
 // Reads one tower chunk into the staging copy; the reason when it is refused.
 std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower& out,
                              std::vector<std::string>& ignored) {
-    if (std::string why = cut_chunk(chunk); !why.empty()) return why;
     if (chunk.heads.size() < 2) return "a tower chunk lacks its type or slot";
     // Only the five that stand on slots; a turret's kind is never saved.
     std::optional<TowerType> type = find_tower_type(chunk.heads[0]);
-    if (!type || !tower_kind(*type).buildable) return "the tower type \"" + chunk.heads[0] + "\" is unknown";
+    if (!type || !tower_kind(*type).buildable)
+        return "the tower type " + shown(chunk.heads[0]) + " is unknown";
     std::optional<Tower> built = make_tower(g, *type);
-    if (!built) return "the tower type \"" + chunk.heads[0] + "\" is unknown";
+    if (!built) return "the tower type " + shown(chunk.heads[0]) + " is unknown";
     std::optional<int> slot = slot_head(chunk.heads[1]);
-    if (!slot) return "the tower slot \"" + chunk.heads[1] + "\" is not 1 to 8";
+    if (!slot) return "the tower slot " + shown(chunk.heads[1]) + " is not 1 to 8";
     out.slot = *slot;
     out.ttype = *type;
     const std::string type_name(tower_type_name(*type));
@@ -124,6 +149,10 @@ std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower&
             return bad_item(item, why);
         if (*key == "ttype" && std::get<std::string>(*value) != type_name)
             return bad_item(item, "changes the tower's type");
+        // A text field names a file the game opens (the firing sound, the tech tower's sheet): a
+        // save may only give the name the game itself gives the type, never one of its own.
+        if (std::holds_alternative<std::string>(*value) && get_tower_field(*built, *key) != value)
+            return bad_item(item, "is not the " + *key + " the game gives a " + type_name);
         if (*key == "cost" && std::get<double>(*value) < 0) return bad_item(item, "is a negative price");
         out.fields.emplace_back(*key, *value);
     }
@@ -132,10 +161,9 @@ std::string read_tower_chunk(const Game& g, const TypedChunk& chunk, SavedTower&
 
 // One spells_bought chunk: the fields of the entry of the head's technology.
 std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save, std::vector<std::string>& ignored) {
-    if (std::string why = cut_chunk(chunk); !why.empty()) return why;
     if (chunk.heads.empty()) return "a technology chunk lacks its id";
     std::optional<SpellId> id = spell_id_of(chunk.heads[0]);
-    if (!id) return "the technology \"" + chunk.heads[0] + "\" is unknown";
+    if (!id) return "the technology " + shown(chunk.heads[0]) + " is unknown";
     // Fields the chunk leaves out keep what a new game has.
     SpellBought entry;
     for (const SpellPrice& p : spell_prices)
@@ -174,10 +202,9 @@ std::string read_bought_chunk(const TypedChunk& chunk, LevelSave& save, std::vec
 
 // One spelleffects chunk: the time cooled and the whole cooldown, read by name.
 std::string read_clock_chunk(const TypedChunk& chunk, LevelSave& save, std::vector<std::string>& ignored) {
-    if (std::string why = cut_chunk(chunk); !why.empty()) return why;
     if (chunk.heads.empty()) return "a technology chunk lacks its id";
     std::optional<SpellId> id = spell_id_of(chunk.heads[0]);
-    if (!id) return "the technology \"" + chunk.heads[0] + "\" is unknown";
+    if (!id) return "the technology " + shown(chunk.heads[0]) + " is unknown";
     std::optional<double> delta, cooldown;
     for (const TypedItem& item : chunk.items) {
         const std::string* key = key_text(item);
@@ -227,13 +254,19 @@ SettingsRead read_sound_settings(std::string_view text, const SoundSettings& fro
         return r;
     }
     SoundSettings s = from;
-    for (const TypedSection& section : read_typed_text(trim_end(text), {})) {
+    const TypedText typed = read_typed_text(trim_end(text), {});
+    // The game always writes the section, even with every setting left out.
+    if (!has_section(typed, {"sound"})) {
+        r.error = "the file is not a settings file: it has no section \"sound\"";
+        return r;
+    }
+    if (std::string why = cut_short(typed); !why.empty()) {
+        r.error = why;
+        return r;
+    }
+    for (const TypedSection& section : typed.sections) {
         if (section.name != "sound") continue;
         for (const TypedChunk& chunk : section.chunks) {
-            if (std::string why = cut_chunk(chunk); !why.empty()) {
-                r.error = why;
-                return r;
-            }
             for (const TypedItem& item : chunk.items) {
                 const std::string* key = key_text(item);
                 if (!key) continue;
@@ -248,6 +281,7 @@ SettingsRead read_sound_settings(std::string_view text, const SoundSettings& fro
                         return r;
                     }
                     *number = std::clamp(*v, 0.0, 1.0);
+                    if (*number != *v) r.clamped.push_back(item.text);
                 } else if (*key == "animation_enabled") {
                     const bool* b = std::get_if<bool>(&item.value);
                     if (!b) {
@@ -290,6 +324,13 @@ void load_sound_settings(Game& g) {
         return;
     }
     if (!r.settings) return; // no file: the defaults stand
+    if (!r.clamped.empty()) {
+        std::string items;
+        for (const std::string& item : r.clamped) items += (items.empty() ? "" : ", ") + shown(item);
+        platform::console(std::string(sound_settings_file) + ": " + items +
+                          (r.clamped.size() == 1 ? " lies outside 0 to 1 and is held to the nearer end"
+                                                 : " lie outside 0 to 1 and are held to the nearer end"));
+    }
     g.sound.sound_volume_effects = r.settings->sound_volume_effects;
     g.sound.sound_volume_music = r.settings->sound_volume_music;
     g.effects.particle_performance = r.settings->particle_performance;
@@ -366,7 +407,22 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
     std::optional<double> money, life;
     std::optional<int> level;
     std::map<int, TowerType> types_by_slot;
-    for (const TypedSection& section : read_typed_text(trim_end(text), level_file_heads)) {
+    const TypedText typed = read_typed_text(trim_end(text), level_file_heads);
+    // Before any item is judged: bytes of some other kind of file would otherwise be refused for
+    // whatever part of a level file they happen to lack.
+    if (trim_end(text).empty()) {
+        r.error = "the file is empty";
+        return r;
+    }
+    if (!has_section(typed, {"tower", "ship", "levels", "player", "spells_bought", "spelleffects"})) {
+        r.error = "the file is not a level save: none of a level file's sections is in it";
+        return r;
+    }
+    if (std::string why = cut_short(typed); !why.empty()) {
+        r.error = why;
+        return r;
+    }
+    for (const TypedSection& section : typed.sections) {
         if (section.name == "tower") {
             for (const TypedChunk& chunk : section.chunks) {
                 SavedTower t;
@@ -379,10 +435,6 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
             }
         } else if (section.name == "ship") {
             for (const TypedChunk& chunk : section.chunks) {
-                if (std::string why = cut_chunk(chunk); !why.empty()) {
-                    r.error = why;
-                    return r;
-                }
                 for (const TypedItem& item : chunk.items) {
                     const std::string* key = key_text(item);
                     std::optional<double> v = number_value(item);
@@ -411,10 +463,6 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
             }
         } else if (section.name == "levels") {
             for (const TypedChunk& chunk : section.chunks) {
-                if (std::string why = cut_chunk(chunk); !why.empty()) {
-                    r.error = why;
-                    return r;
-                }
                 for (const TypedItem& item : chunk.items) {
                     const std::string* key = key_text(item);
                     std::optional<double> v = number_value(item);

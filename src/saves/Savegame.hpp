@@ -40,16 +40,18 @@ struct SoundSettings {
 struct SettingsRead {
     std::optional<SoundSettings> settings; // none when the text is refused
     std::string error;                     // the first bad item
+    std::vector<std::string> clamped;      // items whose numbers lay outside 0..1, as they stood
 };
 
 // The four settings the text gives, starting from `from` (a setting the text leaves out keeps its
-// value). Keys other than the four are ignored; a known key with a value of the wrong type or
-// none refuses the whole text; numbers are held to 0..1.
+// value). Keys other than the four are ignored; a text without the section "sound", a chunk cut
+// inside its last item, or a known key with a value of the wrong type or none refuses the whole
+// text; numbers are held to 0..1.
 SettingsRead read_sound_settings(std::string_view text, const SoundSettings& from);
 std::string sound_settings_text(const SoundSettings& s);
 SoundSettings current_sound_settings(const Game& g);
 // At start, before anything is built: a missing file keeps the defaults without a word, a refused
-// one keeps them with one console line.
+// one keeps them with one console line, and numbers held to 0..1 are said in one line.
 void load_sound_settings(Game& g);
 // After every change of a pause-overlay control; false (old file kept) when the write fails.
 bool save_sound_settings(Game& g);
@@ -92,9 +94,10 @@ std::optional<std::string> read_save_file(const Game& g, std::string_view name, 
 // The file's content as the game would write it now.
 std::string level_file_text(const Game& g);
 // Parses and checks a level file's text. Only the game's own towers, slots 1 to 8, whole steps 0 to
-// 5, finite numbers, a level of the campaign, the ship's money and life pass; a known key with any
-// other value, or a chunk cut inside its last item, refuses the whole text. An item whose key names
-// nothing the game keeps there is passed over (and listed in `ignored`).
+// 5, finite numbers, the names the game gives each tower type (its firing sound, its sheet), a level
+// of the campaign, the ship's money and life pass; a known key with any other value, a chunk cut
+// inside its last item, or a text with none of a level file's sections refuses the whole text. An item whose
+// key names nothing the game keeps there is passed over (and listed in `ignored`).
 LevelRead read_level_file(const Game& g, std::string_view text);
 
 // With a level the level file of that level, without one the resume file; false when refused

@@ -74,8 +74,8 @@ TypedValue convert_typed(std::optional<std::string_view> typed) {
     return convert_var(q[0], body);
 }
 
-std::vector<TypedSection> read_typed_text(std::string_view text, const HeadCount& heads) {
-    std::vector<TypedSection> out;
+TypedText read_typed_text(std::string_view text, const HeadCount& heads) {
+    TypedText out;
     std::vector<std::string> pieces = platform::split(text, "|");
     for (std::size_t p = 1; p < pieces.size(); ++p) {
         std::vector<std::string> s = platform::split(pieces[p], "#");
@@ -86,8 +86,7 @@ std::vector<TypedSection> read_typed_text(std::string_view text, const HeadCount
         for (std::size_t c = 1; c < s.size(); ++c) {
             std::vector<std::string> items = platform::split(s[c], ",");
             TypedChunk chunk;
-            chunk.closed = s[c].back() == ',';
-            if (!items.empty()) chunk.last = items.back();
+            if (!out.cut_item && s[c].back() != ',' && !items.empty()) out.cut_item = items.back();
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (i < h) {
                     chunk.heads.push_back(items[i]);
@@ -102,7 +101,7 @@ std::vector<TypedSection> read_typed_text(std::string_view text, const HeadCount
             }
             section.chunks.push_back(std::move(chunk));
         }
-        out.push_back(std::move(section));
+        out.sections.push_back(std::move(section));
     }
     return out;
 }

@@ -36,9 +36,6 @@ struct TypedItem {
 struct TypedChunk {
     std::vector<std::string> heads; // untyped leading items (a tower type and slot, a technology id)
     std::vector<TypedItem> items;
-    // Its last item is followed by "," as every item is: a chunk without one was cut short.
-    bool closed = true;
-    std::string last; // its last item as it stood, for the line that refuses a cut one
 };
 
 struct TypedSection {
@@ -49,9 +46,17 @@ struct TypedSection {
 // How many untyped heads the chunks of a section of that name begin with.
 using HeadCount = std::function<std::size_t(std::string_view section)>;
 
+struct TypedText {
+    std::vector<TypedSection> sections;
+    // Every item, the last one of a chunk too, is followed by ",": the first chunk that ends
+    // otherwise, in any section, was cut inside its last item, whose number may have lost digits.
+    // That item as it stood; none when every chunk is whole.
+    std::optional<std::string> cut_item;
+};
+
 // Every section after the first piece (the file kind, never checked), in file order. Empty pieces
 // are dropped at every level, so "||", "##" and ",," change nothing.
-std::vector<TypedSection> read_typed_text(std::string_view text, const HeadCount& heads);
+TypedText read_typed_text(std::string_view text, const HeadCount& heads);
 
 // The prefix of a value's type ("s+", "z+", "b+"), or none.
 std::optional<std::string_view> get_type(const TypedValue& value);

@@ -4,6 +4,7 @@
 #include "platform/AudioMixer.hpp"
 #include "platform/AudioSimulated.hpp"
 
+#include "support/Console_lines.hpp"
 #include "support/HeadlessPlatform.hpp"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,35 @@ TEST_F(SimulatedAudio, SoundsAreLoadedOnceAndFailuresAreRetried) {
     EXPECT_EQ(audio->play(std::shared_ptr<platform::Sound>(), 3), 0);
 }
 
+// Console lines written while fn runs.
+template <class F> std::vector<std::string> console_lines(F fn) {
+    testing::internal::CaptureStderr();
+    fn();
+    return testing_support::lines_of(testing::internal::GetCapturedStderr());
+}
+
+// A name that climbs out of the resource folder, or an absolute one, is refused with one line
+// even where the manifest lists it and the file is there.
+TEST(SimulatedAudioNames, ANameThatLeavesTheResourceFolderIsRefusedWithOneLine) {
+    TempDir base;
+    const std::string res = base.path() + "/res";
+    write_file(base.file("outside.mp3"), "x");
+    write_file(base.file("res/manifest.txt"),
+               "path\tkind\twidth\theight\tframe_width\tframe_height\tframes\tduration_ms\n"
+               "sounds/../../outside.mp3\tsound\t-\t-\t-\t-\t-\t200\n" +
+                   base.path() + "/outside.mp3\tsong\t-\t-\t-\t-\t-\t200\n");
+    Audio audio(std::make_unique<SimulatedAudioBackend>(res, [] { return 0.0; }));
+    for (const std::string& name : {std::string("sounds/../../outside.mp3"), base.path() + "/outside.mp3"}) {
+        auto lines = console_lines([&] {
+            EXPECT_FALSE(audio.load_sound(name)) << name;
+            EXPECT_FALSE(audio.open_stream(name)) << name;
+        });
+        ASSERT_EQ(lines.size(), 2u) << name;
+        for (const std::string& line : lines)
+            EXPECT_NE(line.find("\"" + name + "\""), std::string::npos) << line;
+    }
+}
+
 // MPEG-1 layer III frames of silence: 44.1 kHz, 128 kbit/s, mono; zero side information decodes
 // to silence, so no encoder is needed to prove that the device decodes MP3.
 std::string silent_mp3(int frames) {
@@ -183,7 +213,8 @@ std::string silent_mp3(int frames) {
 
 TEST(MixerAudio, DecodesAndPlaysMp3OnTheDummyDriver) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    TempDir res;
+    TempDir res, outside;
+    const std::string outside_name = outside.path().substr(outside.path().rfind('/') + 1);
     write_file(res.file("sounds/silence.mp3"), silent_mp3(120));
     write_file(res.file("sounds/broken.mp3"), "this is no sound");
     std::string error;
@@ -194,6 +225,16 @@ TEST(MixerAudio, DecodesAndPlaysMp3OnTheDummyDriver) {
 
     auto sound = audio.load_sound("sounds/silence.mp3");
     ASSERT_TRUE(sound);
+    // A decodable file outside the resource folder is never opened, by a climbing or an absolute name.
+    write_file(outside.file("outside.mp3"), silent_mp3(120));
+    for (const std::string& name :
+         {"sounds/../../" + outside_name + "/outside.mp3", outside.path() + "/outside.mp3"}) {
+        auto lines = console_lines([&] {
+            EXPECT_FALSE(audio.load_sound(name)) << name;
+            EXPECT_FALSE(audio.open_stream(name)) << name;
+        });
+        EXPECT_EQ(lines.size(), 2u) << name;
+    }
     EXPECT_FALSE(audio.load_sound("sounds/broken.mp3"));
     EXPECT_FALSE(audio.load_sound("sounds/absent.mp3"));
     audio.set_volume(3, 0.07);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -134,6 +135,45 @@ TEST(Files, OnlyAPlainFileIsReadAndNoMoreOfItThanTheLimitAndOne) {
     EXPECT_EQ(files.entry("slot1Level1.txt"), platform::Entry::file);
     EXPECT_EQ(files.read("slot1Level1.txt", Folder::documents, 1000)->size(), 1001u);
     EXPECT_EQ(files.read("slot1Level1.txt", Folder::documents, 5 * 1024 * 1024)->size(), 3u * 1024 * 1024);
+    // The largest limit there is reads the whole file, and no read holds more than read_limit + 1.
+    EXPECT_EQ(files.read("slot1Level1.txt", Folder::documents, SIZE_MAX)->size(), 3u * 1024 * 1024);
+    ASSERT_EQ(::truncate((docs.path() + "/slot1Level1.txt").c_str(), platform::read_limit + 4096), 0);
+    EXPECT_EQ(files.read("slot1Level1.txt", Folder::documents, SIZE_MAX)->size(), platform::read_limit + 1);
+}
+
+TEST(Files, AFailedWriteSaysWhatStaysUnderTheName) {
+    struct Case {
+        const char* what;
+        bool fill_disk; // the write fails half-way, as on a full disk
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an old file", true,  "; the old file is kept"                                },
+        {"nothing",     true,  "; no file is there"                                    },
+        {"a folder",    false, "; a folder stands under that name and is left as it is"},
+    };
+    for (const Case& c : cases) {
+        TempDir docs;
+        Files files(docs.path(), docs.path());
+        if (c.what == std::string("an old file")) ASSERT_TRUE(files.write("slot1.txt", "old"));
+        if (c.what == std::string("a folder"))
+            ASSERT_EQ(::mkdir((docs.path() + "/slot1.txt").c_str(), 0755), 0);
+        struct rlimit saved;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 1024; // room for the console line, which the capture writes to a file too
+        if (c.fill_disk) ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool written = true;
+        const std::string said =
+            console_of([&] { written = files.write("slot1.txt", std::string(8192, 'n')); });
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("slot1.txt"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    }
 }
 
 } // namespace

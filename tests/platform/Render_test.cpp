@@ -50,6 +50,15 @@ TEST(Textures, SizeKnownWithoutRendererSharedByPathAndDroppedWhenUnused) {
     EXPECT_FALSE(p.resource_exists("images/Red.png")); // case-sensitive
     EXPECT_FALSE(p.resource_exists("../" + res.dir.path() + "/images/red.png"));
     EXPECT_FALSE(p.resource_exists("/etc/passwd"));
+    // A picture outside the folder is never read; the one line says why.
+    const std::string climbing =
+        "images/../../" + res.dir.path().substr(res.dir.path().rfind('/') + 1) + "/images/red.png";
+    for (const std::string& name : {climbing, res.dir.path() + "/images/red.png"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(p.new_image(name)) << name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "Refused to load the image \"" + name + "\": not a plain relative name\n");
+    }
     EXPECT_EQ(p.textures().size(), 1u);
     a->remove();
     b->remove();

@@ -4,6 +4,7 @@
 
 #include "core/Game.hpp"
 #include "core/Tower_types.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "platform/Files.hpp"
 #include "saves/Typed_text.hpp"
 #include "support/Console_lines.hpp"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -47,7 +49,7 @@ TEST(TypedText, NumbersAreReadStrictly) {
 
 TEST(TypedText, ReaderCutsAtEverySeparatorAndDropsEmptyPieces) {
     auto first_value = [](std::string_view text) {
-        auto sections = game::read_typed_text(text, {});
+        auto sections = game::read_typed_text(text, {}).sections;
         if (sections.empty() || sections[0].chunks.empty() || sections[0].chunks[0].items.empty())
             return game::TypedValue{};
         return sections[0].chunks[0].items[0].value;
@@ -60,16 +62,29 @@ TEST(TypedText, ReaderCutsAtEverySeparatorAndDropsEmptyPieces) {
     EXPECT_EQ(first_value("k|s#s+a=q+1,"), game::TypedValue{});
     EXPECT_EQ(first_value("k||s##s+a=z+1,,"), game::TypedValue(1.0)); // "||", "##", ",," change nothing
     // A file that begins with "|" loses its first real section: the first piece is the kind.
-    auto sections = game::read_typed_text("|main#|sound#s+a=z+1,", {});
+    auto sections = game::read_typed_text("|main#|sound#s+a=z+1,", {}).sections;
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].name, "sound");
     // Heads are taken as plain texts.
-    sections = game::read_typed_text("level|tower#cannon,2,s+range=z+3,#repair,",
-                                     [](std::string_view) { return std::size_t{2}; });
+    sections = game::read_typed_text("level|tower#cannon,2,s+range=z+3,#repair,", [](std::string_view) {
+                   return std::size_t{2};
+               }).sections;
     ASSERT_EQ(sections[0].chunks.size(), 2u);
     EXPECT_EQ(sections[0].chunks[0].heads, (std::vector<std::string>{"cannon", "2"}));
     EXPECT_EQ(sections[0].chunks[1].heads, (std::vector<std::string>{"repair"}));
     EXPECT_TRUE(sections[0].chunks[1].items.empty());
+}
+
+TEST(TypedText, TheFirstChunkCutInsideItsLastItemIsNamedInAnySection) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"k|a#s+x=z+1,#s+y=z+2,|b#",                std::nullopt},
+        {"k|a#s+x=z+1,#s+y=z+2",                    "s+y=z+2"   },
+        {"k|a#s+x=z+1|b#s+y=z+2",                   "s+x=z+1"   }, // the first one
+        {"k|unknown#s+x=z+1,,s+cut=z+7|b#s+y=z+2,", "s+cut=z+7" },
+        {"k|a#head",                                "head"      },
+        {"k|a#s+x=z+1,\n",                          "\n"        },
+    };
+    for (const auto& [text, cut] : cases) EXPECT_EQ(game::read_typed_text(text, {}).cut_item, cut) << text;
 }
 
 TEST(SoundSettings, DefaultsFileIsExactAndFirstWrittenByAControl) {
@@ -129,6 +144,57 @@ TEST(SoundSettings, DamagedFilesKeepTheDefaultsWithOneLine) {
         EXPECT_DOUBLE_EQ(g.effects.particle_performance, budget) << text;
         EXPECT_TRUE(g.sprites.animation_enabled) << text;
     }
+}
+
+// Random bytes with the format's separators among them, so they cut into sections and chunks as a
+// file would: what a damaged disk or another program's file puts under a save's name.
+std::string noise_bytes(unsigned seed) {
+    std::mt19937 bytes(seed);
+    std::string noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += i % 7 == 0 ? "|#,=+"[bytes() % 5] : static_cast<char>(bytes() % 256);
+    return noise;
+}
+
+TEST(SoundSettings, AFileOfAnotherKindKeepsTheDefaultsWithOneLineNamingIt) {
+    const std::string noise = noise_bytes(7);
+    const std::string texts[] = {
+        noise,
+        "level|main#|tower|ship#s+money=z+250,s+life=z+5000,|levels#s+current_level=z+1,|player#",
+        "settings|main#|other#s+sound_volume_effects=z+0.1,",
+        "",
+    };
+    for (const std::string& text : texts) {
+        if (text.find("|sound#") != std::string::npos) continue; // the noise happens to hold one
+        GameFixture f;
+        game::Game& g = f.g();
+        ASSERT_TRUE(platform::Files(g.pf).write("sound_settings.txt", text));
+        auto lines = console_lines([&] { game::load_sound_settings(g); });
+        ASSERT_EQ(lines.size(), 1u) << text.substr(0, 40);
+        EXPECT_NE(lines[0].find("sound_settings.txt: the file is not a settings file"), std::string::npos)
+            << lines[0];
+        EXPECT_DOUBLE_EQ(g.sound.sound_volume_effects, 0.7);
+        EXPECT_DOUBLE_EQ(g.sound.sound_volume_music, 1);
+    }
+}
+
+TEST(SoundSettings, NumbersOutsideZeroToOneAreHeldToItWithOneLineNamingTheFile) {
+    GameFixture f;
+    game::Game& g = f.g();
+    ASSERT_TRUE(platform::Files(g.pf).write(
+        "sound_settings.txt", "settings|main#|sound#s+sound_volume_effects=z+0.5,#s+sound_volume_music=z+-3,#"
+                              "s+particle_performance=z+50,#s+animation_enabled=b+true,"));
+    auto lines = console_lines([&] { game::load_sound_settings(g); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("sound_settings.txt: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("\"s+sound_volume_music=z+-3\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("\"s+particle_performance=z+50\""), std::string::npos) << lines[0];
+    EXPECT_DOUBLE_EQ(g.sound.sound_volume_effects, 0.5);
+    EXPECT_DOUBLE_EQ(g.sound.sound_volume_music, 0);
+    EXPECT_DOUBLE_EQ(g.effects.particle_performance, 1);
+    // In range, nothing is said.
+    ASSERT_TRUE(platform::Files(g.pf).write("sound_settings.txt", game::sound_settings_text({})));
+    EXPECT_TRUE(console_lines([&] { game::load_sound_settings(g); }).empty());
 }
 
 // A started game on a level, with its waves held off: a field of the test's own.
@@ -376,6 +442,8 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         {"cut inside the last item", with("|spelleffects", "|spelleffects#repair,s+delta_reload=z+20000,s+cooldown=z+771")},
         {"cut inside the last head", with("|spelleffects", "|spelleffects#repair,#emp")},
         {"an item without its comma", with("s+current_level=z+3,", "s+current_level=z+3")},
+        {"a line break in a head", with("cannon,2,", "can\nnon,2,")},
+        {"a line break in an item", with("s+cost=z+100", "s+cost=z+1\n00")},
     };
     // clang-format on
     for (const auto& [what, text] : cases) {
@@ -451,6 +519,105 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         ASSERT_TRUE(c.write("slot1Level3.txt", t));
         EXPECT_TRUE(game::load_level(c.g(), 3)) << clock;
         EXPECT_FALSE(game::spell_cooling(c.g(), game::SpellId::emp)) << clock;
+    }
+}
+
+TEST(LevelFiles, AFileThatIsNoLevelSaveIsSaidToBeNone) {
+    const std::pair<std::string, const char*> cases[] = {
+        {noise_bytes(11),                                        "is not a level save"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR|#\x01,\x02", 22),                   "is not a level save"},
+        {game::sound_settings_text({}),                                                      "is not a level save"                                              },
+        {"",                                                      "is empty"                           },
+        {"\n",                                                      "is empty"                                            },
+    };
+    for (const auto& [text, says] : cases) {
+        Bystander b;
+        ASSERT_TRUE(b.write("slot1Level3.txt", text));
+        const std::string before = b.state();
+        bool loaded = true;
+        auto lines = console_lines([&] { loaded = game::load_level(b.g(), 3); });
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(lines.size(), 1u) << text.substr(0, 20);
+        EXPECT_EQ(lines[0].rfind("slot1Level3.txt: the file ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(says), std::string::npos) << lines[0];
+        EXPECT_EQ(b.state(), before);
+    }
+    // A level save without its ship is still said to lack it.
+    const game::LevelRead r =
+        game::read_level_file(Bystander().g(), "level|main#|levels#s+current_level=z+3,");
+    EXPECT_EQ(r.error, "the ship's money or life is missing");
+}
+
+TEST(LevelFiles, ATowerItemNamingAFileTakesOnlyTheNameTheGameGivesItsType) {
+    const std::string tech_level =
+        "level|main#|tower#spelltower,3,s+ttype=s+spelltower,s+image_source=s+images/Sheets/spelltower.png,s+"
+        "sheet_w=z+81,s+sheet_h=z+81,|ship#s+money=z+250,s+life=z+5000,|levels#s+current_level=z+3,|"
+        "player#|spells_bought|spelleffects";
+    // A cannon's and a tech tower's file with each name the game gives them loads.
+    const std::string cannon_level = good_level;
+    for (const std::string& base : {cannon_level, tech_level}) {
+        std::string text = base;
+        if (base == cannon_level) text.replace(text.find("s+cost"), 0, "s+sound=s+silencer1,");
+        Bystander b;
+        ASSERT_TRUE(b.write("slot1Level3.txt", text));
+        EXPECT_TRUE(console_lines([&] { EXPECT_TRUE(game::load_level(b.g(), 3)); }).empty());
+    }
+    struct Case {
+        const std::string* base;
+        const char* item; // put in at the start of the tower's items
+    };
+    const Case cases[] = {
+        {&cannon_level, "s+sound=s+../../../etc/passwd"                        },
+        {&cannon_level, "s+sound=s+/etc/passwd"                                },
+        {&cannon_level, "s+sound=s+silencer1/../../../x"                       },
+        {&cannon_level, "s+sound=s+laser1"                                     }, // the laser's
+        {&tech_level,   "s+image_source=s+images/Sheets/../../../../etc/passwd"},
+        {&tech_level,   "s+image_source=s+/etc/passwd"                         },
+        {&tech_level,   "s+image_source=s+images/Sheets/plane.png"             }, // an enemy's
+    };
+    for (const Case& c : cases) {
+        std::string text = *c.base;
+        const std::size_t at = text.find("s+ttype");
+        text.replace(at, 0, std::string(c.item) + ",");
+        Bystander b;
+        ASSERT_TRUE(b.write("slot1Level3.txt", text));
+        const std::string before = b.state();
+        bool loaded = true;
+        auto lines = console_lines([&] { loaded = game::load_level(b.g(), 3); });
+        EXPECT_FALSE(loaded) << c.item;
+        ASSERT_EQ(lines.size(), 1u) << c.item;
+        EXPECT_EQ(lines[0].rfind("slot1Level3.txt: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(std::string("\"") + c.item + "\""), std::string::npos) << lines[0];
+        EXPECT_EQ(b.state(), before) << c.item;
+    }
+}
+
+// Every name a tower of each type can come to hold, on either device and at every step of its
+// upgrades, is one the reader takes: files the game writes always load.
+TEST(LevelFiles, EveryTowerTypeAtEveryStepOnEitherDeviceReadsBackAsWritten) {
+    for (bool phone : {false, true}) {
+        GameFixture f(testing_support::quiet_level(5, phone));
+        f.start();
+        game::Game& g = f.g();
+        for (const game::TowerKind& kind : game::tower_kinds) {
+            if (!kind.buildable) continue;
+            g.ship.money = 1e6;
+            ASSERT_TRUE(game::set_tower(g, 1, kind.type));
+            for (int path = 1; path <= 3; ++path) {
+                for (int step = 0; step <= 5; ++step) {
+                    if (step > 0) game::upgrade_tower(g, 1, path);
+                    const game::Tower& t = g.towers.at(1);
+                    ASSERT_EQ(game::upgrade_level(t, path), step);
+                    const game::LevelRead r = game::read_level_file(g, game::level_file_text(g));
+                    ASSERT_TRUE(r.save) << kind.name << " " << path << " " << step << ": " << r.error;
+                    EXPECT_TRUE(r.ignored.empty()) << kind.name;
+                    ASSERT_EQ(r.save->towers.size(), 1u);
+                    for (const auto& [name, value] : r.save->towers[0].fields)
+                        if (std::holds_alternative<std::string>(value))
+                            EXPECT_EQ(game::get_tower_field(t, name), value) << kind.name << " " << name;
+                }
+            }
+        }
     }
 }
 
