@@ -155,15 +155,20 @@ TEST(Files, AFailedWriteSaysWhatStaysUnderTheName) {
     for (const Case& c : cases) {
         TempDir docs;
         Files files(docs.path(), docs.path());
-        if (c.what == std::string("an old file")) ASSERT_TRUE(files.write("slot1.txt", "old"));
-        if (c.what == std::string("a folder"))
+        if (c.what == std::string("an old file")) {
+            ASSERT_TRUE(files.write("slot1.txt", "old"));
+        }
+        if (c.what == std::string("a folder")) {
             ASSERT_EQ(::mkdir((docs.path() + "/slot1.txt").c_str(), 0755), 0);
+        }
         struct rlimit saved;
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
         auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit small = saved;
         small.rlim_cur = 1024; // room for the console line, which the capture writes to a file too
-        if (c.fill_disk) ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        if (c.fill_disk) {
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
         bool written = true;
         const std::string said =
             console_of([&] { written = files.write("slot1.txt", std::string(8192, 'n')); });

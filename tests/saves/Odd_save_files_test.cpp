@@ -152,9 +152,12 @@ TEST(OddSaveFiles, AnInstallIdThatLeadsNowhereOrIsNoIdIsReplacedWithOneLine) {
         testing_support::TempDir docs;
         const std::string file = docs.path() + "/install_id.txt";
         const std::string what = c.what;
-        if (what == "a link that leads nowhere")
+        if (what == "a link that leads nowhere") {
             ASSERT_EQ(::symlink((docs.path() + "/gone").c_str(), file.c_str()), 0);
-        if (what == "a link loop") ASSERT_EQ(::symlink(file.c_str(), file.c_str()), 0);
+        }
+        if (what == "a link loop") {
+            ASSERT_EQ(::symlink(file.c_str(), file.c_str()), 0);
+        }
         if (what == "a 200 MB file") {
             std::ofstream(file) << "0123456789abcdef0123456789abcdef\n";
             ASSERT_EQ(::truncate(file.c_str(), 200 * 1024 * 1024), 0); // sparse: nothing is written

@@ -612,9 +612,11 @@ TEST(LevelFiles, EveryTowerTypeAtEveryStepOnEitherDeviceReadsBackAsWritten) {
                     ASSERT_TRUE(r.save) << kind.name << " " << path << " " << step << ": " << r.error;
                     EXPECT_TRUE(r.ignored.empty()) << kind.name;
                     ASSERT_EQ(r.save->towers.size(), 1u);
-                    for (const auto& [name, value] : r.save->towers[0].fields)
-                        if (std::holds_alternative<std::string>(value))
+                    for (const auto& [name, value] : r.save->towers[0].fields) {
+                        if (std::holds_alternative<std::string>(value)) {
                             EXPECT_EQ(game::get_tower_field(t, name), value) << kind.name << " " << name;
+                        }
+                    }
                 }
             }
         }
