@@ -76,8 +76,6 @@ std::string install_id(const std::string& documents_dir) {
                 (text->size() > id_file_limit ? " is larger than an install id" : " holds no install id") +
                 "; a new one is written in its place");
         }
-    } else if (std::string link = files.broken_link(name); !link.empty()) {
-        console(std::string(name) + " is " + link + "; a new install id is written in its place");
     }
     // A failed write says so; this run keeps its fresh id either way.
     if (there != Entry::other) files.write(name, fresh + "\n");

@@ -148,14 +148,6 @@ Entry Files::entry(std::string_view name, Folder folder) const {
     return S_ISREG(st.st_mode) ? Entry::file : Entry::other;
 }
 
-std::string Files::broken_link(std::string_view name, Folder folder) const {
-    std::string full = path(name, folder);
-    struct stat st;
-    if (full.empty() || ::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-    if (::stat(full.c_str(), &st) == 0) return {};
-    return errno == ELOOP ? "a link that leads round in a loop" : "a link that leads nowhere";
-}
-
 std::vector<std::string> Files::list(std::string_view subfolder, Folder folder) const {
     std::vector<std::string> names;
     std::string dir;

@@ -39,9 +39,6 @@ class Files {
     // A plain file is there.
     bool exists(std::string_view name, Folder folder = Folder::documents) const;
     Entry entry(std::string_view name, Folder folder = Folder::documents) const;
-    // What a link at the name is when it leads to nothing ("a link that leads nowhere", "... round
-    // in a loop"); empty for anything else. entry() counts such a link as nothing there.
-    std::string broken_link(std::string_view name, Folder folder = Folder::documents) const;
     // The file names (not folders) directly inside a subfolder, sorted; empty when it is missing.
     std::vector<std::string> list(std::string_view subfolder = {}, Folder folder = Folder::documents) const;
 

@@ -137,32 +137,26 @@ TEST(OddSaveFiles, TheInstallIdIsFreshForTheRunAndWhatStandsUnderItsNameIsLeft) 
     EXPECT_EQ(platform::install_id(docs.path()), kept);
 }
 
-TEST(OddSaveFiles, AnInstallIdThatLeadsNowhereOrIsNoIdIsReplacedWithOneLine) {
+// Links that cannot be followed are left, with their line, as every odd thing under the name is.
+TEST(OddSaveFiles, AnInstallIdFileThatHoldsNoIdIsReplacedWithOneLine) {
     struct Case {
         const char* what;
         const char* says;
     };
     const Case cases[] = {
-        {"a link that leads nowhere", "a link that leads nowhere"        },
-        {"a link loop",               "a link that leads round in a loop"},
-        {"a 200 MB file",             "larger than an install id"        },
-        {"a file of other text",      "holds no install id"              },
+        {"a 200 MB file",        "larger than an install id"},
+        {"a file of other text", "holds no install id"      },
     };
     for (const Case& c : cases) {
         testing_support::TempDir docs;
         const std::string file = docs.path() + "/install_id.txt";
         const std::string what = c.what;
-        if (what == "a link that leads nowhere") {
-            ASSERT_EQ(::symlink((docs.path() + "/gone").c_str(), file.c_str()), 0);
-        }
-        if (what == "a link loop") {
-            ASSERT_EQ(::symlink(file.c_str(), file.c_str()), 0);
-        }
         if (what == "a 200 MB file") {
             std::ofstream(file) << "0123456789abcdef0123456789abcdef\n";
             ASSERT_EQ(::truncate(file.c_str(), 200 * 1024 * 1024), 0); // sparse: nothing is written
+        } else {
+            std::ofstream(file) << "hello\n";
         }
-        if (what == "a file of other text") std::ofstream(file) << "hello\n";
         testing::internal::CaptureStderr();
         const std::string id = platform::install_id(docs.path());
         const std::vector<std::string> lines = lines_of(testing::internal::GetCapturedStderr());
