@@ -7,6 +7,7 @@
 #include "platform/Console.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Text.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,42 @@ std::string whole(double v) {
     return platform::number_text(std::floor(v));
 }
 
+// The technology bar's buttons as drawn, in content units; none before the bar is built.
+std::optional<platform::RectF> technology_bar_box(const Game& g) {
+    const Spellmenu& m = g.spellmenu;
+    if (!m.imagegroup) return std::nullopt;
+    std::optional<platform::RectF> box;
+    for (const auto& button : m.image.items) {
+        const auto local = button && button->alive() ? button->local_bounds() : std::nullopt;
+        if (!local) continue;
+        const platform::Vec2 a = button->local_to_content(local->x, local->y);
+        const platform::Vec2 z = button->local_to_content(local->x + local->w, local->y + local->h);
+        const platform::RectF b{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x),
+                                std::abs(z.y - a.y)};
+        if (!box) {
+            box = b;
+            continue;
+        }
+        const double x1 = std::max(box->x + box->w, b.x + b.w), y1 = std::max(box->y + box->h, b.y + b.h);
+        box->x = std::min(box->x, b.x);
+        box->y = std::min(box->y, b.y);
+        box->w = x1 - box->x;
+        box->h = y1 - box->y;
+    }
+    return box;
+}
+
+// The box beside its enemy stands at the enemy's height while it fits; an enemy at the top or
+// bottom edge gets it moved the least that keeps it wholly in the view, and where it stands over
+// the technology bar, above the bar's buttons, which are drawn over it.
+double inside_view_y(const Game& g, double x, double w, double y) {
+    const double half = g.infobox.bg->height() / 2;
+    double bottom = g.screen.disp_height;
+    if (const auto bar = technology_bar_box(g); bar && x + w / 2 > bar->x && x - w / 2 < bar->x + bar->w)
+        bottom = std::min(bottom, bar->y);
+    return std::clamp(y, half, std::max(half, bottom - half));
+}
+
 } // namespace
 
 double infobox_text_size(const Game& g) {
@@ -88,7 +125,7 @@ void set_infobox_text(Game& g, std::size_t index) {
     if (!e.image) return;
     double x = e.image->x() + e.vis_width / 2 + w / 2 + infobox_right_gap;
     if (x + w > g.screen.disp_width) x = e.image->x() - e.vis_width / 2 - w / 2 - infobox_left_gap;
-    b.image->set_position(x, e.image->y());
+    b.image->set_position(x, inside_view_y(g, x, w, e.image->y()));
 }
 
 void infobox_set_enemy(Game& g, int id) {

@@ -4,12 +4,14 @@
 #include "menus/Infobox.hpp"
 
 #include "core/Enemy.hpp"
+#include "core/Enemy_damage.hpp"
 #include "core/Game.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Console.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Text.hpp"
 #include "support/Game_fixture.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,67 @@ TEST_F(InfoboxTest, a_touch_during_a_pause_is_served_when_the_game_resumes) {
     game::unpause(g);
     frame();
     EXPECT_TRUE(b.infobox_open);
+}
+
+// The box's drawn place in content units.
+platform::RectF drawn(const game::Game& g) {
+    const auto local = g.infobox.bg->local_bounds();
+    const platform::Vec2 a = g.infobox.bg->local_to_content(local->x, local->y);
+    const platform::Vec2 z = g.infobox.bg->local_to_content(local->x + local->w, local->y + local->h);
+    return {a.x, a.y, z.x - a.x, z.y - a.y};
+}
+
+// An enemy at the top or bottom edge, over the technology bar or beside it, gets a box the player
+// reads whole: inside the view, and never under the bar's buttons, which are drawn over it; on the
+// tablet, the phone and the wide phone (whose view is the shortest).
+TEST(InfoboxPlace, stays_inside_the_view_and_clear_of_the_technology_bar) {
+    for (int width : {0, 1024, 1136}) {
+        GameOptions o = quiet(width != 0);
+        if (width) o.width = width;
+        GameFixture f{o};
+        f.start();
+        f.step(1000);
+        game::Game& g = f.g();
+        const double W = g.screen.disp_width, H = g.screen.disp_height;
+        const auto& bar = g.spellmenu.imagegroup;
+        ASSERT_TRUE(bar);
+        const auto& repair = g.spellmenu.image[game::SpellId::repair];
+        const double bar_top = bar->y() + repair->y() - repair->height() / 2;
+        const double bar_left = bar->x() + repair->x() - repair->width() / 2;
+        struct Spot {
+            double x, y;
+        };
+        for (const Spot spot : {
+                 Spot{300,     H - 5 },
+                 Spot{W - 250, H - 5 },
+                 Spot{W - 20,  H - 30},
+                 Spot{600,     4     },
+                 Spot{300,     H / 2 }
+        }) {
+            const std::string what = std::to_string(width) + " at " + std::to_string(int(spot.x)) + "," +
+                                     std::to_string(int(spot.y));
+            game::remove_all_enemies(g);
+            game::add_enemy(g, spot.x, spot.y, "tank");
+            game::Enemy& e = g.enemies.back();
+            e.speed = 0;
+            game::infobox_set_enemy(g, e.id);
+            f.step_to(f.last_stamp() + 400);
+            ASSERT_TRUE(g.infobox.infobox_open) << what;
+            const platform::RectF box = drawn(g);
+            EXPECT_GE(box.x, 0) << what;
+            EXPECT_GE(box.y, 0) << what;
+            EXPECT_LE(box.x + box.w, W) << what;
+            EXPECT_LE(box.y + box.h, H) << what;
+            if (box.x + box.w > bar_left) EXPECT_LE(box.y + box.h, bar_top) << what;
+            // Away from the edges it stands at the enemy's height, as before.
+            if (spot.y == H / 2) EXPECT_NEAR(g.infobox.image->y(), e.image->y(), 1e-9) << what;
+            if (spot.x == W - 250)
+                f.snapshot(width == 1136 ? "infobox_bottom_wide_phone"
+                                         : (width ? "infobox_bottom_phone" : "infobox_bottom_tablet"));
+            game::close_infobox(g);
+            f.step_to(f.last_stamp() + 400);
+        }
+    }
 }
 
 TEST(InfoboxPicture, beside_an_enemy_on_tablet_and_phone) {
