@@ -23,6 +23,7 @@ constexpr double sell_row_y = 525;
 constexpr double sell_row_h = 100;
 // The sell row's text box reaches 10 + 100 below the row's top.
 constexpr double sell_row_reach = 110;
+constexpr double sell_edge_margin = 2; // the least room between the sell entry and the view's left edge
 const platform::Color gold = platform::Color::rgb255(255, 215, 0);
 const platform::Color grey_title = platform::Color::rgb255(128, 128, 128);
 const platform::Color red = platform::Color::rgb255(255, 0, 0);
@@ -235,8 +236,14 @@ platform::Vec2 get_upgradeslot_position(int n) {
     return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
 }
 
-platform::Vec2 get_sellslot_position() {
-    const double a = (165 - 70 + 5 * 80) * M_PI / 180;
+platform::Vec2 get_sellslot_position(double slot_x, double half_width) {
+    double degrees = 165 - 70 + 5 * 80 - 360;
+    // Towards 90 degrees the entry moves right, away from the edge, and down into the free arc
+    // between the third path (45 degrees) and itself.
+    const double least_cos = (half_width + sell_edge_margin - slot_x) / ring_radius;
+    if (least_cos > std::cos(degrees * M_PI / 180))
+        degrees = std::acos(std::min(least_cos, 0.0)) * 180 / M_PI;
+    const double a = degrees * M_PI / 180;
     return {ring_radius * std::cos(a), ring_radius * std::sin(a)};
 }
 
@@ -326,11 +333,13 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
         um.image_upback[n - 1] = back;
         um.image_up[n - 1] = icon;
     }
-    const platform::Vec2 sell_at = get_sellslot_position();
-    um.image_sell_bg = ring_image(g, "images/slot.png", sell_at, um.imagegroup);
-    um.image_sell = ring_image(g, "images/dollar_sign.png", sell_at, um.imagegroup);
+    um.image_sell_bg = ring_image(g, "images/slot.png", {}, um.imagegroup);
+    um.image_sell = ring_image(g, "images/dollar_sign.png", {}, um.imagegroup);
+    const double sell_half = um.image_sell_bg ? um.image_sell_bg->width() / 2 : 0;
+    const platform::Vec2 sell_at = get_sellslot_position(at.x, sell_half);
     for (const auto& image : {um.image_sell_bg, um.image_sell}) {
         if (!image) continue;
+        image->set_position(sell_at.x, sell_at.y);
         image->set_tag("upgrade_id", "upgrademenu_" + std::to_string(sell_index));
         image->on_touch([&g](const platform::TouchEvent& e) { return upgrade_tap(g, e); });
     }

@@ -64,7 +64,10 @@ bool tower_sold_and_fading(const Game& g, int slot);
 
 // Offsets from the slot centre, radius 80: path n (1..3) at 165 + 80 n degrees, the sell entry at 135.
 platform::Vec2 get_upgradeslot_position(int n);
-platform::Vec2 get_sellslot_position();
+// The sell entry's offset for a slot at slot_x and an entry of this half width: at 135 degrees, or,
+// where it would reach past the view's left edge there (the leftmost slots), slid down the ring
+// towards 90 degrees just far enough to lie whole in the view.
+platform::Vec2 get_sellslot_position(double slot_x, double half_width);
 void start_sell_timer_animation(Game& g);
 void reset_sell_timer(Game& g);
 

@@ -330,7 +330,7 @@ TEST(PauseAudio, ASaleLeavesThePlayersPauseAlone) {
     m.send(TouchPhase::began, s.x, s.y);
     m.send(TouchPhase::ended, s.x, s.y);
     game::switch_pause(g);
-    const auto at = game::get_sellslot_position();
+    const auto at = game::get_sellslot_position(s.x, g.upgrademenu.image_sell_bg->width() / 2);
     m.send(TouchPhase::began, s.x + at.x, s.y + at.y);
     m.frame_at(m.last_stamp() + 800);
     m.send(TouchPhase::ended, s.x + at.x, s.y + at.y);

@@ -30,10 +30,10 @@ platform::Vec2 path_point(MenuGame& m, int n) {
     return {s.x + o.x, s.y + o.y};
 }
 
+// Where the open ring draws its sell entry.
 platform::Vec2 sell_point(MenuGame& m) {
-    const auto s = m.slot(slot);
-    const auto o = game::get_sellslot_position();
-    return {s.x + o.x, s.y + o.y};
+    const auto& e = m->upgrademenu.image_sell_bg;
+    return e->parent()->local_to_content(e->x(), e->y());
 }
 
 // Panel rows on a tablet: paths 175 apart from (500, 20), 500 by 150; the sell row at 525, 100 high.
@@ -80,7 +80,8 @@ TEST(UpgradeRing, EntriesSitOnTheRingAtTheirAngles) {
         {-56.57, 56.57 }
     };
     for (int n = 1; n <= 4; ++n) {
-        const auto p = n <= 3 ? game::get_upgradeslot_position(n) : game::get_sellslot_position();
+        // The sell entry of a slot well clear of the view's left edge.
+        const auto p = n <= 3 ? game::get_upgradeslot_position(n) : game::get_sellslot_position(300, 33);
         EXPECT_NEAR(p.x, expected[n - 1][0], 0.005) << n;
         EXPECT_NEAR(p.y, expected[n - 1][1], 0.005) << n;
     }
@@ -500,6 +501,55 @@ TEST(UpgradeRing, OnLevelOneTheRingPausesAndAnUpgradeResumes) {
     m.send(TouchPhase::began, r.x, r.y);
     EXPECT_EQ(m->towers.at(slot).ability3, 1);
     EXPECT_TRUE(m->clock.game_running);
+}
+
+// The leftmost slots' sell entries lie whole in the view, beside the path entries rather than over
+// them, and a hold where they are drawn sells the tower; on every slot, on the tablet, the phone and
+// the wide phone.
+TEST(UpgradeRing, EverySellEntryLiesWholeInTheViewAndSells) {
+    for (int width : {0, 1024, 1136}) {
+        testing_support::GameOptions o =
+            width ? menu_testing::phone_options() : testing_support::GameOptions{};
+        if (width) o.width = width;
+        MenuGame m(2, o);
+        for (int s = 1; s <= 8; ++s) {
+            const std::string what = std::to_string(width) + " slot " + std::to_string(s);
+            m->ship.money = 100;
+            ASSERT_TRUE(game::set_tower(m.game(), s, game::TowerType::cannon)) << what;
+            m->ship.money = 0;
+            m.frame_at(m.last_stamp() + 500);
+            const auto at = m.slot(s);
+            m.send(TouchPhase::began, at.x, at.y);
+            m.send(TouchPhase::ended, at.x, at.y);
+            const auto& um = m->upgrademenu;
+            ASSERT_TRUE(um.image_sell_bg && um.image_sell) << what;
+            for (const auto& image : {um.image_sell_bg, um.image_sell}) {
+                const auto b = menu_testing::content_box(*image);
+                ASSERT_TRUE(b) << what;
+                EXPECT_GE(b->x, 0) << what;
+                EXPECT_GE(b->y, 0) << what;
+                EXPECT_LE(b->x + b->w, m->screen.disp_width) << what;
+                EXPECT_LE(b->y + b->h, m->screen.disp_height) << what;
+            }
+            const auto sell = *menu_testing::content_box(*um.image_sell_bg);
+            for (const auto& path : um.image_upback) {
+                const auto b = *menu_testing::content_box(*path);
+                const bool apart = b.x + b.w <= sell.x || sell.x + sell.w <= b.x || b.y + b.h <= sell.y ||
+                                   sell.y + sell.h <= b.y;
+                EXPECT_TRUE(apart) << what;
+            }
+            if (s == 2)
+                m.snapshot(width ? "upgrade_ring_leftmost_phone" + std::to_string(width)
+                                 : "upgrade_ring_leftmost_tablet");
+            const auto p = sell_point(m);
+            m.send(TouchPhase::began, p.x, p.y);
+            m.frame_at(m.last_stamp() + 800);
+            m.send(TouchPhase::ended, p.x, p.y);
+            EXPECT_DOUBLE_EQ(m->ship.money, 80) << what;
+            m.frame_at(m.last_stamp() + 500);
+            EXPECT_FALSE(m->towers.count(s)) << what;
+        }
+    }
 }
 
 // Paths at steps 5, 2 and 0: the marks a player counts, each entry taking the touch where it is
