@@ -5,6 +5,8 @@
 #include "campaign/Levels.hpp"
 #include "core/Game.hpp"
 #include "platform/Console.hpp"
+#include "platform/Shapes.hpp"
+#include "platform/Text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,9 @@ constexpr double bar_slide_ms = 2000;
 constexpr double caption_min_size = 12;   // the tablets' caption size
 constexpr double caption_box_extra_h = 3; // the caption's backing box is this much taller
 constexpr double hud_icon_gap = 4;        // the least room between an icon's right edge and its number
+constexpr double hud_plate_margin = 5;    // the plate's reach beyond the icon and the number
+constexpr double hud_plate_alpha = 0.55;
+constexpr double hud_plate_radius = 8;
 
 struct HudSlot {
     double x;
@@ -52,11 +57,28 @@ void keep_clear_of_icon(platform::Text& text, const platform::Image* icon) {
     if (ax != text.anchor_x()) text.set_anchor(ax, text.anchor_y());
 }
 
+// The plate spans the icon and the number (whose left edge moves with its anchor), centred on the
+// group's line.
+void fit_plate(platform::RectShape* plate, const platform::Text& text, const platform::Image* icon) {
+    if (!plate) return;
+    const double icon_half_w = icon ? icon->width() * icon->scale_x() / 2 : 0;
+    const double icon_half_h = icon ? icon->height() * icon->scale_y() / 2 : 0;
+    const double left = -icon_half_w - hud_plate_margin;
+    const double right = text.x() + (1 - text.anchor_x()) * text.width() + hud_plate_margin;
+    plate->set_width(right - left);
+    plate->set_height(std::max(icon_half_h * 2, text.height()));
+    plate->set_position(left, 0);
+}
+
 void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Group>& group,
-                     std::shared_ptr<platform::Image>& icon, std::shared_ptr<platform::Text>& text,
-                     const std::string& shown) {
+                     std::shared_ptr<platform::RectShape>& plate, std::shared_ptr<platform::Image>& icon,
+                     std::shared_ptr<platform::Text>& text, const std::string& shown) {
     group = g.pf.new_group(g.layers.toplayergroup);
     group->set_position(slot.x, g.screen.disp_height - hud_built_above_bottom);
+    plate = g.pf.new_rounded_rect(0, 0, hud_plate_radius, group);
+    plate->set_anchor(0, 0.5);
+    plate->set_fill_color({0, 0, 0, 1});
+    plate->set_alpha(hud_plate_alpha);
     icon = g.pf.new_image(slot.icon, group);
     if (icon) icon->set_position(0, 0);
     platform::TextStyle style;
@@ -66,6 +88,7 @@ void build_hud_group(Game& g, const HudSlot& slot, std::shared_ptr<platform::Gro
     text = g.pf.new_text(style, group);
     text->set_position(hud_text_offset, 0);
     keep_clear_of_icon(*text, icon.get());
+    fit_plate(plate.get(), *text, icon.get());
 }
 
 void slide_y(Game& g, const std::shared_ptr<platform::Group>& group, double y, double ms, double delay) {
@@ -108,11 +131,11 @@ void update_fps_line(Game& g) {
 
 void show_life_money(Game& g) {
     Hud& hud = g.hud;
-    build_hud_group(g, hud_slots[0], hud.levelgroup, hud.level_bg, hud.tlevel,
+    build_hud_group(g, hud_slots[0], hud.levelgroup, hud.level_plate, hud.level_bg, hud.tlevel,
                     std::to_string(g.campaign.current_level));
-    build_hud_group(g, hud_slots[1], hud.lifegroup, hud.life_bg, hud.life,
+    build_hud_group(g, hud_slots[1], hud.lifegroup, hud.life_plate, hud.life_bg, hud.life,
                     platform::number_text(g.ship.life));
-    build_hud_group(g, hud_slots[2], hud.moneygroup, hud.money_bg, hud.money,
+    build_hud_group(g, hud_slots[2], hud.moneygroup, hud.money_plate, hud.money_bg, hud.money,
                     platform::number_text(g.ship.money + g.campaign.objective_money));
     register_wave_callback(g, "move_life_money_inside_screen", move_life_money_inside_screen);
 }
@@ -122,15 +145,18 @@ void set_life_money(Game& g) {
     if (hud.life) {
         hud.life->set_text(whole(g.ship.life));
         keep_clear_of_icon(*hud.life, hud.life_bg.get());
+        fit_plate(hud.life_plate.get(), *hud.life, hud.life_bg.get());
     }
     // The credit shows as money whether or not it can be spent right now.
     if (hud.money) {
         hud.money->set_text(whole(g.ship.money + g.campaign.objective_money));
         keep_clear_of_icon(*hud.money, hud.money_bg.get());
+        fit_plate(hud.money_plate.get(), *hud.money, hud.money_bg.get());
     }
     if (hud.tlevel) {
         hud.tlevel->set_text(std::to_string(g.campaign.current_level));
         keep_clear_of_icon(*hud.tlevel, hud.level_bg.get());
+        fit_plate(hud.level_plate.get(), *hud.tlevel, hud.level_bg.get());
     }
     if (g.switches.FPS_DEBUG) update_fps_line(g);
 }

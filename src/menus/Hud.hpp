@@ -24,6 +24,9 @@ struct Hud {
     std::shared_ptr<platform::Group> levelgroup, lifegroup, moneygroup;
     std::shared_ptr<platform::Image> level_bg, life_bg, money_bg;
     std::shared_ptr<platform::Text> tlevel, life, money;
+    // The dark plates behind each icon and its number, so the white numbers stand out on any ground
+    // and on the ship's hull, which reaches the bottom of a short view.
+    std::shared_ptr<platform::RectShape> level_plate, life_plate, money_plate;
     // The FPS_DEBUG line: strip, text and the memory-warning count in red.
     std::shared_ptr<platform::Group> fps_group;
     std::shared_ptr<platform::Text> fps_text, fps_warnings;

@@ -123,12 +123,15 @@ double luminance(const Uint8* p) {
     return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
 }
 
-// The white numbers have no backing of their own, so every level's ground must leave them readable:
-// under each number (drawn without it) the picture is dark enough for white to stand out at least
-// 3 : 1, on both layouts.
+// What lies behind the white numbers (each drawn without its number) leaves them readable: even the
+// brightest tenth of the pixels behind a number is dark enough for white to stand out at least 3 : 1,
+// on every level's ground, on the tablet and on phones of three proportions (the wide phone's short
+// view brings the ship's hazard stripe down behind the numbers).
 TEST(HudNumbers, stand_out_on_every_level_background_on_both_layouts) {
-    for (bool phone : {false, true}) {
-        GameFixture f(layout(phone));
+    for (int phone_width : {0, 960, 1024, 1136}) {
+        testing_support::GameOptions o = layout(phone_width != 0);
+        if (phone_width) o.width = phone_width;
+        GameFixture f(o);
         game::Game& g = f.g();
         level_two_with_the_hud_in(f);
         g.ship.life = 5000;
@@ -141,6 +144,8 @@ TEST(HudNumbers, stand_out_on_every_level_background_on_both_layouts) {
                 grounds.push_back(level.background);
         ASSERT_GE(grounds.size(), 2u);
         const std::array<std::shared_ptr<platform::Text>, 3> numbers{g.hud.tlevel, g.hud.life, g.hud.money};
+        // Screen pixels per content unit: the snapshot is of the window.
+        const double scale = f.pf().metrics().scale;
         for (const std::string& ground : grounds) {
             game::set_background(g, ground);
             for (const auto& t : numbers) t->set_visible(false);
@@ -153,18 +158,21 @@ TEST(HudNumbers, stand_out_on_every_level_background_on_both_layouts) {
                 ASSERT_TRUE(b);
                 const platform::Vec2 lo = t->local_to_content(b->x, b->y);
                 const platform::Vec2 hi = t->local_to_content(b->x + b->w, b->y + b->h);
-                double sum = 0;
-                int n = 0;
-                for (int y = std::max(0, int(lo.y)); y < std::min(s->h, int(hi.y)); ++y)
-                    for (int x = std::max(0, int(lo.x)); x < std::min(s->w, int(hi.x)); ++x, ++n)
-                        sum += luminance(static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x);
-                ASSERT_GT(n, 0);
-                const double contrast = 1.05 / (sum / n + 0.05);
-                EXPECT_GE(contrast, 3.0)
-                    << (phone ? "phone " : "tablet ") << ground << " under \"" << t->text() << "\"";
+                std::vector<double> behind;
+                for (int y = std::max(0, int(lo.y * scale)); y < std::min(s->h, int(hi.y * scale)); ++y)
+                    for (int x = std::max(0, int(lo.x * scale)); x < std::min(s->w, int(hi.x * scale)); ++x)
+                        behind.push_back(
+                            luminance(static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x));
+                ASSERT_GT(behind.size(), 0u);
+                std::sort(behind.begin(), behind.end());
+                const double bright = behind[behind.size() * 9 / 10];
+                const double contrast = 1.05 / (bright + 0.05);
+                EXPECT_GE(contrast, 3.0) << (phone_width ? "phone " + std::to_string(phone_width) : "tablet")
+                                         << " " << ground << " under \"" << t->text() << "\"";
             }
             SDL_FreeSurface(s);
         }
+        if (phone_width == 1136) EXPECT_TRUE(f.snapshot("hud_numbers_wide_phone"));
     }
 }
 
