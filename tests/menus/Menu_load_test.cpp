@@ -197,9 +197,10 @@ void new_game_over(const OldSaves& c) {
     }
     g.campaign.current_level = 0;
     const int odd_level = c.files.front() == 1 ? 2 : 1;
-    if (c.odd)
+    if (c.odd) {
         ASSERT_TRUE(testing_support::make_odd_file(
             f.documents_dir() + "/" + game::level_file_name(g, odd_level), *c.odd));
+    }
     testing::internal::CaptureStderr();
     game::open_load_menu(g, game::LoadMenuMode::start);
     f.frame();
