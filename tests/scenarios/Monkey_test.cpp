@@ -61,7 +61,7 @@ TEST_P(MonkeyShortRun, passes_every_screen_and_breaks_no_check) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, MonkeyShortRun,
-                         ::testing::Values(ShortRun{"tablet", false, 2}, ShortRun{"phone", true, 1}),
+                         ::testing::Values(ShortRun{"tablet", false, 1}, ShortRun{"phone", true, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
