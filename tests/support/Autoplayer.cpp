@@ -41,13 +41,15 @@ using game::TowerType;
 constexpr double stall_game_ms = 15 * 60 * 1000;
 // The game standing paused this long in real time with nothing the player could press has no way out.
 constexpr double stuck_paused_ms = 120 * 1000;
-// Frames between two decisions in battle, and the wait after a press for the screen to answer.
-constexpr long think_frames = 6;
+// Real time between two decisions in battle, whatever the display's rate, and the frames a press
+// waits for the screen to answer.
+constexpr double think_ms = 100;
 constexpr long answer_frames = 1;
 // A player's pace does not follow the display's rate: at least this long between two gestures.
 constexpr double answer_ms = 1000.0 / 30;
-constexpr double dense_radius = 160;
-constexpr double dense_life = 1500;
+// A crowd worth a technology, in the weights of its pictures: a tank, a bomber, three scouts. The
+// technologies come back after their cooldowns: one held for a bigger crowd loses that time.
+constexpr double worth_a_technology = 3;
 constexpr double menu_look_ms = 1000;
 
 // The defence, slot by slot: what a player who reads the build panel puts where.
@@ -57,34 +59,30 @@ constexpr TowerType defence[game::max_towers] = {TowerType::cannon,  TowerType::
 
 // The build ring draws each kind's reach. A tesla whose ring is shorter than this hardly covers the
 // stop lines in front of the slots (on a phone it reaches 310): the player puts missiles, whose reach
-// no device shortens, where the teslas would stand.
+// no device shortens, where the teslas would stand. The reach is the one last seen on a ring; before
+// any ring was opened the player has no reason to doubt the tesla.
 constexpr double tesla_least_reach = 350;
 
-bool short_reach(const game::Game& g) {
-    return game::get_tesla_range(g) < tesla_least_reach;
+bool short_reach(std::optional<double> tesla_reach) {
+    return tesla_reach && *tesla_reach < tesla_least_reach;
 }
 
-TowerType kind_for(const game::Game& g, int slot) {
+TowerType kind_for(std::optional<double> tesla_reach, int slot) {
     const TowerType kind = defence[slot - 1];
-    return kind == TowerType::tesla && short_reach(g) ? TowerType::missile : kind;
+    return kind == TowerType::tesla && short_reach(tesla_reach) ? TowerType::missile : kind;
 }
 
 // With towers of short reach the player keeps the technologies for what the towers cannot hold
-// alone: a large vessel on the screen (drawn twice the size of the others), or the ship already
-// below this share of its life.
+// alone: a large vessel seen on the screen (drawn twice the size of the others), a stealth generator
+// seen (the vessels it hides around it cannot be counted, large ones among them), or the ship
+// already below this share of its life.
 constexpr double keep_techs_above_life = 0.75;
 
-bool large_vessel(game::Etype t) {
-    return t == game::Etype::large_scout || t == game::Etype::large_bomber || t == game::Etype::large_tank ||
-           t == game::Etype::large_artillery || t == game::Etype::final_enemy;
-}
-
-bool techs_kept(const game::Game& g) {
-    if (!short_reach(g) || g.ship.life < keep_techs_above_life * g.ship.maxlife) return false;
+bool techs_kept(const game::Game& g, std::optional<double> tesla_reach) {
+    if (!short_reach(tesla_reach) || g.ship.life < keep_techs_above_life * g.ship.maxlife) return false;
     for (const game::Enemy& e : g.enemies)
-        if (e.image && e.current_life > 0 && e.image->x() < g.screen.disp_width && large_vessel(e.etype))
-            return false;
-    return true;
+        if (e.etype == game::Etype::stealth_gen && enemy_seen(g, e)) return false;
+    return !large_vessel_seen(g);
 }
 
 int entry_of(TowerType t) {
@@ -368,6 +366,8 @@ void Autoplayer::end_row(LevelEnd end) {
 
 void Autoplayer::observe() {
     game::Game& g = f_.g();
+    paused_.look(g);
+    if (const auto reach = drawn_tesla_reach(g)) tesla_reach_ = reach;
     const int n = static_cast<int>(g.levels.size());
     // Money the player paid: what stands on the field and is owned grew by it, less the credit used.
     const double inv = investment();
@@ -507,7 +507,8 @@ void Autoplayer::act() {
         leave_to_menu();
         return;
     }
-    if (frame_ % think_frames != 0) return;
+    if (stamp_ < next_think_ - 1e-6) return;
+    next_think_ = stamp_ + think_ms;
     act_in_battle();
 }
 
@@ -586,6 +587,8 @@ bool Autoplayer::act_on_screens() {
                 if (auto p = middle(g.pause_overlay.back_main_menu)) press(p->x, p->y);
             return true;
         }
+        // "Paused" is tapped once it stands; while it fades away after a resume the battle is on.
+        if (!paused_.stands()) return false;
         if (auto p = middle(g.pause_overlay.pause_text)) press(p->x, p->y);
         return true;
     }
@@ -694,23 +697,13 @@ bool Autoplayer::fire_tech(SpellId id) {
     if (!p) return false;
     press(p->x, p->y);
     if (id == SpellId::ioncannon || id == SpellId::minefield) {
-        // Aimed at the densest group: the ion cannon once, the mines a few steps ahead of it.
+        // Aimed at the heaviest crowd seen: the ion cannon once, the mines a few steps ahead of it.
         plan_.push_back([this, id] {
             game::Game& g = f_.g();
             double best_x = g.screen.disp_width * 0.6, best_y = g.screen.disp_height / 2;
-            int best = 0;
-            for (const game::Enemy& a : g.enemies) {
-                if (!a.image || a.current_life <= 0) continue;
-                int near = 0;
-                for (const game::Enemy& b : g.enemies)
-                    if (b.image && b.current_life > 0 &&
-                        std::hypot(a.image->x() - b.image->x(), a.image->y() - b.image->y()) < dense_radius)
-                        ++near;
-                if (near > best) {
-                    best = near;
-                    best_x = a.image->x();
-                    best_y = a.image->y();
-                }
+            if (const auto crowd = heaviest_crowd(g)) {
+                best_x = crowd->x;
+                best_y = crowd->y;
             }
             if (id == SpellId::ioncannon) {
                 if (g.tech.aim_ion) press(best_x, best_y);
@@ -737,7 +730,10 @@ bool Autoplayer::leave_to_menu() {
 bool Autoplayer::tap_balls() {
     game::Game& g = f_.g();
     for (const game::Specialball& b : g.Specialballs)
-        if (b.freezetime > 0 && b.image && b.image->alive() && b.image->alpha() > 0.5) {
+        // A ball flying over the pause or sound button is left until it has passed: the touch
+        // would press the button.
+        if (b.freezetime > 0 && b.image && b.image->alive() && b.image->alpha() > 0.5 &&
+            !game::on_game_menu_button(g, b.image->x(), b.image->y())) {
             press(b.image->x(), b.image->y());
             return true;
         }
@@ -749,11 +745,11 @@ bool Autoplayer::follow_objective(const std::string& objective) {
     const auto bought = [&g](SpellId id) { return g.spells_bought[id].bought; };
     if (objective == "build_tower" || objective == "build_spell_tower") {
         const bool tech = objective == "build_spell_tower";
-        const TowerType t = tech ? TowerType::spelltower : kind_for(g, 1);
+        const TowerType t = tech ? TowerType::spelltower : kind_for(tesla_reach_, 1);
         if (!can_build(g, t)) return false;
         for (int slot = 1; slot <= game::max_towers; ++slot)
             if (slot_free(g, slot)) {
-                const TowerType kind = tech ? TowerType::spelltower : kind_for(g, slot);
+                const TowerType kind = tech ? TowerType::spelltower : kind_for(tesla_reach_, slot);
                 if (!can_build(g, kind)) return false;
                 return build(slot, entry_of(kind));
             }
@@ -801,19 +797,8 @@ bool Autoplayer::fire_techs() {
                g.spellmenu.image[id] && g.spellmenu.image[id]->alive();
     };
     if (g.ship.life < 0.5 * g.ship.maxlife && usable(SpellId::repair)) return fire_tech(SpellId::repair);
-    // The densest group on the field, counted by the life it carries: a strong tank is a group too.
-    double best = 0;
-    for (const game::Enemy& a : g.enemies) {
-        if (!a.image || a.current_life <= 0 || a.civilian.value_or(false)) continue;
-        double near = 0;
-        for (const game::Enemy& b : g.enemies)
-            if (b.image && b.current_life > 0 && !b.civilian.value_or(false) &&
-                std::hypot(a.image->x() - b.image->x(), a.image->y() - b.image->y()) < dense_radius)
-                near += b.current_life;
-        best = std::max(best, near);
-    }
-    // Worth a technology: about what three fresh enemies of the level's later waves carry.
-    if (best < dense_life || techs_kept(g)) return false;
+    const auto crowd = heaviest_crowd(g);
+    if (!crowd || crowd->weight < worth_a_technology || techs_kept(g, tesla_reach_)) return false;
     for (SpellId id : {SpellId::battleship, SpellId::fleet, SpellId::icbm, SpellId::ioncannon, SpellId::emp,
                        SpellId::minefield})
         if (usable(id)) return fire_tech(id);
@@ -824,7 +809,7 @@ bool Autoplayer::build_or_upgrade() {
     game::Game& g = f_.g();
     for (int slot = 1; slot <= game::max_towers; ++slot) {
         if (!slot_free(g, slot)) continue;
-        const TowerType kind = kind_for(g, slot);
+        const TowerType kind = kind_for(tesla_reach_, slot);
         if (can_build(g, kind)) return build(slot, entry_of(kind));
         // All slots first: only then is money spent on upgrades.
         return false;

@@ -1,10 +1,12 @@
-// A player for a headless game: it looks at the game's state to decide, as a player looks at the
-// screen, and acts only by touches on what the screen shows (the load menu's buttons, the dialog
+// A player for a headless game: it decides on what the screen shows (Autoplayer_sight: the enemies
+// drawn in the view, the rings as drawn, the overlay as it fades), at a pace in real time whatever the
+// display's rate, and acts only by touches on what the screen shows (the load menu's buttons, the dialog
 // screens, the info panels, the ring menus, the technology bar and its Buy pop-ups, the pause
 // overlay, the final screen). It keeps one row per level played: how it ended and what it cost.
 #pragma once
 
 #include "core/Game.hpp"
+#include "support/Autoplayer_sight.hpp"
 #include "support/Game_fixture.hpp"
 
 #include <functional>
@@ -114,6 +116,11 @@ class Autoplayer {
     std::vector<std::function<void()>> plan_;
     long wait_until_ = 0;
     double wait_until_stamp_ = 0;
+    // The next decision in battle, in real time.
+    double next_think_ = 0;
+    PausedWatch paused_;
+    // The tesla's reach on the last build ring seen; none before the first.
+    std::optional<double> tesla_reach_;
 
     std::vector<LevelRow> rows_;
     std::optional<LevelRow> row_;
