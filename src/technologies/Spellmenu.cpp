@@ -83,7 +83,7 @@ void add_price_label(Game& g, SpellId id, double x) {
     Spellmenu& m = g.spellmenu;
     PriceLabel label;
     label.group = g.pf.new_group(m.spellgroup);
-    label.group->set_position(x, 0);
+    label.group->set_position(x, price_label_dy);
     auto box = g.pf.new_rect(price_box_w, price_box_h, label.group);
     box->set_fill_color({0, 0, 0, 1});
     box->set_alpha(0.7);

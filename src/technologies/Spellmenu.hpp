@@ -52,7 +52,9 @@ inline constexpr double spellmenu_above_bottom = 40; // button centres above the
 inline constexpr double spellmenu_parked_y = 808;    // below the view
 inline constexpr double spellmenu_slide_ms = 1600;
 inline constexpr double spellmenu_slide_delay_ms = 2000;
-inline constexpr double price_box_w = 72, price_box_h = 30, price_text_size = 22;
+// The price sits on the button's lower edge, small enough that the dimmed icon above it still shows
+// which technology the button is.
+inline constexpr double price_box_w = 64, price_box_h = 22, price_text_size = 18, price_label_dy = 23;
 inline constexpr double confirm_rise = 75; // the pop-up's rise above its button
 inline constexpr double confirm_open_ms = 300, confirm_close_ms = 500;
 inline constexpr double buy_box_w = 57, buy_box_h = 25, buy_text_size = 22;
