@@ -113,6 +113,8 @@ Game::~Game() {
     enemy_damage_unload(*this);
     // The final enemy's balls fly on the stage, outside mainframe: they and their fades go here.
     for (Enemy& e : enemies) final_enemy_destroy(*this, e);
+    // So may the help overlay, over an info panel; its tap would call into this game.
+    pf.remove(gamemenu.info_screen);
     if (layers.mainframe) pf.remove(layers.mainframe);
 }
 

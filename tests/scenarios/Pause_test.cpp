@@ -249,6 +249,24 @@ TEST(HelpOverlay, OverAnInfoPanelTheFirstTapTakesTheHelpAndThePanelStillHolds) {
     EXPECT_LT(g.enemies[0].image->x(), 900);
 }
 
+// Over a panel the help stands on the stage, outside the game's layers: it goes with the game, and a
+// tap where it stood does not call into the game that has gone.
+TEST(HelpOverlay, OverAnInfoPanelItGoesWithTheGame) {
+    GameFixture f(quiet_level(5));
+    game::Game& g = f.g();
+    f.start();
+    f.step_to(1000, 16);
+    game::show_infoscreen(g, "A panel");
+    f.step_to(f.last_stamp() + 300, 16);
+    tap_centre_of(f, *g.gamemenu.info_button);
+    ASSERT_TRUE(g.gamemenu.info_screen);
+    const std::weak_ptr<platform::DisplayObject> help = g.gamemenu.info_screen;
+    f.end_game();
+    EXPECT_TRUE(help.expired() || !help.lock()->alive());
+    f.tap(100, 700);
+    f.step(f.last_stamp() + 16);
+}
+
 // A title card or a dialog that ends on its own while the help stands over it does not set the
 // battle going under the help; the help's own removal does.
 TEST(HelpOverlay, TheBattleStandsUnderItWhenTheCardOrDialogBelowEnds) {
