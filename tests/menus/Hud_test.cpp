@@ -172,7 +172,9 @@ TEST(HudNumbers, stand_out_on_every_level_background_on_both_layouts) {
             }
             SDL_FreeSurface(s);
         }
-        if (phone_width == 1136) EXPECT_TRUE(f.snapshot("hud_numbers_wide_phone"));
+        if (phone_width == 1136) {
+            EXPECT_TRUE(f.snapshot("hud_numbers_wide_phone"));
+        }
     }
 }
 

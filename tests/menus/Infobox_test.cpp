@@ -215,9 +215,13 @@ TEST(InfoboxPlace, stays_inside_the_view_and_clear_of_the_technology_bar) {
             EXPECT_GE(box.y, 0) << what;
             EXPECT_LE(box.x + box.w, W) << what;
             EXPECT_LE(box.y + box.h, H) << what;
-            if (box.x + box.w > bar_left) EXPECT_LE(box.y + box.h, bar_top) << what;
+            if (box.x + box.w > bar_left) {
+                EXPECT_LE(box.y + box.h, bar_top) << what;
+            }
             // Away from the edges it stands at the enemy's height, as before.
-            if (spot.y == H / 2) EXPECT_NEAR(g.infobox.image->y(), e.image->y(), 1e-9) << what;
+            if (spot.y == H / 2) {
+                EXPECT_NEAR(g.infobox.image->y(), e.image->y(), 1e-9) << what;
+            }
             if (spot.x == W - 250)
                 f.snapshot(width == 1136 ? "infobox_bottom_wide_phone"
                                          : (width ? "infobox_bottom_phone" : "infobox_bottom_tablet"));
