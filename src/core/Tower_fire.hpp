@@ -24,9 +24,9 @@ void fast_remove_tower(Game& g, int slot);
 void remove_tower(Game& g, int slot);
 // Slots 1 to 8; battleship turrets stay.
 void remove_all_towers(Game& g);
-// A tower that stands from the start of its level (restored by a load, pre-built by the tutorial)
-// is shown whole at once: the fade-in of a new build runs only on running frames, and a level often
-// begins paused under its title card and a dialog.
+// A tower that comes while the game is paused (restored by a load, pre-built by the tutorial, built
+// under the player's pause) is shown whole at once: the fade-in of a new build runs only on running
+// frames, and a level often begins paused under its title card and a dialog.
 void show_tower_at_once(Game& g, int slot);
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
+#include "core/Tower_fire.hpp"
 #include "platform/Console.hpp"
 
 #include <cmath>
@@ -276,6 +277,9 @@ bool build_tap(Game& g, const platform::TouchEvent& event) {
     g.active_slot_id = 0;
     close_build_menu(g);
     close_menus2(g);
+    // The fade-in runs on running frames: under the player's "Paused" the tower just paid for would
+    // not be seen until the game goes on.
+    if (!g.clock.game_running) show_tower_at_once(g, slot);
     const platform::Vec2 at = get_slot_position(g, slot);
     create_build_transition(g, at.x, at.y);
     SoundOptions once;

@@ -236,6 +236,36 @@ TEST(BuildRing, OnLevelOneTheRingPausesUntilItCloses) {
     EXPECT_TRUE(m->clock.game_running);
 }
 
+// A tower fades in on running frames. One built under the player's "Paused" would stay unseen, its
+// price paid, until the player resumes: it stands at once. One built in a running game, or on level
+// 1, where the ring's own pause ends with its close, still fades in.
+TEST(BuildRing, ATowerBuiltUnderThePlayersPauseStandsAtOnce) {
+    struct Case {
+        int level;
+        int pause_presses; // on level 1 the first press ends the ring's pause, the second pauses
+        bool paused;
+    };
+    for (const Case c : {
+             Case{1, 0, false},
+             Case{1, 2, true },
+             Case{2, 0, false},
+             Case{2, 1, true }
+    }) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.pause_presses) +
+                     " presses on the pause button");
+        MenuGame m(c.level);
+        m->ship.money = 500;
+        open_ring(m);
+        for (int i = 0; i < c.pause_presses; ++i) m.press_at(m->screen.disp_width - 25, 25);
+        ASSERT_TRUE(m->buildmenu.imagegroup);
+        const auto e = entry_point(m, 1);
+        m.send(TouchPhase::began, e.x, e.y);
+        ASSERT_EQ(m->towers.count(slot), 1u);
+        EXPECT_EQ(m->clock.game_running, !c.paused);
+        EXPECT_DOUBLE_EQ(m->towers.at(slot).image->alpha(), c.paused ? 1 : 0.035 * 16 / 30);
+    }
+}
+
 // Marks the waves before this one spawned, so its condition is the current objective.
 void make_current(game::Game& g, int wave) {
     for (int i = 0; i < wave - 1; ++i) g.levels[0].waves[i].spawned = true;
