@@ -110,7 +110,7 @@ TEST(HelpOverlay, LeadersKeepClearOfTheLabelsAndOfEachOther) {
 // the upgrade label points, the overlay shown. Each end must lie on its object's drawn box, and
 // once the overlay is tapped away, a finger there reaches that very object.
 TEST(HelpOverlay, EachLeaderEndsOnWhatItsLabelNames) {
-    MenuGame m;
+    MenuGame m(2, testing_support::quiet_level(2)); // no wave comes in under the checks
     game::Game& g = m.game();
     ASSERT_TRUE(g.screen.iPad);
     ASSERT_DOUBLE_EQ(g.screen.disp_width, 1024);
