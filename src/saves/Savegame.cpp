@@ -407,13 +407,13 @@ LevelRead read_level_file(const Game& g, std::string_view text) {
     std::optional<double> money, life;
     std::optional<int> level;
     std::map<int, TowerType> types_by_slot;
-    const TypedText typed = read_typed_text(trim_end(text), level_file_heads);
     // Before any item is judged: bytes of some other kind of file would otherwise be refused for
     // whatever part of a level file they happen to lack.
     if (trim_end(text).empty()) {
         r.error = "the file is empty";
         return r;
     }
+    const TypedText typed = read_typed_text(trim_end(text), level_file_heads);
     if (!has_section(typed, {"tower", "ship", "levels", "player", "spells_bought", "spelleffects"})) {
         r.error = "the file is not a level save: none of a level file's sections is in it";
         return r;
