@@ -130,7 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!std::isfinite(s.money) || !std::isfinite(s.life) || s.life < 0) std::abort();
         for (const game::SavedTower& t : s.towers) {
             if (t.slot < 1 || t.slot > game::max_towers) std::abort();
+            // A text that passes is the name the game gives that type: no file of the save's choosing.
+            const std::optional<game::Tower> built = game::make_tower(h->game, t.ttype);
+            if (!built) std::abort();
             for (const auto& [name, value] : t.fields) {
+                if (std::holds_alternative<std::string>(value) &&
+                    game::get_tower_field(*built, name) != value)
+                    std::abort();
                 const double* d = std::get_if<double>(&value);
                 if (d && !std::isfinite(*d)) std::abort();
                 if (d && name.rfind("ability", 0) == 0 && (*d < 0 || *d > 5 || std::floor(*d) != *d))
