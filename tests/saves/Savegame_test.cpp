@@ -442,6 +442,9 @@ TEST(LevelFiles, HostileFilesChangeNothingAndSayOneLine) {
         {"cut inside the last item", with("|spelleffects", "|spelleffects#repair,s+delta_reload=z+20000,s+cooldown=z+771")},
         {"cut inside the last head", with("|spelleffects", "|spelleffects#repair,#emp")},
         {"an item without its comma", with("s+current_level=z+3,", "s+current_level=z+3")},
+        {"effects as a text", with("s+cost=z+100", "s+effects=s+../../x,s+cost=z+100")},
+        {"bought as a text", with("|spells_bought", "|spells_bought#emp,s+bought=s+../x,")},
+        {"a technology named by a path", with("|spelleffects", "|spelleffects#../emp,")},
         {"a line break in a head", with("cannon,2,", "can\nnon,2,")},
         {"a line break in an item", with("s+cost=z+100", "s+cost=z+1\n00")},
     };
