@@ -18,6 +18,7 @@
 #include "saves/Savegame.hpp"
 #include "technologies/Spellmenu.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -28,6 +29,7 @@ constexpr double star_span = 1536; // a drifting copy runs from -1535 to here
 constexpr double star_restart = -1535;
 constexpr double star_first_ms = 160000;
 constexpr double star_lap_ms = 320000;
+constexpr double title_ship_gap = 8; // the least room between the title and the ship picture below it
 
 const platform::Color black{0, 0, 0, 1};
 
@@ -242,6 +244,17 @@ void title_to_front(Game& g) {
     if (g.title_card.titlelayergroup) g.title_card.titlelayergroup->to_front();
 }
 
+// The title hangs 40 below the view's top and the ship picture stands a seventh of the view's height
+// above its centre, so on a short view (a phone's) the two meet: the title is then drawn smaller,
+// from its top, the least that keeps it clear above the ship.
+void fit_title_above_ship(Loadmenu& m) {
+    if (!m.title_image || !m.ship_image) return;
+    const double ship_top = m.ship_image->y() - m.ship_image->anchor_y() * m.ship_image->height();
+    const double room = ship_top - title_ship_gap - m.title_image->y();
+    const double h = m.title_image->height();
+    if (h > 0 && room < h) m.title_image->set_scale(std::max(room, 0.0) / h);
+}
+
 } // namespace
 
 void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
@@ -279,6 +292,7 @@ void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
     if (m.title_image) {
         m.title_image->set_anchor(0.5, 0);
         m.title_image->set_position(0, -H / 2 + 40);
+        fit_title_above_ship(m);
     }
     m.logo_image = menu_image(g, "logo.png", m.backgroup);
     if (m.logo_image) {

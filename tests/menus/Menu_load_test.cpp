@@ -96,6 +96,35 @@ TEST(LoadMenu, StartOpensPausedOnTheMenuSongWithTheStartTitle) {
     EXPECT_TRUE(g.pf.tween_active(g.loadmenu.glow_tweens[5]));
 }
 
+// The title hangs 40 below the view's top and the ship picture where the menu puts it; on every view,
+// down to the wide phone's short one, the title is drawn wholly above the ship picture in both modes,
+// and at its full size where there is room for it (the tablet).
+TEST(LoadMenu, TheTitleStandsClearAboveTheShipPictureOnEveryView) {
+    for (int phone_width : {0, 960, 1024, 1136}) {
+        testing_support::GameOptions o =
+            phone_width ? testing_support::phone_layout() : testing_support::GameOptions{};
+        if (phone_width) o.width = phone_width;
+        FrontDoor f(o);
+        game::Game& g = f.game();
+        for (game::LoadMenuMode mode : {game::LoadMenuMode::start, game::LoadMenuMode::game_over}) {
+            game::open_load_menu(g, mode);
+            f.frame();
+            const std::string what =
+                (phone_width ? "phone " + std::to_string(phone_width) : std::string("tablet")) +
+                (mode == game::LoadMenuMode::start ? " start" : " game over");
+            const auto title = menu_testing::content_box(*g.loadmenu.title_image);
+            const auto ship = menu_testing::content_box(*g.loadmenu.ship_image);
+            ASSERT_TRUE(title && ship) << what;
+            EXPECT_NEAR(title->y, 40, 1e-9) << what;
+            EXPECT_LT(title->y + title->h, ship->y) << what;
+            if (!phone_width) {
+                EXPECT_DOUBLE_EQ(g.loadmenu.title_image->scale_x(), 1) << what;
+            }
+            if (mode == game::LoadMenuMode::start && phone_width == 1136) f.snapshot("load_menu_wide_phone");
+        }
+    }
+}
+
 TEST(LoadMenu, NewGameThenHardStartsLevelOneWithItsTitleCardAndFiles) {
     FrontDoor f;
     game::Game& g = f.game();

@@ -9,34 +9,36 @@
 namespace assetgen {
 namespace {
 
-// Lettering with a cyan glow, a steel gradient and a dark outline.
-void title(cairo_t* cr, int w, int h, const char* s, Rgb top, Rgb bottom, Rgb halo, double size) {
+// Lettering with a cyan glow, a steel gradient and a dark outline, its ink centred on the height cy.
+void title(cairo_t* cr, int w, double cy, const char* s, Rgb top, Rgb bottom, Rgb halo, double size) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s, &e);
-    double x = (w - e.width) / 2 - e.x_bearing, y = h / 2.0 - (e.y_bearing + e.height / 2);
-    glow_ellipse(cr, w / 2.0, h / 2.0, e.width * 0.6, e.height * 1.1, halo, 0.35);
+    double x = (w - e.width) / 2 - e.x_bearing, y = cy - (e.y_bearing + e.height / 2);
+    glow_ellipse(cr, w / 2.0, cy, e.width * 0.6, e.height * 1.1, halo, 0.35);
     cairo_move_to(cr, x, y);
     cairo_text_path(cr, s);
     fill_v(cr, top, bottom, y + e.y_bearing, y + e.y_bearing + e.height, size / 18);
 }
 
+// The titles fill their pictures with little room around the lettering, so the load menu can fit
+// them between the top of the view and the ship picture on the short views of phones.
 void menue(cairo_t* cr, int w, int h) {
-    title(cr, w, h, "MOTHERSHIP", hex(0xffffff), hex(0x5ab8e8), pal::cyan, h * 0.5);
+    title(cr, w, h * 0.4, "MOTHERSHIP", hex(0xffffff), hex(0x5ab8e8), pal::cyan, h * 0.62);
     set(cr, pal::cyan, 0.8);
     cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, w * 0.12, h * 0.86);
-    cairo_line_to(cr, w * 0.88, h * 0.86);
+    cairo_move_to(cr, w * 0.12, h * 0.88);
+    cairo_line_to(cr, w * 0.88, h * 0.88);
     cairo_stroke(cr);
 }
 
 void game_over(cairo_t* cr, int w, int h) {
-    title(cr, w, h, "GAME OVER", hex(0xffe0d0), hex(0xd02a1a), pal::red, h * 0.6);
+    title(cr, w, h / 2.0, "GAME OVER", hex(0xffe0d0), hex(0xd02a1a), pal::red, h * 0.66);
 }
 
 void caption(cairo_t* cr, int w, int h, const char* s) {
-    title(cr, w, h, s, hex(0xffffff), hex(0xa8e4ff), pal::cyan, h * 0.55);
+    title(cr, w, h / 2.0, s, hex(0xffffff), hex(0xa8e4ff), pal::cyan, h * 0.55);
 }
 
 void button_glow(cairo_t* cr, int w, int h, Rgb c, double a) {
@@ -47,9 +49,10 @@ void button_glow(cairo_t* cr, int w, int h, Rgb c, double a) {
 }
 
 void mothership_bg(cairo_t* cr, int w, int h) {
-    // The ship in flight, side on, engines lit.
+    // The ship in flight, side on, engines lit; the hull (180 high) nearly fills the picture, so its
+    // box is the ship the player sees.
     double cy = h / 2.0;
-    glow_ellipse(cr, w * 0.5, cy, w * 0.5, h * 0.4, pal::cyan, 0.15);
+    glow_ellipse(cr, w * 0.5, cy, w * 0.5, h * 0.5, pal::cyan, 0.15);
     for (double y : {cy - 34, cy + 34}) {
         glow_ellipse(cr, 40, y, 60, 14, pal::cyan, 0.9);
         glow_ellipse(cr, 50, y, 24, 6, pal::white, 0.9);
