@@ -13,6 +13,7 @@
 #include "core/Tower_upgrade.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Menu_load.hpp"
+#include "menus/Upgrademenu.hpp"
 #include "platform/Console.hpp"
 #include "platform/Files.hpp"
 #include "platform/Particles.hpp"
@@ -157,6 +158,14 @@ void tutorial_update(Game& g) {
     if (is_storyscreen_open(g)) return;
     if (const auto text = objective_banner_text(cur)) show_tutorial(g, *text);
     t.tut_current = cur;
+}
+
+void tutorial_make_way(Game& g) {
+    Tutorial& t = g.tutorial;
+    bool covered = g.buildmenu.buildpanel || g.upgrademenu.panel;
+    for (SpellId id : spell_order) covered = covered || g.spellmenu.confirm_menu[id].has_value();
+    if (t.tutorial_text) t.tutorial_text->set_visible(!covered);
+    if (t.tut_back) t.tut_back->set_visible(!covered);
 }
 
 void show_tutorial(Game& g, std::string_view text) {

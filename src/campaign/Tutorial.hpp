@@ -41,6 +41,10 @@ struct Tutorial {
 
 void tutorial_create(Game& g);
 void tutorial_update(Game& g);
+// The banner stands behind what the player opens over its line: while a ring's side panel or a Buy
+// pop-up is open it is not drawn (its fades and its objective go on unseen), and it shows again when
+// the last of them closes. Called wherever one of them opens or closes.
+void tutorial_make_way(Game& g);
 void show_tutorial(Game& g, std::string_view text);
 void remove_tutorial(Game& g);
 void tut_blink_off(Game& g);

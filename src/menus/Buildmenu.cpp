@@ -2,6 +2,7 @@
 // touch rules, the refresh and the close.
 #include "menus/Buildmenu.hpp"
 
+#include "campaign/Tutorial.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
@@ -215,6 +216,7 @@ void open_build_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
         make_entry(g, i, live);
     }
     draw_range_circles(g);
+    tutorial_make_way(g);
 }
 
 void close_build_menu(Game& g) {
@@ -229,6 +231,7 @@ void close_build_menu(Game& g) {
     bm.image_bg.reset();
     bm.image = {};
     bm.imageback = {};
+    tutorial_make_way(g);
     g.active_slot_id = 0;
     if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) unpause(g);
 }

@@ -2,6 +2,7 @@
 // core/Tower_upgrade.
 #include "menus/Upgrademenu.hpp"
 
+#include "campaign/Tutorial.hpp"
 #include "core/Game.hpp"
 #include "core/Tower_Data.hpp"
 #include "core/Tower_fire.hpp"
@@ -345,6 +346,7 @@ void open_upgrade_menu(Game& g, int slot, std::optional<platform::Vec2> point) {
     }
     for (int n = 1; n <= 3; ++n) get_ability_stars(g, upgrade_level(*t, n), get_upgradeslot_position(n));
     draw_range_circles_upgrades(g, *t);
+    tutorial_make_way(g);
 }
 
 void close_upgrade_menu(Game& g) {
@@ -365,6 +367,7 @@ void close_upgrade_menu(Game& g) {
     um.image_upback = {};
     um.image_sell_bg.reset();
     um.image_sell.reset();
+    tutorial_make_way(g);
     g.active_slot_id = 0;
     if (g.switches.PAUSE_DURING_TOWERMENUS || g.campaign.current_level == 1) unpause(g);
 }

@@ -4,6 +4,7 @@
 
 #include "campaign/Levels.hpp"
 #include "campaign/Objectives.hpp"
+#include "campaign/Tutorial.hpp"
 #include "core/Game.hpp"
 #include "core/Tracking.hpp"
 #include "core/sounds.hpp"
@@ -284,6 +285,7 @@ bool create_confirm_menu(Game& g, SpellId id) {
     menu.infobox = setup_spell_info(g, id, button->x(), menu.group);
     auto group = menu.group;
     m.confirm_menu[id] = std::move(menu);
+    tutorial_make_way(g);
     slide_y(g, group, button->y() - confirm_rise, confirm_open_ms);
     return true;
 }
@@ -300,6 +302,7 @@ void remove_confirm_menu(Game& g, SpellId id) {
     if (!entry) return;
     if (entry->group) g.pf.remove(entry->group);
     entry.reset();
+    tutorial_make_way(g);
 }
 
 void remove_price_label(Game& g, SpellId id) {

@@ -13,6 +13,7 @@
 #include "platform/Text.hpp"
 #include "support/Game_fixture.hpp"
 #include "technologies/Spelleffects.hpp"
+#include "technologies/Spellmenu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,114 @@ TEST_F(TutorialTest, the_battleship_loan_makes_it_owned_and_ready_at_once_and_re
     EXPECT_TRUE(game::spell_ready(g, game::SpellId::battleship));
     EXPECT_FALSE(g.spellmenu.cost_text[game::SpellId::battleship].has_value());
     EXPECT_TRUE(g.pf.timer_active(t.tut_timer));
+}
+
+// Every text the player sees: alive, shown along its whole parent chain and not transparent.
+void drawn_texts(const std::shared_ptr<platform::DisplayObject>& o, double alpha,
+                 std::vector<std::shared_ptr<platform::Text>>& out) {
+    if (!o || !o->alive() || !o->visible() || alpha * o->alpha() <= 0.01) return;
+    if (auto t = std::dynamic_pointer_cast<platform::Text>(o); t && !t->text().empty()) out.push_back(t);
+    if (auto group = std::dynamic_pointer_cast<platform::Group>(o))
+        for (const auto& c : group->children()) drawn_texts(c, alpha * o->alpha(), out);
+}
+
+// The text's box in content units, as wide as its widest line (a wrapped text's box is its wrap
+// width).
+platform::RectF drawn_box(game::Game& g, const platform::Text& t) {
+    const auto b = t.local_bounds();
+    const platform::Vec2 a = t.local_to_content(b->x, b->y);
+    const platform::Vec2 z = t.local_to_content(b->x + b->w, b->y + b->h);
+    platform::RectF box{a.x, a.y, z.x - a.x, z.y - a.y};
+    if (t.wrap_width() && t.width() > 0) {
+        double widest = 0;
+        for (const auto& line : t.lines()) {
+            platform::TextStyle one = t.style();
+            one.text = line;
+            one.wrap_width.reset();
+            auto measured = g.pf.new_text(one);
+            widest = std::max(widest, measured->width());
+            g.pf.remove(measured);
+        }
+        box.w *= widest / t.width();
+    }
+    return box;
+}
+
+// The objective banner up (the later levels' "Kill all enemies to continue" and the longest one)
+// under what the player opens over its line: the upgrade ring's panel with its sell row, the build
+// ring's panel with the tech tower's card, a tech tower's panel and the Buy pop-up with its tab. No
+// two texts the player sees are drawn across each other, on the tablet and on phones of three
+// proportions, and the banner shows again once the menu is gone.
+TEST(TutorialBanner, no_text_is_drawn_across_another_under_the_menus_opened_over_it) {
+    enum class Opened { upgrade_ring, build_ring, tech_tower_ring, buy_popup };
+    for (int phone_width : {0, 960, 1024, 1136})
+        for (const char* banner :
+             {"Kill all enemies to continue", "Buy and activate the repair technology to continue"})
+            for (Opened opened :
+                 {Opened::upgrade_ring, Opened::build_ring, Opened::tech_tower_ring, Opened::buy_popup}) {
+                GameOptions o = quiet_level(2, phone_width != 0);
+                if (phone_width) o.width = phone_width;
+                GameFixture f{o};
+                f.start();
+                f.step(1000);
+                game::Game& g = f.g();
+                const std::string what =
+                    (phone_width ? "phone " + std::to_string(phone_width) : std::string("tablet")) + " " +
+                    banner + " " + std::to_string(static_cast<int>(opened));
+                g.ship.money = 1000;
+                ASSERT_TRUE(game::set_tower(g, 6, game::TowerType::cannon));
+                ASSERT_TRUE(game::set_tower(g, 7, game::TowerType::spelltower));
+                game::show_tutorial(g, banner);
+                f.step_to(f.last_stamp() + 1200);
+                auto open_slot = [&](int slot) {
+                    const platform::Vec2 p = game::get_slot_position(g, slot);
+                    f.touch(platform::TouchPhase::began, p.x, p.y);
+                    f.step(f.last_stamp() + 16);
+                    f.touch(platform::TouchPhase::ended, p.x, p.y);
+                    f.step(f.last_stamp() + 16);
+                };
+                switch (opened) {
+                case Opened::upgrade_ring:
+                    open_slot(6);
+                    break;
+                case Opened::build_ring:
+                    open_slot(3);
+                    break;
+                case Opened::tech_tower_ring:
+                    open_slot(7);
+                    break;
+                case Opened::buy_popup: {
+                    const auto& bar = g.spellmenu.imagegroup;
+                    const auto& button = g.spellmenu.image[game::SpellId::emp];
+                    f.tap(bar->x() + button->x(), bar->y() + button->y());
+                    break;
+                }
+                }
+                f.step_to(f.last_stamp() + 500);
+                ASSERT_TRUE(g.buildmenu.buildpanel || g.upgrademenu.panel ||
+                            g.spellmenu.confirm_menu[game::SpellId::emp])
+                    << what;
+                std::vector<std::shared_ptr<platform::Text>> texts;
+                drawn_texts(g.pf.stage(), 1, texts);
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                        const platform::RectF a = drawn_box(g, *texts[i]), b = drawn_box(g, *texts[j]);
+                        const bool apart =
+                            a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                        EXPECT_TRUE(apart)
+                            << what << ": \"" << texts[i]->text() << "\" and \"" << texts[j]->text() << "\"";
+                    }
+                if (banner[0] == 'K' && phone_width != 960)
+                    f.snapshot("banner_under_menu_" + std::to_string(static_cast<int>(opened)) + "_" +
+                               (phone_width ? "phone" + std::to_string(phone_width) : std::string("tablet")));
+                // A tap on the battlefield closes what was opened; the banner is back.
+                f.tap(420, 60);
+                f.step_to(f.last_stamp() + 700);
+                EXPECT_FALSE(g.buildmenu.buildpanel || g.upgrademenu.panel) << what;
+                EXPECT_FALSE(g.spellmenu.confirm_menu[game::SpellId::emp]) << what;
+                EXPECT_TRUE(g.tutorial.tutorial_text->visible() && g.tutorial.tut_back->visible()) << what;
+                EXPECT_DOUBLE_EQ(g.tutorial.tutorial_text->alpha(), 1) << what;
+            }
 }
 
 TEST(TutorialBanner, picture_with_a_marker_on_tablet_and_phone) {
