@@ -5,7 +5,9 @@
 #include "core/helpers.hpp"
 #include "platform/Shapes.hpp"
 #include "platform/Text.hpp"
+#include "technologies/Spellmenu.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -19,6 +21,7 @@ constexpr double icon_x = 60, icon_y = 152;
 constexpr double text_x = 120, title_y = 20, description_y = 90;
 constexpr double text_box_w = 390; // rounded up to the next multiple of 4
 constexpr double title_size = 36, description_size = 22;
+constexpr double panel_button_gap = 6; // the least room between the panel and an in-game button above it
 
 std::shared_ptr<platform::Text> text_box(Game& g, std::string_view text, double size, double x, double y,
                                          const std::shared_ptr<platform::Group>& parent) {
@@ -30,6 +33,27 @@ std::shared_ptr<platform::Text> text_box(Game& g, std::string_view text, double 
     t->set_anchor(0, 0);
     t->set_position(x, y);
     return t;
+}
+
+// The panel's y in its pop-up: 505 above the button centres, where it opens below the in-game buttons
+// at the top right on a tablet and most phones; on a shorter view (a wide phone's) that would put its
+// top under them, so there it opens just below the lowest button it reaches under.
+double panel_top(const Game& g, SpellId id) {
+    const auto& bar = g.spellmenu.imagegroup;
+    const auto& button = g.spellmenu.image[id];
+    if (!bar || !button) return panel_y;
+    const platform::Vec2 origin = bar->local_to_content(0, 0);
+    const double popup_y = origin.y + button->y() - confirm_rise; // the pop-up's origin, slid up
+    const double left = origin.x + panel_dx + panel_left, right = left + panel_w;
+    double least = popup_y + panel_y;
+    for (const auto& b : {g.gamemenu.pause_button, g.gamemenu.sound_button, g.gamemenu.info_button}) {
+        const auto local = b && b->alive() ? b->local_bounds() : std::nullopt;
+        if (!local) continue;
+        const platform::Vec2 lo = b->local_to_content(local->x, local->y);
+        const platform::Vec2 hi = b->local_to_content(local->x + local->w, local->y + local->h);
+        if (hi.x > left && lo.x < right) least = std::max(least, hi.y + panel_button_gap);
+    }
+    return least - popup_y;
 }
 
 } // namespace
@@ -45,7 +69,7 @@ std::shared_ptr<platform::Group> setup_spell_info(Game& g, SpellId id, double bu
     const SpellDescription* d = spell_description(id);
     if (!d) return nullptr;
     auto panel = g.pf.new_group(parent);
-    panel->set_position(panel_dx - button_x, panel_y);
+    panel->set_position(panel_dx - button_x, panel_top(g, id));
     auto box = g.pf.new_rounded_rect(panel_w, panel_h, panel_radius, panel);
     box->set_anchor(0, 0);
     box->set_position(panel_left, 0);

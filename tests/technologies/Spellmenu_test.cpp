@@ -335,3 +335,46 @@ TEST(SpellBar, BuyPopUpsLeaveTheMoneyInSightAndStayInTheView) {
         EXPECT_EQ(opened, 5) << device;
     }
 }
+
+// A Buy pop-up's description panel opens 505 above the button centres where the view has room for it
+// below the in-game buttons at the top right (the tablet, most phones), and on the wide phone's
+// short view it opens just below them instead of under the sound and pause buttons.
+TEST(SpellBar, TheDescriptionPanelStaysClearOfTheInGameButtons) {
+    for (int phone_width : {0, 960, 1024, 1136}) {
+        testing_support::GameOptions o =
+            phone_width ? menu_testing::phone_options() : testing_support::GameOptions{};
+        if (phone_width) o.width = phone_width;
+        Bar b(o);
+        const std::string device = phone_width ? "phone " + std::to_string(phone_width) + " " : "tablet ";
+        b->ship.money = 5000;
+        b.frame();
+        std::vector<platform::RectF> buttons;
+        for (const auto& button :
+             {b->gamemenu.pause_button, b->gamemenu.sound_button, b->gamemenu.info_button})
+            if (button) buttons.push_back(*menu_testing::content_box(*button));
+        ASSERT_GE(buttons.size(), 2u);
+        for (SpellId id : game::spell_order) {
+            if (!b->spellmenu.image_grey[id]) continue;
+            const std::string what = device + std::string(game::spell_name(id));
+            b.tap_button(id);
+            b.frames_for(320);
+            ASSERT_TRUE(b->spellmenu.confirm_menu[id] && b->spellmenu.confirm_menu[id]->infobox) << what;
+            const auto& panel = b->spellmenu.confirm_menu[id]->infobox;
+            const auto box = *menu_testing::content_box(*panel->children().front());
+            for (const platform::RectF& button : buttons) {
+                const bool apart = box.x + box.w <= button.x || button.x + button.w <= box.x ||
+                                   box.y + box.h <= button.y || button.y + button.h <= box.y;
+                EXPECT_TRUE(apart) << what << ": panel top " << box.y << ", button bottom "
+                                   << button.y + button.h;
+            }
+            EXPECT_GE(box.y, 0) << what;
+            // Where there is room, it stands where it always did.
+            if (phone_width != 1136) {
+                EXPECT_NEAR(box.y, b->screen.disp_height - 40 - 75 - 430, 1e-6) << what;
+            }
+            if (id == SpellId::emp && phone_width == 1136) b.snapshot("spellbar_buy_popup_wide_phone");
+            game::close_all_confirm_menus(b.g());
+            b.frames_for(600);
+        }
+    }
+}
