@@ -89,6 +89,7 @@ bool crash_or_game_over(Game& g) {
         track(g, "Absturz");
         pause(g);
         g.crash.crash_cutscene_active = true;
+        g.crash.crashed = true;
         // The pause froze the particles: the cut-scene's explosions must move.
         g.effects.particles->wake();
         if (Level* level = level_record(g, g.campaign.current_level))
@@ -171,6 +172,7 @@ void play_zwischensequenz(Game& g) {
 }
 
 void cancel_zwischensequenz(Game& g) {
+    g.crash.crashed = false;
     if (!g.crash.cutscene && !g.crash.crash_cutscene_active) return;
     drop_cutscene(g);
 }

@@ -27,6 +27,9 @@ struct Crash {
     // From the crash branch until the cut-scene's end: nothing but that end may resume the game,
     // so the branch cannot run a second time under the first.
     bool crash_cutscene_active = false;
+    // From the crash branch until the level changes or the cut-scene is cancelled: the crash level
+    // has had its crash, so its end leads on to the next level.
+    bool crashed = false;
     std::shared_ptr<platform::Group> cutscene; // above every layer while it runs
     std::vector<platform::TimerHandle> timers; // its sounds and its end
     std::vector<platform::TweenHandle> tweens;

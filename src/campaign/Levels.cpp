@@ -150,10 +150,18 @@ bool next_level(Game& g) {
         if (!all_enemies_are_dead(g)) return false;
         set_objective_fullfilled(g, "kill_all");
         if (!all_wave_spawned(g)) return false;
+        // A crash level's story goes on from the crash: a ship that outlived its barrage (a phone's
+        // field fits fewer of its mines, and a repair may have come at the right moment) is brought
+        // down here, and the next running frame plays the cut-scene instead of the next level.
+        if (g.campaign.current_level == g.campaign.absturz_level && !g.crash.crashed) {
+            g.ship.life = 0;
+            return false;
+        }
     }
     track(g, "Next Level");
     close_menus(g);
     g.campaign.current_level += 1;
+    g.crash.crashed = false;
     g.campaign.current_level_starttime = g.clock.game_time;
     g.campaign.campaign_over_logged = false;
     if (g.campaign.current_level <= last) {

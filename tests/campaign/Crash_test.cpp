@@ -188,6 +188,40 @@ TEST_F(CrashLevel, level_21_crashes_past_the_last_level) {
     EXPECT_NEAR(g.ship.life, 0.6 * g.ship.maxlife, 1);
 }
 
+// The field cleared after every wave of level 3 with the ship still flying.
+void end_level_3_with_the_ship_flying(CrashLevel& t, int crash_level) {
+    t.g.campaign.current_level = 3;
+    game::reset_level(t.g, 3);
+    t.g.campaign.absturz_level = crash_level;
+    for (auto& w : t.g.levels[2].waves) w.spawned = true;
+    game::remove_all_enemies(t.g);
+    t.g.ship.life = 0.3 * t.g.ship.maxlife;
+    t.frame();
+    t.frame();
+}
+
+TEST_F(CrashLevel, a_ship_that_outlives_the_crash_levels_waves_goes_down_and_crashes) {
+    end_level_3_with_the_ship_flying(*this, 3);
+    EXPECT_EQ(g.campaign.current_level, 3);
+    ASSERT_TRUE(g.crash.crash_cutscene_active);
+    f.step_to(f.last_stamp() + game::zwischensequenz_ms + 10);
+    EXPECT_EQ(g.campaign.current_level, 4);
+    EXPECT_EQ(g.ship.money, g.start_values.crashmoney);
+    EXPECT_EQ(game::count_towers(g), 0);
+    // Level 3 played again in the same run ends in its crash again.
+    f.step_to(f.last_stamp() + 4000);
+    ASSERT_TRUE(g.clock.game_running);
+    end_level_3_with_the_ship_flying(*this, 3);
+    EXPECT_TRUE(g.crash.crash_cutscene_active);
+}
+
+TEST_F(CrashLevel, a_ship_that_outlives_another_levels_waves_goes_on_to_the_next) {
+    end_level_3_with_the_ship_flying(*this, game::no_absturz_level);
+    EXPECT_FALSE(g.crash.crash_cutscene_active);
+    EXPECT_EQ(g.campaign.current_level, 4);
+    EXPECT_GT(g.ship.life, 0);
+}
+
 TEST_F(CrashLevel, a_loss_on_any_other_level_is_game_over) {
     g.campaign.absturz_level = game::no_absturz_level;
     g.ship.life = 0;
