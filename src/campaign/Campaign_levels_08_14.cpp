@@ -49,8 +49,8 @@ constexpr Wave_row level_09_waves[] = {
     {1, "large_tank",      42, "line",           8500, "",                    "",         "",                            false, false}, // 3
     {3, "artillery",       12, "chaos",          8500, "",                    "",         "",                            false, false}, // 4
     {1, "large_tank",      37, "line",           8500, "",                    "",         "",                            false, false}, // 5
-    {3, "artillery",       12, "chaos",          8500, "",                    "",         "",                            false, false}, // 6
-    {1, "large_tank",      30, "wall",           8500, "",                    "",         "",                            false, true},  // 7
+    {3, "artillery",       12, "wall",           8500, "",                    "",         "",                            false, false}, // 6
+    {1, "large_tank",      30, "line",           8500, "",                    "",         "",                            false, true},  // 7
     {3, "artillery",       13, "chaos",          8500, "",                    "",         "",                            false, false}, // 8
     {6, "mine",            12, "diagonal",      60000, "",                    "kill_all", "",                            false, true},  // 9
     {6, "mine",            12, "diagonal2",      4000, "",                    "",         "",                            false, true},  // 10
@@ -101,65 +101,65 @@ constexpr Wave_row level_09_waves[] = {
 // Level 10: Blitzkrieg. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_10_waves[] = {
     {7, "tank",        22, "delta",     0, "mission8", "",         "", false, true}, // 1
-    {3, "tank",        23, "wall",  10000, "",         "",         "", true,  true}, // 2
-    {4, "tank",        23, "delta", 10000, "",         "",         "", false, true}, // 3
-    {2, "artillery",   24, "wall",  10000, "",         "",         "", true,  true}, // 4
+    {1, "tank",        22, "wall",  10000, "",         "",         "", true,  true}, // 2
+    {4, "tank",        22, "delta", 10000, "",         "",         "", false, true}, // 3
+    {2, "artillery",   22, "wall",  10000, "",         "",         "", true,  true}, // 4
     {4, "tank",        22, "wall",  25000, "",         "kill_all", "", false, true}, // 5
-    {4, "tank",        24, "delta", 10500, "",         "",         "", false, true}, // 6
-    {1, "shield",      24, "wall",  10500, "",         "",         "", false, true}, // 7
-    {3, "tank",        25, "wall",  10500, "",         "",         "", true,  true}, // 8
-    {4, "bomber",      25, "wall",  12500, "",         "",         "", false, true}, // 9
-    {4, "tank",        25, "delta", 10500, "",         "",         "", true,  true}, // 10
-    {2, "artillery",   26, "wall",  10500, "",         "",         "", true,  true}, // 11
-    {4, "tank",        26, "delta", 10500, "",         "",         "", true,  true}, // 12
-    {1, "shield",      26, "wall",  10500, "",         "",         "", false, true}, // 13
-    {1, "shield",      27, "wall",  10500, "",         "",         "", true,  true}, // 14
-    {4, "tank",        27, "delta", 10500, "",         "",         "", false, true}, // 15
-    {4, "bomber",      27, "delta", 12500, "",         "",         "", true,  true}, // 16
+    {4, "tank",        23, "delta", 10500, "",         "",         "", false, true}, // 6
+    {1, "shield",      23, "wall",  10500, "",         "",         "", false, true}, // 7
+    {3, "tank",        23, "wall",  10500, "",         "",         "", true,  true}, // 8
+    {4, "bomber",      23, "wall",  12500, "",         "",         "", false, true}, // 9
+    {4, "tank",        24, "delta", 10500, "",         "",         "", true,  true}, // 10
+    {2, "artillery",   24, "wall",  10500, "",         "",         "", true,  true}, // 11
+    {4, "tank",        24, "delta", 10500, "",         "",         "", true,  true}, // 12
+    {1, "shield",      24, "wall",  10500, "",         "",         "", false, true}, // 13
+    {1, "shield",      25, "wall",  10500, "",         "",         "", true,  true}, // 14
+    {4, "tank",        25, "delta", 10500, "",         "",         "", false, true}, // 15
+    {4, "bomber",      25, "delta", 12500, "",         "",         "", true,  true}, // 16
     {4, "tank",        22, "wall",  25000, "",         "kill_all", "", false, true}, // 17
-    {3, "tank",        28, "wall",  10500, "",         "",         "", false, true}, // 18
+    {3, "tank",        25, "wall",  10500, "",         "",         "", false, true}, // 18
     {7, "scout",       22, "wall",  25000, "",         "kill_all", "", false, true}, // 19
-    {5, "tank",        28, "delta", 10500, "",         "",         "", true,  true}, // 20
+    {6, "tank",        26, "delta", 10500, "",         "",         "", true,  true}, // 20
     {3, "large_tank",  32, "wall",  15500, "",         "",         "", true,  true}, // 21
     {1, "scout",       37, "line",  10500, "",         "",         "", false, true}, // 22
-    {2, "artillery",   29, "wall",  10500, "",         "",         "", false, true}, // 23
-    {4, "tank",        29, "wall",  10500, "",         "",         "", true,  true}, // 24
-    {2, "shield",      30, "wall",  10500, "",         "",         "", true,  true}, // 25
-    {6, "tank",        30, "delta", 10500, "",         "",         "", true,  true}, // 26
+    {2, "artillery",   26, "wall",  10500, "",         "",         "", false, true}, // 23
+    {5, "tank",        27, "wall",  10500, "",         "",         "", true,  true}, // 24
+    {2, "shield",      27, "wall",  10500, "",         "",         "", true,  true}, // 25
+    {6, "tank",        27, "delta", 10500, "",         "",         "", true,  true}, // 26
     {2, "large_scout", 62, "line",  15500, "",         "",         "", false, true}, // 27
 };
 
 // Level 11: Bunker Busters. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_11_waves[] = {
     {2, "bomber",       27, "wall",      0, "mission9", "",         "", false, true},  // 1
-    {3, "bomber",       27, "wall",   7000, "",         "",         "", false, true},  // 2
-    {4, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 3
-    {4, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 4
-    {5, "bomber",       27, "wall",   7000, "",         "",         "", true,  true},  // 5
-    {1, "mine",         52, "wall",   7000, "",         "",         "", false, true},  // 6
-    {1, "large_bomber", 27, "wall",   9000, "",         "",         "", true,  true},  // 7
-    {5, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 8
+    {4, "bomber",       27, "wall",   7500, "",         "",         "", false, true},  // 2
+    {5, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 3
+    {5, "bomber",       27, "claw",   7500, "",         "",         "", false, true},  // 4
+    {6, "bomber",       27, "wall",   7500, "",         "",         "", true,  true},  // 5
+    {1, "mine",         47, "wall",   7500, "",         "",         "", false, true},  // 6
+    {1, "large_bomber", 27, "wall",   9500, "",         "",         "", true,  true},  // 7
+    {7, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 8
     {3, "artillery",    27, "wall",   7500, "",         "",         "", false, true},  // 9
-    {5, "bomber",       27, "s2",     9000, "",         "",         "", true,  true},  // 10
-    {2, "large_bomber", 27, "wall",   9000, "",         "",         "", false, true},  // 11
-    {6, "bomber",       27, "claw",   7500, "",         "",         "", false, true},  // 12
+    {5, "bomber",       27, "s2",     9500, "",         "",         "", true,  true},  // 10
+    {2, "large_bomber", 27, "wall",   9500, "",         "",         "", false, true},  // 11
+    {8, "bomber",       27, "claw",   8000, "",         "",         "", false, true},  // 12
     {9, "bomber",       32, "s",     25000, "",         "kill_all", "", false, true},  // 13
-    {4, "bomber",       27, "wall",  11000, "",         "",         "", true,  true},  // 14
-    {5, "bomber",       27, "s2",    11000, "",         "",         "", false, true},  // 15
-    {5, "bomber",       27, "delta", 11000, "",         "",         "", true,  true},  // 16
+    {5, "bomber",       27, "claw",  11500, "",         "",         "", true,  true},  // 14
+    {5, "bomber",       27, "s2",    11500, "",         "",         "", false, true},  // 15
+    {5, "bomber",       27, "delta", 11500, "",         "",         "", true,  true},  // 16
     {2, "evade_plane",  27, "wall",  25000, "",         "kill_all", "", false, true},  // 17
-    {3, "bomber",       27, "wall",   4000, "",         "",         "", true,  true},  // 18
-    {4, "evade_plane",  27, "delta",  4000, "",         "",         "", false, true},  // 19
-    {3, "bomber",       27, "wall",   4000, "",         "",         "", true,  true},  // 20
-    {4, "evade_plane",  27, "wall",   4000, "",         "",         "", false, true},  // 21
-    {3, "bomber",       27, "delta",  4000, "",         "",         "", true,  true},  // 22
-    {4, "evade_plane",  27, "claw",   4000, "",         "",         "", false, true},  // 23
-    {3, "bomber",       27, "wall",   4000, "",         "",         "", true,  true},  // 24
-    {3, "evade_plane",  27, "delta",  4000, "",         "",         "", false, true},  // 25
-    {3, "bomber",       27, "claw",   4000, "",         "",         "", true,  true},  // 26
-    {5, "bomber",       27, "wall",   9000, "",         "",         "", false, true},  // 27
-    {2, "large_bomber", 27, "wall",  11000, "",         "",         "", true,  false}, // 28
-    {2, "large_bomber", 27, "delta", 11000, "",         "",         "", true,  false}, // 29
+    {2, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 18
+    {4, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 19
+    {2, "bomber",       27, "claw",   5000, "",         "",         "", true,  true},  // 20
+    {4, "evade_plane",  27, "wall",   5000, "",         "",         "", false, true},  // 21
+    {2, "bomber",       27, "delta",  5000, "",         "",         "", true,  true},  // 22
+    {4, "evade_plane",  27, "claw",   5000, "",         "",         "", false, true},  // 23
+    {2, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 24
+    {3, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 25
+    {2, "bomber",       27, "claw",   5000, "",         "",         "", true,  true},  // 26
+    {1, "bomber",       52, "wall",   4000, "",         "",         "", false, true},  // 27
+    {2, "large_bomber", 27, "wall",   6000, "",         "",         "", true,  false}, // 28
+    {2, "large_bomber", 27, "delta",  6000, "",         "",         "", true,  false}, // 29
 };
 
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.
@@ -176,35 +176,35 @@ constexpr Wave_row level_12_waves[] = {
     {8, "scout",       30, "delta",         4000, "",                  "",         "",                     true,  true},  // 10
     {3, "artillery",   30, "wall",          4000, "",                  "",         "",                     false, true},  // 11
     {1, "stealth_gen", 30, "wall",          4000, "",                  "",         "",                     true,  true},  // 12
-    {6, "tank",        30, "delta",         4000, "",                  "",         "",                     true,  true},  // 13
+    {3, "tank",        30, "delta",         4000, "",                  "",         "",                     true,  true},  // 13
     {7, "bomber",      31, "wall",          4000, "",                  "",         "",                     false, true},  // 14
-    {2, "stealth_gen", 31, "wall",          4000, "",                  "",         "",                     true,  true},  // 15
-    {6, "tank",        31, "wall",          4000, "",                  "",         "",                     true,  true},  // 16
+    {3, "stealth_gen", 31, "wall",          4000, "",                  "",         "",                     true,  true},  // 15
+    {6, "tank",        31, "claw",          4000, "",                  "",         "",                     true,  true},  // 16
     {5, "tank",        18, "delta",        25000, "",                  "kill_all", "",                     false, true},  // 17
     {1, "stealth_gen", 32, "wall",         11500, "",                  "",         "",                     true,  true},  // 18
     {6, "tank",        32, "claw",          7500, "",                  "",         "",                     true,  true},  // 19
     {1, "shield",      32, "wall",         11500, "",                  "",         "",                     true,  true},  // 20
     {1, "angrymob",    18, "claw",         25000, "",                  "kill_all", "",                     false, true},  // 21
     {2, "stealth_gen", 33, "wall",          5500, "",                  "",         "",                     true,  true},  // 22
-    {6, "tank",        33, "delta",         6000, "",                  "",         "",                     false, true},  // 23
+    {7, "tank",        33, "delta",         6000, "",                  "",         "",                     false, true},  // 23
     {1, "stealth_gen", 33, "wall",          6000, "",                  "",         "",                     true,  true},  // 24
-    {6, "tank",        33, "wall",          6000, "",                  "",         "",                     true,  true},  // 25
+    {7, "tank",        33, "wall",          6000, "",                  "",         "",                     true,  true},  // 25
     {2, "shield",      33, "slight_chaos",  6000, "",                  "",         "",                     true,  true},  // 26
     {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 27
     {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 28
     {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 29
     {3, "scout",       34, "chaos",         6000, "",                  "",         "",                     false, false}, // 30
     {5, "angrymob",    18, "claw",         40000, "",                  "kill_all", "",                     false, true},  // 31
-    {2, "stealth_gen", 35, "wall",          4000, "",                  "",         "",                     true,  true},  // 32
-    {6, "tank",        35, "claw",          4000, "",                  "",         "",                     true,  true},  // 33
+    {1, "stealth_gen", 35, "wall",          4000, "",                  "",         "",                     true,  true},  // 32
+    {7, "tank",        35, "claw",          4000, "",                  "",         "",                     true,  true},  // 33
     {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 34
     {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 35
     {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 36
     {3, "scout",       37, "chaos",         4000, "",                  "",         "",                     false, false}, // 37
     {5, "tank",        33, "wall",         40000, "",                  "kill_all", "",                     false, true},  // 38
-    {4, "artillery",   35, "wall",         11500, "",                  "",         "",                     false, true},  // 39
-    {2, "shield",      36, "wall",         11500, "",                  "",         "",                     true,  true},  // 40
-    {4, "artillery",   37, "wall",         11500, "",                  "",         "",                     false, true},  // 41
+    {4, "artillery",   28, "wall",         11500, "",                  "",         "",                     false, true},  // 39
+    {2, "shield",      30, "wall",         11500, "",                  "",         "",                     true,  true},  // 40
+    {4, "artillery",   31, "wall",         11500, "",                  "",         "",                     false, true},  // 41
     {4, "artillery",   33, "wall",          1000, "mission10_allhope", "",         "",                     true,  true},  // 42
     {3, "scout",       18, "wall",          4000, "",                  "",         "nuke",                 false, false}, // 43
 };
@@ -212,7 +212,7 @@ constexpr Wave_row level_12_waves[] = {
 // Level 13: Revolution. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_13_waves[] = {
     {4, "tank",          24, "delta",            0, "mission11",          "",         "set_level_money_less",  false, true},  // 1
-    {4, "tank",          19, "wall",         11500, "",                   "",         "",                      true,  true},  // 2
+    {3, "tank",          19, "wall",         11500, "",                   "",         "",                      true,  true},  // 2
     {5, "bomber",        30, "wall",         11500, "",                   "",         "",                      false, true},  // 3
     {4, "tank",          30, "delta",        11500, "",                   "",         "",                      true,  true},  // 4
     {1, "shield",        30, "wall",         11500, "",                   "",         "",                      true,  true},  // 5
@@ -257,7 +257,7 @@ constexpr Wave_row level_13_waves[] = {
     {5, "scout",         34, "chaos",         9000, "",                   "",         "",                      false, true},  // 44
     {5, "scout",         34, "chaos",         9000, "",                   "",         "",                      false, true},  // 45
     {4, "angrymob",      24, "wall",         25000, "",                   "kill_all", "",                      false, true},  // 46
-    {6, "tank",          34, "wall",         14500, "",                   "",         "",                      true,  true},  // 47
+    {7, "tank",          34, "wall",         14500, "",                   "",         "",                      true,  true},  // 47
     {3, "scout",         34, "chaos",        14500, "",                   "",         "",                      true,  true},  // 48
     {7, "tank",          34, "delta",        14500, "",                   "",         "",                      true,  true},  // 49
     {4, "angrymob",      34, "wall",         14500, "",                   "",         "",                      true,  true},  // 50
@@ -318,7 +318,7 @@ constexpr Wave_row level_14_waves[] = {
     {2, "bomber",      28, "wall",  2000, "",                    "",         "",                     false, false}, // 51
     {3, "super_plane", 28, "wall",  2000, "",                    "",         "",                     false, false}, // 52
     {1, "stealth_gen", 28, "wall",  1500, "",                    "",         "",                     false, false}, // 53
-    {3, "bomber",      28, "wall",  2000, "",                    "",         "",                     false, false}, // 54
+    {2, "bomber",      28, "wall",  2000, "",                    "",         "",                     false, false}, // 54
     {3, "super_plane", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 55
     {1, "stealth_gen", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 56
     {3, "bomber",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 57
@@ -336,7 +336,7 @@ constexpr Wave_row level_14_waves[] = {
     {3, "bomber",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 69
     {3, "super_plane", 31, "wall",  1500, "",                    "",         "",                     false, false}, // 70
     {1, "stealth_gen", 31, "wall",  2000, "",                    "",         "",                     false, false}, // 71
-    {3, "bomber",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 72
+    {4, "bomber",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 72
     {4, "super_plane", 29, "wall",     0, "",                    "kill_all", "",                     false, false}, // 73
     {2, "stealth_gen", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 74
     {3, "tank",        29, "wall",  2000, "",                    "",         "",                     false, false}, // 75

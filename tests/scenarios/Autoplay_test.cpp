@@ -126,8 +126,8 @@ TEST(Autoplay, the_campaign_on_easy_from_new_game_through_level_3s_crash_into_th
 
 // The proof that the whole campaign can be won as designed, by touches alone, from the load menu to
 // the final screen's replay: on the tablet's layout, and on the phone's, where the enemies hit harder
-// and the laser and the tesla reach less. The phone's seed is one whose level 19 the player wins
-// only with the technologies kept for its large bombers.
+// and the laser and the tesla reach less. Both seeds lie outside the seeds the campaign's waves are
+// tuned on (1 to 40), so the test plays games the tuning never saw.
 struct CampaignCase {
     const char* name;
     bool phone;
@@ -164,7 +164,7 @@ TEST_P(WholeCampaign, on_easy_to_the_final_screen_and_its_replay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Autoplay, WholeCampaign,
-                         testing::Values(CampaignCase{"tablet", false, 1}, CampaignCase{"phone", true, 2}),
+                         testing::Values(CampaignCase{"tablet", false, 43}, CampaignCase{"phone", true, 47}),
                          [](const testing::TestParamInfo<CampaignCase>& info) { return info.param.name; });
 
 // A level's start as a player sees it on its first running frame: money, life and the towers with

@@ -46,7 +46,7 @@ PLANS[2] = dict(delay=3, ramp=[(4, 8), (36, 19)], waves=_lines("""
     4       scout           delta/wall              7!  *   10
     5-7     scout           claw/wall/delta         7!  *   3
     8       scout           wall/slight_chaos       7!  *   8
-    9       mine            wall/slight_chaos       5   10  4
+    9       mine            wall/slight_chaos       5   10  =6
     10      scout           delta/claw              7!  *   3
     13      scout           wall/delta              7!  *   3
     14      evade_plane     delta/claw              3   12  12
@@ -57,33 +57,33 @@ PLANS[2] = dict(delay=3, ramp=[(4, 8), (36, 19)], waves=_lines("""
     23      evade_plane     delta/slight_chaos      4   16  12
     25-27   scout           delta/claw/wall         7!  *   3
     28      evade_plane     slight_chaos/claw       9   20  12
-    29      mine            delta/wall              5!  8   6
-    30      mine            delta/wall              3!  11  3
+    29      mine            delta/wall              5!  8   =6
+    30      mine            delta/wall              3!  11  =0
     31      mine            delta/wall              2!  13  3
     32      mine            wall/delta              1!  16  3
     34-36   scout           slight_chaos/wall/delta 7!  19  3
 """))
 
-# Scout groups among mine waves up to the story block, then the mine run to the crash, climbing high
-# enough that a ship still strong after it (a phone's barrage waves fit fewer mines) goes down too.
-PLANS[3] = dict(delay=8, ramp=[(1, 12), (20, 20), (24, 16), (31, 20), (32, 14), (54, 75)], waves=_lines("""
+# Scout groups among mine waves up to the story block, scouts and planes after it, then the mine run
+# (23 claws of 5 climbing from 14 to 50, the first half 1.8 s apart) and the crash barrage.
+PLANS[3] = dict(delay=8, ramp=[(1, 12), (20, 20), (24, 16), (31, 20), (32, 14), (54, 50)], waves=_lines("""
     1       scout           slight_chaos/delta      6   *   6
-    2       mine            wall/delta              4   10  8
+    2       mine            wall/delta              2!  10  8
     3-4     scout           delta/slight_chaos/wall 6   *   8
-    5       mine            slight_chaos/wall       5   *   8
-    6       scout           wall/claw/delta         6   *   8
-    7       mine            delta/wall              5   *   8
+    5       mine            slight_chaos/wall       5!  *   8
+    6       scout           wall                    6   *   8
+    7       mine            delta/wall              5!  *   8
     8-9     scout           claw/slight_chaos/delta 7   *   8
-    10      mine            wall/delta              5   *   8
+    10      mine            wall/delta              6!  *   8
     11      scout           slight_chaos/wall       7   *   8
-    12      mine            claw/delta              6   *   8
+    12      mine            claw/delta              6!  *   8
     13      super_plane     wall/line               1!  17  10
     15      scout           delta/claw              7   *   8
-    16      mine            wall/slight_chaos       6   *   8
+    16      mine            wall/slight_chaos       6!  *   8
     17      scout           claw/wall/delta         7   *   8
-    18      mine            slight_chaos/delta      6   *   8
-    19      scout           wall/delta              8   *   8
-    20      mine            claw/wall               7   *   8
+    18      mine            slight_chaos/delta      7!  *   8
+    19      scout           delta/wall              9!  *   8
+    20      mine            claw/wall               7!  *   8
     24      scout           claw/slight_chaos       7   *   10
     25      evade_plane     slight_chaos/claw       2   *   8
     26      scout           chaos/claw              7   *   8
@@ -98,12 +98,12 @@ PLANS[3] = dict(delay=8, ramp=[(1, 12), (20, 20), (24, 16), (31, 20), (32, 14), 
 
 # Small groups at levels 4 to 7 on lines, walls and chaos, the first bombers, diagonal barrages.
 PLANS[4] = dict(delay=10, ramp=[(3, 4), (28, 7)], waves=_lines("""
-    3       scout           line/wall               2   *   8
+    3       scout           line/wall               1!  *   8
     4       evade_plane     wall/line               3   *   10
     5       scout           chaos/wall              3   *   10
     6       scout           line/chaos              3   *   10
     7       evade_plane     chaos/wall/line         3   *   10
-    8       scout           wall/line               3   *   10
+    8       scout           wall                    3   *   10
     9       bomber          wall/line               2!  *   12
     11      scout           chaos/line              3   *   10
     12      stealth_plane   line/wall               4   *   12
@@ -119,7 +119,7 @@ PLANS[4] = dict(delay=10, ramp=[(3, 4), (28, 7)], waves=_lines("""
     22      scout           chaos/wall              4   *   10
     23      scout           wall/line/chaos         3   *   10
     24      scout           line/chaos              3   *   10
-    25      scout           chaos/wall/line         4   *   10
+    25      scout           chaos/wall/line         6!  *   10
     26      stealth_plane   diagonal2               6!  *   12
     27      large_scout     line/wall               1!  33  15
     28      bomber          wall/delta              2!  *   12
@@ -144,7 +144,7 @@ PLANS[5] = dict(delay=11, ramp=[(3, 13), (32, 17)], waves=_lines("""
     18      stealth_plane   delta/slight_chaos      5   *   10
     19      evade_plane     s2                      5!  *   12
     20      scout           slight_chaos/line       6   *   10
-    21      evade_plane     diagonal/delta/line     4   *   10
+    21      evade_plane     diagonal2               4   *   10
     22      scout           chaos/claw              6   *   10
     23      stealth_plane   line/wall/diagonal      4   *   10
     25      scout           claw/delta              6   *   10
@@ -170,8 +170,8 @@ PLANS[6] = dict(delay=16, ramp=[(2, 14), (13, 18), (25, 20), (47, 30)], waves=_l
     11      scout           line                    5   *   =3
     12      scout           line                    4   *   =3
     13      scout           line                    5   *   =3
-    14      specialball_scout delta/chaos           7   *   15
-    15      specialball_scout chaos/delta           7   *   10
+    14      specialball_scout delta/chaos             7!  *   15
+    15      specialball_scout chaos/delta             7!  *   10
     16      evade_plane     delta/chaos             4   *   15
     17      super_plane     chaos/delta             5!  *   15
     18      stealth_plane   delta/chaos             4   *   15
@@ -199,7 +199,7 @@ PLANS[6] = dict(delay=16, ramp=[(2, 14), (13, 18), (25, 20), (47, 30)], waves=_l
     41      scout           slight_chaos/delta/wall 7   *   15
     42      scout           wall/slight_chaos       7   *   15
     43      scout           slight_chaos/wall       8   *   15
-    44      specialball_scout slight_chaos/wall     5   *   15
+    44      scout/evade_plane slight_chaos/wall       5   *   15
     45      evade_plane     slight_chaos/wall       5   *   15
     46      scout           wall/slight_chaos       8   *   15
     47      shield          wall                    2!  *   15
@@ -208,10 +208,10 @@ PLANS[6] = dict(delay=16, ramp=[(2, 14), (13, 18), (25, 20), (47, 30)], waves=_l
 # Tank walls, bomber diagonals, growing mine groups, shields, artilleries on lines.
 PLANS[7] = dict(delay=10, ramp=[(3, 8), (4, 5), (6, 10), (46, 23)], waves=_lines("""
     3       scout           wall/delta              5   *   5
-    4       tank            wall                    2!  *   10
+    4       tank            wall                    2-4 *   10
     6       bomber          diagonal                9!  *   12
     7       bomber          diagonal2               9!  *   8
-    9       mine            slight_chaos            6   *   10
+    9       mine            slight_chaos            4!  *   10
     10      tank            wall                    2-4 *   10
     11      evade_plane     wall/delta              4   *   10
     12      mine            slight_chaos            7   *   10
@@ -235,7 +235,7 @@ PLANS[7] = dict(delay=10, ramp=[(3, 8), (4, 5), (6, 10), (46, 23)], waves=_lines
     30      artillery       line                    1!  *   10
     32      evade_plane     wall/delta/chaos        5   *   10
     33      artillery       wall                    2!  *   10
-    34      tank            wall                    2-5 *   10
+    34      tank            wall                    2-4 *   10
     35      bomber          wall/delta              4!  *   12
     36      artillery       line                    1!  *   10
     37      mine            slight_chaos            10  *   12
@@ -243,7 +243,7 @@ PLANS[7] = dict(delay=10, ramp=[(3, 8), (4, 5), (6, 10), (46, 23)], waves=_lines
     39      mine            slight_chaos            9   *   12
     40      evade_plane     delta/wall/claw         5   *   10
     41      scout           wall/delta              6   *   10
-    42      mine            slight_chaos            11  *   12
+    42      mine            slight_chaos            11! *   12
     43      shield          wall/slight_chaos       2   *   8
     44      shield          wall                    2   *   8
     45      artillery       line                    2!  *   10
@@ -286,11 +286,11 @@ PLANS[8] = dict(delay=13, ramp=[(3, 20), (4, 12), (5, 14), (31, 30)], waves=_lin
 # Large tanks with artillery, a mine barrage, s curves, the long pause, mobs, the late assault.
 PLANS[9] = dict(delay=8, ramp=[(4, 12), (35, 18), (48, 22), (52, 24)], waves=_lines("""
     3       large_tank      wall/line               1!  42  8
-    4       artillery       chaos/wall              3   *   8
+    4       artillery       chaos                   3   *   8
     5       large_tank      wall/line               1!  37  8
-    6       artillery       wall/chaos              3   *   8
+    6       artillery       wall                    3   *   8
     7       large_tank      wall/line               1!  30  8
-    8       artillery       chaos/wall              3   *   8
+    8       artillery       chaos                   3   *   8
     10      mine            diagonal2               6!  12  =4
     11      mine            diagonal                6!  12  =4
     12      mine            diagonal2               6!  12  =4
@@ -325,8 +325,8 @@ PLANS[9] = dict(delay=8, ramp=[(4, 12), (35, 18), (48, 22), (52, 24)], waves=_li
 """))
 
 # Centred tank deltas and walls with artillery pairs, bombers of four, shields, large units.
-PLANS[10] = dict(delay=11, ramp=[(2, 23), (26, 30)], waves=_lines("""
-    2       tank            wall/delta              3   *   10
+PLANS[10] = dict(delay=11, ramp=[(2, 22), (26, 27)], waves=_lines("""
+    2       tank            wall/delta              1!  *   10
     3       tank            delta/wall              4   *   10
     4       artillery       wall                    2!  *   10
     6       tank            delta/wall              4   *   10
@@ -351,15 +351,15 @@ PLANS[10] = dict(delay=11, ramp=[(2, 23), (26, 30)], waves=_lines("""
     27      large_scout     line/wall               2!  62  15
 """))
 
-# Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs.
-# The pairs come 4 s apart, which leaves the rest of the level a little more room between its bomber
-# waves: with them 5 s apart, the bombers piling up around the big s now and then sank a tablet's defence.
+# Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs 5 s
+# apart, and one lone bomber at level 52 to close. The closing waves come quickly, so that the early
+# bomber waves, which carry most of the level's bombers, get the room between them.
 PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
     2       bomber          wall/delta              3   *   8
     3       bomber          delta/claw              4   *   8
     4       bomber          claw/wall               4   *   8
     5       bomber          wall/delta              5   *   8
-    6       mine            wall/line               1!  52  8
+    6       mine            wall/line               1!  47  8
     7       large_bomber    wall/line               1!  *   10
     8       bomber          delta/claw              5   *   8
     9       artillery       wall                    3!  *   8
@@ -369,18 +369,18 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
     14      bomber          wall/claw               4-5 *   12
     15      bomber          s2                      5!  *   12
     16      bomber          delta/claw              4-5 *   12
-    18      bomber          wall/delta              3!  *   =4
-    19      evade_plane     delta/wall              4   *   =4
-    20      bomber          wall/claw               3!  *   =4
-    21      evade_plane     wall/delta              4   *   =4
-    22      bomber          delta/wall              3!  *   =4
-    23      evade_plane     claw/wall               4   *   =4
-    24      bomber          wall/delta              3!  *   =4
-    25      evade_plane     delta/claw              3   *   =4
-    26      bomber          claw/wall               3!  *   =4
-    27      bomber          wall/delta/claw         5   *   10
-    28      large_bomber    wall/delta              2!  *   12
-    29      large_bomber    delta/wall              2!  *   12
+    18      bomber          wall/delta              2!  *   =5
+    19      evade_plane     delta/wall              4   *   =5
+    20      bomber          wall/claw               2!  *   =5
+    21      evade_plane     wall/delta              4   *   =5
+    22      bomber          delta/wall              2!  *   =5
+    23      evade_plane     claw/wall               4   *   =5
+    24      bomber          wall/delta              2!  *   =5
+    25      evade_plane     delta/claw              3   *   =5
+    26      bomber          claw/wall               2!  *   =5
+    27      bomber          wall/delta/claw         1!  52  =4
+    28      large_bomber    wall/delta              2!  *   =6
+    29      large_bomber    delta/wall              2!  *   =6
 """))
 
 # Stealth generators ahead of tank groups, scout trios in chaos, the last assault and the nuke.
@@ -389,34 +389,34 @@ PLANS[12] = dict(delay=7, ramp=[(2, 28), (33, 35), (34, 37), (37, 37), (39, 35),
     3       scout           wall/delta              8   *   6
     4       artillery       wall                    3   *   6
     6       shield          wall                    2   *   6
-    8       stealth_gen     wall/delta              1   *   6
+    8       stealth_gen     wall/delta              1!  *   6
     10      scout           delta/claw              8   *   2
     11      artillery       wall                    3   *   2
-    12      stealth_gen     wall                    1   *   2
-    13      tank            delta/wall/claw         6   *   2
+    12      stealth_gen     wall                    1!  *   2
+    13      tank            delta/wall/claw         3!  *   2
     14      bomber          wall                    3   *   2
-    15      stealth_gen     wall                    2   *   2
+    15      stealth_gen     wall                    3!  *   2
     16      tank            wall/claw/delta         6   *   2
-    18      stealth_gen     wall                    1   *   6
+    18      stealth_gen     wall                    1!  *   6
     19      tank            claw/delta/wall         6   *   4
     20      shield          wall                    2   *   6
-    22      stealth_gen     wall                    2   *   3
+    22      stealth_gen     wall                    2!  *   3
     23      tank            delta/wall/claw         6   *   3
-    24      stealth_gen     wall                    1   *   3
+    24      stealth_gen     wall                    1!  *   3
     25      tank            wall/delta/claw         6   *   3
     26      shield          wall/slight_chaos       2   *   3
     27-30   scout           chaos                   3!  *   3
-    32      stealth_gen     wall                    2   *   2
+    32      stealth_gen     wall                    1!  *   2
     33      tank            claw/delta/wall         6   *   2
     34-37   scout           chaos                   3!  *   2
-    39      artillery       wall                    4   *   6
-    40      shield          wall                    2   *   6
-    41      artillery       wall                    4   *   6
+    39      artillery       wall                    4   28  6
+    40      shield          wall                    2   30  6
+    41      artillery       wall                    4   31  6
 """))
 
 # Tanks with bombers, shields, artilleries and stealth generators; planes in claws; scout chaos.
 PLANS[13] = dict(delay=9, ramp=[(2, 19), (3, 30), (19, 33), (24, 32), (38, 34), (49, 34)], waves=_lines("""
-    2       tank            wall/delta              4   *   8
+    2       tank            wall/delta              3!  *   8
     3       bomber          wall/delta              5   *   8
     4       tank            delta/wall              4   *   8
     5       shield          wall                    2   *   8
@@ -474,6 +474,9 @@ def _avalanche():
             if k == 0:
                 continue
             etype, count = triple[k % 3]
+            # The bombers of 2 to 4 reach both ends: the block's first pair and its last four.
+            if count == "2-4":
+                count = "2!" if k == 2 else "4!" if k == 23 else count
             level = lo + (hi - lo) * k // 23
             if w == gap:
                 delay = f"={gap_s}"
@@ -488,50 +491,50 @@ def _avalanche():
 
 PLANS[14] = dict(delay=2, ramp=[(1, 29)], waves=_avalanche())
 
-# Growing walls with long gaps, the mine barrage, evading planes with shields and bombers (the last
-# four lower: a phone's shorter reach lost the level there), mobs.
+# Growing walls with long gaps, the mine barrage, growing walls of evading planes, shields and
+# bombers and two more at level 57, mobs.
 PLANS[15] = dict(delay=8, ramp=[(1, 37), (18, 37), (19, 27), (29, 36), (30, 37), (47, 37), (48, 57)], waves=_lines("""
-    2       shield          wall                    2   *   4
+    2       shield          wall                    3!  *   4
     3       artillery       wall                    3   *   4
-    5       shield          wall                    2   *   4
+    5       shield          wall                    3!  *   4
     6       artillery       wall                    4   *   4
-    8       shield          wall                    3   *   4
+    8       shield          wall                    3!  *   4
     9       artillery       wall                    4   *   4
-    11      shield          wall                    3   *   4
+    11      shield          wall                    3!  *   4
     12      artillery       wall                    5   *   4
-    14      shield          wall                    3   *   4
+    14      shield          wall                    3!  *   4
     15      artillery       wall                    5   *   4
-    17      shield          wall                    3   *   4
+    17      shield          wall                    3!  *   4
     18      artillery       wall                    6   *   4
     20      mine            diagonal2               6!  *   =4
     21      mine            diagonal                6!  *   =4
     22      mine            diagonal2               6!  *   =4
     23      mine            diagonal                6!  *   =4
-    24      mine            diagonal2               6!  *   =4
+    24      mine            diagonal                6!  *   =4
     25      mine            wall                    7   *   8
     26      mine            wall/delta              7   *   8
     27      mine            delta                   8   *   8
     28      mine            delta/claw              8   *   8
     29      mine            claw                    8   *   8
-    31      shield          wall                    2   *   8
-    32      bomber          wall                    3   *   8
+    31      shield          wall                    3!  *   8
+    32      bomber          wall                    4!  *   8
     33      evade_plane     wall                    4   *   10
-    34      shield          wall                    3   *   8
-    35      bomber          wall                    4   *   8
-    37      shield          wall                    3   *   8
-    38      bomber          wall                    4   *   8
+    34      shield          wall                    4!  *   8
+    35      bomber          wall                    6!  *   8
+    37      shield          wall                    4!  *   8
+    38      bomber          wall                    6!  *   8
     39      evade_plane     wall                    6   *   10
-    40      shield          wall                    4   *   8
-    41      bomber          wall                    5   *   8
-    43      shield          wall                    4   *   8
-    44      bomber          wall                    5   *   8
+    40      shield          wall                    4!  *   8
+    41      bomber          wall                    7!  *   8
+    43      shield          wall                    4!  *   8
+    44      bomber          wall                    7!  *   8
     45      evade_plane     wall                    7   *   10
-    46      shield          wall                    5   *   8
-    47      bomber          wall                    6   *   8
-    49      shield          wall                    5   44  8
-    50      bomber          wall                    6   44  8
-    52      shield          wall                    5   44  8
-    53      bomber          wall                    6   44  8
+    46      shield          wall                    5!  *   8
+    47      bomber          wall                    7!  *   8
+    49      shield          wall                    1!  57  8
+    50      bomber          wall                    1!  57  8
+    52      shield          wall                    1!  57  8
+    53      bomber          wall                    1!  57  8
     55      angrymob        chaos                   3-4 14  12
     56      angrymob        chaos                   3-4 15  12
     57      angrymob        chaos                   3-4 16  12
@@ -558,11 +561,11 @@ PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 30), (37, 36), (40, 31)
     18      tank            wall                    3   *   10
     19      evade_plane     wall/delta              4   *   10
     21      evade_plane     chaos                   1!  59  =25
-    24      super_plane     claw/delta              4   *   12
+    24      super_plane     claw/delta              4   29  12
     25      scout           delta/wall              4   *   10
     26      stealth_plane   delta/claw              5!  *   10
     27      tank            wall                    4   *   10
-    28      stealth_gen     wall                    2   *   10
+    28      stealth_gen     wall                    2   49  10
     29      mine            slight_chaos/chaos      5   *   10
     30      specialball_scout chaos                 7   *   10
     31      artillery       wall                    2!  *   10
@@ -580,7 +583,7 @@ PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 30), (37, 36), (40, 31)
     45      bomber          diagonal                5   *   10
     46      shield          wall                    4   *   10
     47      bomber          diagonal                5   *   10
-    48      shield          wall/slight_chaos       4   *   10
+    48      shield          wall                    4   *   10
     49      specialball_scout chaos                 7   *   12
     50      scout           delta/wall              4   *   10
     51      specialball_scout chaos                 7   *   12
@@ -592,7 +595,7 @@ PLANS[16] = dict(delay=11, ramp=[(2, 24), (19, 40), (24, 30), (37, 36), (40, 31)
 
 # Groups of 1 to 8 at level 37 mostly, single large units, scouts between mines at the end,
 # four waves of special-ball scouts to close.
-PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 35), (20, 35), (55, 36), (76, 41)], waves=_lines("""
+PLANS[17] = dict(delay=6.5, ramp=[(2, 37), (43, 37), (44, 34), (55, 35), (56, 36), (74, 38), (76, 40)], waves=_lines("""
     2       scout           slight_chaos/delta      5   *   6
     3       mine            slight_chaos/delta      6   *   6
     4       stealth_plane   delta/claw              4   *   6
@@ -642,7 +645,7 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 35), (20, 35), (55, 36), (76, 41
     50      shield          slight_chaos/delta      4   *   6
     51      mine            claw/delta              7   *   6
     52      artillery       delta/slight_chaos      2   *   6
-    54      mine            slight_chaos/delta      6   *   8
+    54      mine            slight_chaos/delta      8!  *   8
     55      artillery       delta/slight_chaos      1   *   8
     56      scout           delta                   4   *   =2
     57      mine            slight_chaos/claw/delta 6   *   =2
@@ -663,7 +666,7 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 35), (20, 35), (55, 36), (76, 41
     72      scout           delta                   5   *   =2
     73      mine            delta/claw/slight_chaos 7   *   =2
     74      scout           delta                   5   *   =2
-    75      mine            claw/slight_chaos/delta 7   62  =2
+    75      mine            claw/slight_chaos/delta 2!  62  =2
     76      scout           delta                   5   *   =2
     77      specialball_scout slight_chaos/delta    5!  40  =15
     78      specialball_scout delta/slight_chaos    5!  42  =15
@@ -673,7 +676,7 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 34), (10, 35), (20, 35), (55, 36), (76, 41
 
 # Tanks in slight chaos, special-ball scouts in chaos among large bombers, the mine barrage,
 # s curves of planes, stealth generators, shields and large units at the end.
-PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33), (55, 33)], waves=_lines("""
+PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 37), (35, 33), (55, 33)], waves=_lines("""
     2       tank            slight_chaos            2   *   8
     3       tank            slight_chaos            2   *   8
     4       specialball_scout chaos                 7   *   11
@@ -713,7 +716,7 @@ PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 36), (35, 33),
     41      large_scout     wall/delta              5   *   8
     42      stealth_plane   delta/wall              5   *   8
     43      large_artillery wall                    3   *   8
-    44      shield          wall                    2   *   8
+    44      mine            wall/delta              2   *   8
     45      large_scout     delta/wall              5   *   8
     46      mine            claw/delta              8   *   8
     47      stealth_gen     wall                    2   *   8
@@ -733,48 +736,48 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)
     4       bomber          claw                    6!  *   20
     5       angrymob        chaos                   3   32  15
     7       bomber          claw                    6!  *   20
-    10      mine            claw/chaos              5   *   8
-    11      mine            claw/chaos              5   *   6
+    10      mine            claw/chaos              10! *   8
+    11      bomber          claw                    5!  *   20
     14      bomber          claw                    6!  *   20
-    15      specialball_scout chaos/slight_chaos    8   *   14
+    15      specialball_scout chaos/slight_chaos      7!  *   =10
     16      super_plane     claw/delta              6!  *   18
-    17      specialball_scout chaos/slight_chaos    8   *   14
+    17      specialball_scout chaos/slight_chaos      7!  *   14
     18      shield          wall                    5   *   18
-    19      specialball_scout chaos/slight_chaos    8   *   14
+    19      specialball_scout chaos/slight_chaos      7!  *   14
     20      stealth_gen     wall                    3   *   18
-    21      specialball_scout chaos/slight_chaos    8   *   14
+    21      specialball_scout chaos/slight_chaos      7!  *   14
     22      tank            wall                    5!  *   18
-    23      specialball_scout chaos/slight_chaos    8   *   14
+    23      specialball_scout chaos/slight_chaos      7!  *   14
     24      large_scout     wall/delta              5!  *   18
-    25      specialball_scout chaos/slight_chaos    8   *   14
+    25      specialball_scout chaos/slight_chaos      9!  *   14
     26      stealth_gen     wall                    3   *   18
-    27      specialball_scout chaos/slight_chaos    8   *   14
+    27      specialball_scout chaos/slight_chaos      9!  *   14
     28      large_artillery wall                    2!  32  18
-    29      specialball_scout chaos/slight_chaos    8   *   14
+    29      specialball_scout chaos/slight_chaos      9!  *   14
     30      shield          wall                    5   *   18
-    31      specialball_scout chaos/slight_chaos    8   *   14
+    31      specialball_scout chaos/slight_chaos      9!  *   14
     32      large_bomber    wall/delta              2!  32  18
-    33      specialball_scout chaos/slight_chaos    8   *   14
+    33      specialball_scout chaos/slight_chaos      9!  *   14
     34      stealth_gen     wall/slight_chaos       4   *   18
-    35      specialball_scout chaos/slight_chaos    8   *   14
-    36      bomber          claw/wall               5!  *   18
-    37      specialball_scout chaos/slight_chaos    9   *   14
-    38      large_tank      wall                    2!  33  18
-    39      specialball_scout chaos/slight_chaos    9   *   14
+    35      specialball_scout chaos/slight_chaos      9!  *   14
+    36      shield          wall                    3   *   18
+    37      specialball_scout chaos/slight_chaos      9!  *   14
+    38      large_tank      wall                    2!  33  =30
+    39      specialball_scout chaos/slight_chaos      9!  *   14
 """))
 
 # Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers; after
 # the third large-bomber wave a longer pause, so a defence of short reach can bring them down.
 PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)], waves=_lines("""
     3       mine            delta                   4   46  4
-    4       scout           delta                   3-4 52  6
-    5       scout           delta                   3-4 54  6
-    6       scout           delta                   3-4 56  6
-    7       scout           delta                   3-4 58  6
-    8       scout           delta                   3-4 60  6
-    9       scout           delta                   3-4 62  6
-    10      scout           delta                   3-4 64  6
-    11      scout           delta                   3-4 66  6
+    4       scout           delta                   3!  56  6
+    5       scout           delta                   3!  58  6
+    6       scout           delta                   3!  60  6
+    7       scout           delta                   3!  62  6
+    8       scout           delta                   3!  64  6
+    9       scout           delta                   3!  66  6
+    10      scout           delta                   3!  68  6
+    11      scout           delta                   3!  70  6
     12      specialball_scout chaos/slight_chaos    5   *   8
     13      mine            slight_chaos/delta      6   *   8
     14      evade_plane     delta/claw              4   *   8
@@ -800,7 +803,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     35      large_bomber    delta/slight_chaos      2   42   16
     36      super_plane     claw/delta              5   42   12
     37      mine            claw/chaos              6   42   12
-    39      scout           slight_chaos/chaos      4   *   8
+    39      scout/specialball_scout slight_chaos/chaos      4   *   8
     40      evade_plane     delta/claw              4   *   8
     41      large_scout     delta/claw              3   *   8
     43      evade_plane     delta/claw              4   *   6

@@ -16,7 +16,8 @@ holds exactly:
   * delays: the plan's nominal pacing scaled to the level's exact sum of delays, in half seconds
     with the last few milliseconds on the longest gap.
 With --check it only validates, prints a summary and fails when the committed tables in the
-output folder differ from what the plans make.
+output folder differ from what the plans make. Every total and every row of the composition table
+(campaign_composition.py) must hold, or it writes nothing.
 """
 
 import argparse
@@ -27,6 +28,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import campaign_composition as composition  # noqa: E402
 import campaign_fixed as fixed  # noqa: E402
 import campaign_plans as plans  # noqa: E402
 
@@ -401,6 +403,112 @@ def check(levels):
     return problems
 
 
+def _numbers(text, scale):
+    return [round(float(x) * scale) for x in text.split(", ")]
+
+
+def _figure_holds(values, figure, scale=1):
+    """Whether the values meet a figure of the composition table (see its head for the forms)."""
+    if not values:
+        return False
+    if figure.startswith("within "):
+        lo, hi = _numbers(figure[len("within "):].replace(" to ", ", "), scale)
+        return lo <= min(values) and max(values) <= hi
+    if figure.startswith("mostly "):
+        (x,) = _numbers(figure[len("mostly "):], scale)
+        return 2 * values.count(x) > len(values)
+    if " to " in figure:
+        lo, hi = _numbers(figure.replace(" to ", ", "), scale)
+        return (min(values), max(values)) == (lo, hi)
+    if " or " in figure:
+        allowed = set(_numbers(figure.replace(" or ", ", "), scale))
+        return all(v in allowed for v in values)
+    wanted = _numbers(figure, scale)
+    if len(wanted) == 1:
+        return all(v == wanted[0] for v in values)
+    return values == wanted
+
+
+def _names_hold(names, figure):
+    if ", " in figure:
+        return names == figure.split(", ")
+    return set(names) == set(figure.split("/"))
+
+
+def _cycle_holds(names, figure):
+    cycle = figure.split(", ")
+    return all(name == cycle[i % len(cycle)] for i, name in enumerate(names))
+
+
+def claim_holds(waves, claim):
+    """Whether one row of the composition table holds for a level's waves (in spawn order)."""
+    _, wave_text, type_text, check, figure, _ = claim
+    chosen = set(parse_waves(wave_text, len(waves))) if wave_text != "*" else set(range(1, len(waves) + 1))
+    if check == "empty":
+        return {w.number for w in waves if w.no == 0} == chosen
+    types = None if type_text == "*" else set(type_text.split("/"))
+    sel = [w for w in waves if w.number in chosen and w.no > 0 and (types is None or w.etype in types)]
+    if not sel:
+        return False
+    if check == "counts":
+        return _figure_holds([w.no for w in sel], figure)
+    if check == "levels":
+        return _figure_holds([w.level for w in sel], figure)
+    if check == "delays":
+        return _figure_holds([w.delay for w in sel], figure, 1000)
+    if check == "types":
+        return _names_hold([w.etype for w in sel], figure)
+    if check == "has_types":
+        return set(figure.split("/")) <= {w.etype for w in sel}
+    if check == "formations":
+        return _names_hold([w.formation for w in sel], figure)
+    if check == "has_formations":
+        return set(figure.split("/")) <= {w.formation for w in sel}
+    if check == "type_cycle":
+        return _cycle_holds([w.etype for w in sel], figure)
+    if check == "formation_cycle":
+        return _cycle_holds([w.formation for w in sel], figure)
+    if check == "formation_waves":
+        formation, numbers = figure.split(": ")
+        return {w.number for w in sel if w.formation == formation} == set(parse_waves(numbers, len(waves)))
+    if check == "waves":
+        return {w.number for w in sel} == set(parse_waves(figure, len(waves)))
+    if check == "first":
+        first = parse_waves(figure, len(waves))
+        return [w.number for w in sel[:len(first)]] == first
+    if check == "enemies":
+        return sum(w.no for w in sel) == int(figure)
+    if check == "rising":
+        return all(a.level < b.level for a, b in zip(sel, sel[1:]))
+    if check == "growing":
+        last = {}
+        for w in sel:
+            if w.no < last.get(w.etype, 0):
+                return False
+            last[w.etype] = w.no
+        return True
+    if check == "level_step":
+        return all(b.level - a.level == int(figure) for a, b in zip(sel, sel[1:]))
+    if check == "dip":
+        return all(w.number > 1 and w.level < waves[w.number - 2].level for w in sel)
+    if check in ("centred", "synchronised"):
+        flags = [w.center if check == "centred" else w.sync for w in sel]
+        share = {"all": len(flags), "none": 0}.get(figure)
+        if figure == "nearly all":
+            return 5 * sum(flags) >= 4 * len(flags)
+        return sum(flags) == share
+    fail(f"unknown composition check {check!r}")
+
+
+def composition_problems(levels):
+    problems = []
+    for claim in composition.CLAIMS:
+        level, wave_text, type_text, check, figure, says = claim
+        if not claim_holds(levels[level], claim):
+            problems.append(f"level {level} waves {wave_text} {type_text} {check} {figure!r}: not \"{says}\"")
+    return problems
+
+
 def design():
     levels = {n: build_level_skeleton(n) for n in sorted(fixed.LEVELS)}
     choose_types(levels)
@@ -476,11 +584,11 @@ def main():
                                                       "..", "..", "src", "campaign"))
     args = parser.parse_args()
     levels = design()
-    problems = check(levels)
+    problems = check(levels) + composition_problems(levels)
     if problems:
         for p in problems:
             print(p)
-        fail(f"{len(problems)} totals do not hold")
+        fail(f"{len(problems)} totals or composition rows do not hold")
     if args.check:
         for n, waves in levels.items():
             print(n, " ".join(f"{w.no}{w.etype[:3]}{w.level}{w.formation[:2]}" for w in waves))

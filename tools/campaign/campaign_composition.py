@@ -1,0 +1,382 @@
+# What the campaign's design says of each level's waves beyond its totals: enemy types, group sizes,
+# formations, wave levels and spacing, stretch by stretch. design_campaign.py holds every row against
+# the waves it makes; tests/campaign/Campaign_composition_test.cpp holds the same rows against the
+# committed tables.
+#
+# Each row: (level, waves, types, check, figure, says)
+#   waves    "1-20", "4,7,14" or "*" for the whole level
+#   types    "scout", "tank/artillery" or "*": the waves of those enemy types among them
+#   check    what is held of the chosen waves; waves of count 0 place nothing, so they count only
+#            for "empty"
+#   figure   the design's figure, read as below
+#   says     the design's words the row holds
+#
+# Checks and figures (levels are absolute wave levels, delays in seconds):
+#   counts, levels, delays   "5 to 9" both ends reached, "within 1 to 9" nothing outside,
+#                            "5, 3, 2, 1" exactly in wave order, "3 or 4" each one of them,
+#                            "mostly 2" more than half of them, "7" every one
+#   types, formations        "a/b" exactly these, each at least once; "a, b" exactly in wave order
+#   has_types, has_formations  "a/b" each at least once
+#   type_cycle, formation_cycle  "a, b, c" the waves in order take them in turn
+#   formation_waves          "wall: 6" the waves in that formation are exactly these
+#   waves                    "25" the chosen waves are exactly these
+#   first                    "4, 5" the first chosen waves are these
+#   empty                    the level's waves of count 0 are exactly the row's waves
+#   enemies                  "2" enemies in all
+#   rising                   every wave's level above the one before it
+#   growing                  each type's groups never smaller than its group before
+#   level_step               "2": every wave's level that much above the one before it
+#   dip                      every wave's level below the level of the wave just before it
+#   centred, synchronised    "all", "none" or "nearly all" (four in five or more)
+
+SCOUT_PLANES = "scout/evade_plane/stealth_plane"
+ALL_FORMATIONS = "wall/delta/slight_chaos/chaos/claw/line/diagonal/diagonal2/s/s2"
+HEAVY_19 = "super_plane/tank/shield/large_scout/stealth_gen/large_artillery/large_bomber/large_tank"
+ODD_15_39 = ", ".join(str(w) for w in range(15, 40, 2))
+EVEN_16_38 = ", ".join(str(w) for w in range(16, 39, 2))
+
+
+def _avalanche_blocks():
+    blocks = [
+        ("1-24", "evade_plane, shield, tank", ("3", "1", "2"), "evading planes 3, shield 1, tanks 2"),
+        ("25-48", "scout, stealth_gen, tank", ("3", "1", "2"), "scouts 3, stealth generator 1, tanks 2"),
+        ("49-72", "super_plane, stealth_gen, bomber", ("3", "1", "2 to 4"),
+         "super planes 3, stealth generator 1, bombers 2 to 4"),
+        ("73-96", "super_plane, stealth_gen, tank", ("4", "2", "3"), "super planes 4, stealth generators 2, tanks 3"),
+        ("97-120", "super_plane, shield, bomber", ("5", "2 to 3", "4"), "super planes 5, shields 2 to 3, bombers 4"),
+        ("123-146", "tank, shield, artillery", ("3", "1", "2"), "tanks 3, shield 1, artilleries 2"),
+    ]
+    rows = []
+    for waves, cycle, counts, says in blocks:
+        rows.append((14, waves, "*", "type_cycle", cycle, "in repeating triples: " + says))
+        for etype, count in zip(cycle.split(", "), counts):
+            rows.append((14, waves, etype, "counts", count, says))
+    return rows
+
+
+CLAIMS = [
+    # Level 1
+    (1, "*", "scout", "levels", "4 to 8", "scouts of levels 4 to 8"),
+    (1, "*", "scout", "counts", "1 to 5", "in small groups (1 to 5)"),
+    (1, "*", "scout", "has_formations", "delta/wall/claw/chaos", "in delta, wall, claw and chaos"),
+    (1, "1-25", "*", "centred", "nearly all", "nearly all centred and synchronised up to wave 25"),
+    (1, "1-25", "*", "synchronised", "nearly all", "nearly all centred and synchronised up to wave 25"),
+    (1, "2, 9-16, 31, 33, 41-43", "*", "empty", "", "fourteen waves of count 0 (2, 9 to 16, 31, 33, 41 to 43)"),
+    (1, "*", "evade_plane", "levels", "5 to 8", "evading planes of levels 5 to 8"),
+    (1, "*", "evade_plane", "first", "20", "evading planes ... from wave 20"),
+    (1, "*", "specialball_scout", "waves", "25", "five special-ball scouts (25)"),
+    (1, "*", "specialball_scout", "enemies", "5", "five special-ball scouts (25)"),
+    (1, "*", "mine/tutorial_mine", "first", "26", "mines and tutorial mines from wave 26"),
+    (1, "28-30", "*", "types", "tutorial_mine", "tutorial mines ... in 28 to 30"),
+    (1, "28-30", "*", "levels", "-2, 12, 28", "tutorial mines at levels -2, 12 and 28"),
+    (1, "47-51", "*", "types", "scout/mine/evade_plane", "it ends with scouts, mines and evading planes (47 to 51)"),
+    # Level 2
+    (2, "1", "*", "types", "robot_plane", "one robot plane at level 3 on a line"),
+    (2, "4-36", "scout", "counts", "7", "waves of 7 scouts"),
+    (2, "4-36", "scout", "levels", "8 to 19", "waves of 7 scouts (levels 8 to 19)"),
+    (2, "4-36", "scout", "formations", "delta/claw/wall/slight_chaos", "in delta, claw, wall and slight_chaos"),
+    (2, "5-7, 9-10, 13, 16-17, 21-22, 25-27, 29-32, 34-36", "*", "delays", "0 to 6",
+     "synchronised waves 0 to 6 s apart"),
+    (2, "*", "evade_plane", "waves", "11, 14, 19, 23, 28", "evading planes ... at 11, 14, 19, 23, 28"),
+    (2, "*", "evade_plane", "counts", "3 to 9", "evading planes of 3 to 9"),
+    (2, "*", "evade_plane", "levels", "11 to 20", "evading planes (levels 11 to 20)"),
+    (2, "*", "mine", "waves", "9, 18, 29-32", "mines at 9, 18 and ... (29 to 32)"),
+    (2, "29-32", "mine", "counts", "5, 3, 2, 1", "a falling group of 5, 3, 2 and 1"),
+    (2, "29-32", "mine", "levels", "8 to 16", "with rising levels 8 to 16"),
+    (2, "29-32", "mine", "rising", "", "with rising levels 8 to 16"),
+    # Level 3
+    (3, "1-20", "scout", "counts", "5 to 9", "groups of 5 to 9 scouts"),
+    (3, "1-20", "scout", "levels", "12 to 20", "scouts (levels 12 to 20)"),
+    (3, "1-20", "scout", "formations", "slight_chaos/delta/wall/claw", "in slight_chaos, delta, wall and claw"),
+    (3, "1-20", "mine", "counts", "2 to 7", "mixed with mine waves of 2 to 7"),
+    (3, "*", "super_plane", "waves", "13", "one super plane (13, level 17)"),
+    (3, "*", "super_plane", "enemies", "1", "one super plane (13, level 17)"),
+    (3, "*", "super_plane", "levels", "17", "one super plane (13, level 17)"),
+    (3, "24-31", "*", "types", "scout/evade_plane/stealth_plane", "scouts, evading planes and two stealth planes"),
+    (3, "24-31", "stealth_plane", "enemies", "2", "two stealth planes"),
+    (3, "24-31", "*", "formations", "claw/slight_chaos/chaos", "in claw, slight_chaos and chaos (24 to 31)"),
+    (3, "32-54", "*", "types", "mine", "23 waves of 5 mines in claw"),
+    (3, "32-54", "*", "counts", "5", "23 waves of 5 mines in claw"),
+    (3, "32-54", "*", "formations", "claw", "23 waves of 5 mines in claw"),
+    (3, "32", "*", "delays", "10", "10 s after the previous wave"),
+    (3, "33-54", "*", "delays", "1.8 or 3", "and then 1.8 or 3 s apart"),
+    (3, "32-54", "*", "levels", "14 to 50", "whose levels climb from 14 to 50 (32 to 54)"),
+    (3, "32-54", "*", "rising", "", "whose levels climb from 14 to 50 (32 to 54)"),
+    (3, "55-58", "*", "levels", "153, 163, 173, 184", "the crash barrage (55 to 58, levels 153 to 184)"),
+    # Level 4
+    (4, "2-13, 17-25", "*", "has_types", SCOUT_PLANES, "small groups ... of scouts, evading planes and stealth planes"),
+    (4, "2-13, 17-25", SCOUT_PLANES, "counts", "1 to 6", "small groups (1 to 6)"),
+    (4, "2-13, 17-25", SCOUT_PLANES, "formations", "line/wall/chaos", "on lines, walls and chaos"),
+    (4, "1-26, 28", "*", "levels", "4 to 7", "all at levels 4 to 7"),
+    (4, "*", "bomber", "waves", "9, 28", "the first bombers (9, 28)"),
+    (4, "14-16, 26", "*", "formations", "diagonal2", "diagonal2 barrages of 6 (14 to 16, 26)"),
+    (4, "14-16, 26", "*", "counts", "6", "diagonal2 barrages of 6 (14 to 16, 26)"),
+    (4, "*", "large_scout", "waves", "27", "one large scout at level 33 (27)"),
+    (4, "27", "*", "counts", "1", "one large scout at level 33 (27)"),
+    (4, "27", "*", "levels", "33", "one large scout at level 33 (27)"),
+    (4, "14-28", "*", "centred", "all", "centred from wave 14 on"),
+    (4, "1-13", "*", "centred", "none", "centred from wave 14 on"),
+    # Level 5
+    (5, "*", SCOUT_PLANES, "levels", "13 to 17", "scouts, evading planes and stealth planes of levels 13 to 17"),
+    (5, "*", SCOUT_PLANES, "formations", ALL_FORMATIONS, "in every formation"),
+    (5, "*", "*", "formation_waves", "s: 16", "among them s (16)"),
+    (5, "*", "*", "formation_waves", "s2: 17, 19, 27", "and s2 (17, 19, 27)"),
+    (5, "*", "super_plane", "waves", "5", "three super planes (5)"),
+    (5, "*", "super_plane", "enemies", "3", "three super planes (5)"),
+    (5, "*", "bomber", "waves", "15, 24, 31, 32", "bombers in walls and delta (15, 24, 31, 32)"),
+    (5, "*", "bomber", "formations", "wall/delta", "bombers in walls and delta"),
+    (5, "*", "*", "centred", "none", "no centred or synchronised wave"),
+    (5, "*", "*", "synchronised", "none", "no centred or synchronised wave"),
+    # Level 6
+    (6, "1-13", "*", "types", "scout", "thirteen waves of 1 to 5 scouts on lines"),
+    (6, "1-13", "*", "counts", "1 to 5", "thirteen waves of 1 to 5 scouts on lines"),
+    (6, "1-13", "*", "formations", "line", "thirteen waves of 1 to 5 scouts on lines"),
+    (6, "2-13", "*", "delays", "3", "3 s apart"),
+    (6, "2-13", "*", "synchronised", "all", "synchronised from 2"),
+    (6, "25-31", "*", "types", "scout", "repeated at 25 to 31"),
+    (6, "25-31", "*", "counts", "within 1 to 5", "repeated at 25 to 31"),
+    (6, "25-31", "*", "formations", "line", "repeated at 25 to 31"),
+    (6, "25-31", "*", "delays", "3", "repeated at 25 to 31"),
+    (6, "*", "specialball_scout", "waves", "14, 15", "special-ball scouts (14, 15)"),
+    (6, "16-22", "evade_plane/super_plane/stealth_plane", "types", "evade_plane/super_plane/stealth_plane",
+     "evading planes, super planes and stealth planes"),
+    (6, "16-22", "evade_plane/super_plane/stealth_plane", "formations", "delta/chaos", "in delta and chaos (16 to 22)"),
+    (6, "21, 35", "*", "types", "scout", "two chaos waves of 10 scouts (21, 35)"),
+    (6, "21, 35", "*", "counts", "10", "two chaos waves of 10 scouts (21, 35)"),
+    (6, "21, 35", "*", "formations", "chaos", "two chaos waves of 10 scouts (21, 35)"),
+    (6, "*", "large_scout", "waves", "33", "two large scouts at level 39 (33)"),
+    (6, "33", "*", "counts", "2", "two large scouts at level 39 (33)"),
+    (6, "33", "*", "levels", "39", "two large scouts at level 39 (33)"),
+    (6, "*", "shield", "waves", "39, 47", "shields (39: 1, 47: 2)"),
+    (6, "*", "shield", "counts", "1, 2", "shields (39: 1, 47: 2)"),
+    (6, "43-47", "*", "formations", "slight_chaos/wall", "it ends with slight_chaos and wall groups (43 to 47)"),
+    # Level 7
+    (7, "*", "tank", "formations", "wall", "tanks in walls"),
+    (7, "*", "tank", "counts", "2 to 4", "tanks in walls of 2 to 4"),
+    (7, "*", "tank", "first", "4, 5", "first at 4 and 5"),
+    (7, "6, 7", "*", "types", "bomber", "bombers in diagonal and diagonal2 of 9 (6, 7)"),
+    (7, "6, 7", "*", "formations", "diagonal, diagonal2", "bombers in diagonal and diagonal2 of 9 (6, 7)"),
+    (7, "6, 7", "*", "counts", "9", "bombers in diagonal and diagonal2 of 9 (6, 7)"),
+    (7, "1-16, 18-46", "mine", "formations", "slight_chaos", "mines in slight_chaos groups"),
+    (7, "1-16, 18-46", "mine", "counts", "4 to 11", "mines in slight_chaos groups of 4 to 11"),
+    (7, "17", "*", "types", "mine", "one claw of 5 (17)"),
+    (7, "17", "*", "formations", "claw", "one claw of 5 (17)"),
+    (7, "17", "*", "counts", "5", "one claw of 5 (17)"),
+    (7, "*", "shield", "counts", "1 or 2", "shields of 1 or 2"),
+    (7, "*", "artillery", "waves", "30, 33, 36, 45", "artilleries on lines (30, 36: 1; 45: 2) and in a wall (33)"),
+    (7, "30, 36, 45", "*", "formations", "line", "artilleries on lines (30, 36: 1; 45: 2)"),
+    (7, "30, 36, 45", "*", "counts", "1, 1, 2", "artilleries on lines (30, 36: 1; 45: 2)"),
+    (7, "33", "*", "formations", "wall", "and in a wall (33)"),
+    (7, "*", "*", "has_types", "evade_plane", "evading planes"),
+    (7, "*", "*", "synchronised", "nearly all", "almost every wave synchronised"),
+    (7, "*", "*", "levels", "5 to 23", "levels 5 to 23"),
+    # Level 8
+    (8, "*", "*", "centred", "all", "every wave centred"),
+    (8, "*", "large_tank", "waves", "2, 32", "three large tanks at level 23 (2) and one at 48 (32)"),
+    (8, "*", "large_tank", "counts", "3, 1", "three large tanks at level 23 (2) and one at 48 (32)"),
+    (8, "*", "large_tank", "levels", "23, 48", "three large tanks at level 23 (2) and one at 48 (32)"),
+    (8, "*", "tank/artillery", "formations", "wall", "tanks and artilleries in walls"),
+    (8, "*", "tank/artillery", "counts", "1 to 4", "tanks and artilleries in walls of 1 to 4"),
+    (8, "7", "*", "types", "evade_plane", "a line of 13 evading planes (7)"),
+    (8, "7", "*", "formations", "line", "a line of 13 evading planes (7)"),
+    (8, "7", "*", "counts", "13", "a line of 13 evading planes (7)"),
+    (8, "*", "stealth_plane", "waves", "16, 18", "stealth planes in delta of 7 (16, 18)"),
+    (8, "*", "stealth_plane", "formations", "delta", "stealth planes in delta of 7 (16, 18)"),
+    (8, "*", "stealth_plane", "counts", "7", "stealth planes in delta of 7 (16, 18)"),
+    (8, "*", "large_bomber", "waves", "20", "one large bomber at level 42 (20)"),
+    (8, "20", "*", "counts", "1", "one large bomber at level 42 (20)"),
+    (8, "20", "*", "levels", "42", "one large bomber at level 42 (20)"),
+    (8, "*", "scout", "formations", "delta/wall", "scouts in delta and wall of 7"),
+    (8, "*", "scout", "counts", "7", "scouts in delta and wall of 7"),
+    # Level 9
+    (9, "*", "large_tank", "waves", "3, 5, 7", "large tanks at levels 42, 37, 30 (3, 5, 7)"),
+    (9, "*", "large_tank", "levels", "42, 37, 30", "large tanks at levels 42, 37, 30 (3, 5, 7)"),
+    (9, "1-8", "artillery", "formations", "chaos/wall", "with artilleries in chaos and a wall"),
+    (9, "1-8", "artillery", "formation_waves", "wall: 6", "with artilleries in chaos and a wall"),
+    (9, "9-14", "*", "types", "mine", "a mine barrage of six waves of 6"),
+    (9, "9-14", "*", "counts", "6", "a mine barrage of six waves of 6"),
+    (9, "9-14", "*", "formation_cycle", "diagonal, diagonal2", "alternating diagonal and diagonal2"),
+    (9, "10-14", "*", "delays", "4", "about 4 s apart (9 to 14)"),
+    (9, "15-19", "*", "types", "mine", "then mines in slight_chaos, delta and claw (15 to 19)"),
+    (9, "15-19", "*", "formations", "slight_chaos/delta/claw", "then mines in slight_chaos, delta and claw (15 to 19)"),
+    (9, "20-22", "*", "types", "evade_plane/stealth_plane", "s formations of 9 evading and stealth planes (20 to 22)"),
+    (9, "20-22", "*", "formations", "s", "s formations of 9 evading and stealth planes (20 to 22)"),
+    (9, "20-22", "*", "counts", "9", "s formations of 9 evading and stealth planes (20 to 22)"),
+    (9, "26-35", "*", "has_types", "shield/large_artillery/bomber", "shields, a large-artillery wave (27) and bombers"),
+    (9, "*", "large_artillery", "waves", "27", "a large-artillery wave (27)"),
+    (9, "26-35", "bomber", "formations", "diagonal", "bombers in diagonal (26 to 35)"),
+    (9, "37-41", "*", "types", "scout", "five waves of 2 scouts in chaos (37 to 41)"),
+    (9, "37-41", "*", "counts", "2", "five waves of 2 scouts in chaos (37 to 41)"),
+    (9, "37-41", "*", "formations", "chaos", "five waves of 2 scouts in chaos (37 to 41)"),
+    (9, "47-52", "*", "types", "tank/artillery/stealth_plane/super_plane",
+     "tanks and artilleries in s, stealth planes and super planes (47 to 52)"),
+    (9, "47-52", "tank/artillery", "formations", "s", "tanks and artilleries in s"),
+    # Level 10
+    (10, "*", "*", "centred", "all", "every wave centred"),
+    (10, "*", "tank", "formations", "delta/wall", "tanks in delta and walls"),
+    (10, "*", "tank", "counts", "1 to 7", "tanks in delta and walls of 1 to 7"),
+    (10, "*", "tank", "levels", "22 to 27", "tanks ... (levels 22 to 27)"),
+    (10, "*", "artillery", "counts", "2", "with pairs of artillery"),
+    (10, "*", "bomber", "counts", "4", "bombers of 4"),
+    (10, "*", "shield", "counts", "1 or 2", "shields of 1 or 2"),
+    (10, "*", "large_tank", "waves", "21", "three large tanks at level 32 (21)"),
+    (10, "21", "*", "counts", "3", "three large tanks at level 32 (21)"),
+    (10, "21", "*", "levels", "32", "three large tanks at level 32 (21)"),
+    (10, "22", "*", "types", "scout", "one scout at level 37 (22)"),
+    (10, "22", "*", "counts", "1", "one scout at level 37 (22)"),
+    (10, "22", "*", "levels", "37", "one scout at level 37 (22)"),
+    (10, "*", "large_scout", "waves", "27", "it ends with two large scouts at level 62 (27)"),
+    (10, "27", "*", "counts", "2", "it ends with two large scouts at level 62 (27)"),
+    (10, "27", "*", "levels", "62", "it ends with two large scouts at level 62 (27)"),
+    # Level 11
+    (11, "*", "bomber", "formations", "wall/delta/claw/s/s2", "bombers in wall, delta, claw, s and s2"),
+    (11, "*", "bomber", "counts", "within 1 to 9", "up to 9 a wave"),
+    (11, "*", "bomber", "levels", "27 to 52", "levels 27 to 52"),
+    (11, "*", "mine", "waves", "6", "one mine at level 47 (6)"),
+    (11, "6", "*", "counts", "1", "one mine at level 47 (6)"),
+    (11, "6", "*", "levels", "47", "one mine at level 47 (6)"),
+    (11, "*", "large_bomber", "waves", "7, 11, 28, 29", "large bombers (7, 11, 28, 29)"),
+    (11, "17-26", "*", "type_cycle", "evade_plane, bomber", "evading planes alternating with bomber pairs (17 to 26)"),
+    (11, "17-26", "bomber", "counts", "2", "bomber pairs"),
+    (11, "18-26", "*", "delays", "5", "5 s apart (17 to 26)"),
+    (11, "1-27", "*", "centred", "all", "centred up to wave 27"),
+    (11, "28-29", "*", "centred", "none", "centred up to wave 27"),
+    # Level 12
+    (12, "*", "tank", "formations", "delta/wall/claw", "tanks in delta, wall and claw"),
+    (12, "*", "tank", "counts", "3 to 7", "tanks ... of 3 to 7"),
+    (12, "*", "stealth_gen", "waves", "8, 12, 15, 18, 22, 24, 32",
+     "stealth generators ... before most tank groups (8, 12, 15, 18, 22, 24, 32)"),
+    (12, "*", "stealth_gen", "counts", "1 to 3", "stealth generators of 1 to 3"),
+    (12, "*", "angrymob", "waves", "21, 31", "angry mobs in claw (21: 1, 31: 5)"),
+    (12, "27-30, 34-37", "*", "types", "scout", "groups of 3 scouts in chaos (27 to 30, 34 to 37)"),
+    (12, "27-30, 34-37", "*", "counts", "3", "groups of 3 scouts in chaos (27 to 30, 34 to 37)"),
+    (12, "27-30, 34-37", "*", "formations", "chaos", "groups of 3 scouts in chaos (27 to 30, 34 to 37)"),
+    (12, "38-42", "*", "levels", "28 to 33", "a last assault at levels 28 to 33 (38 to 42)"),
+    (12, "43", "*", "counts", "3", "before its own 3 scouts appear (43)"),
+    # Level 13
+    (13, "*", "tank", "formations", "delta/wall", "tanks in delta and wall"),
+    (13, "*", "tank", "counts", "3 to 7", "tanks in delta and wall of 3 to 7"),
+    (13, "*", "*", "has_types", "bomber/shield/artillery/stealth_gen",
+     "with bombers, shields, artilleries and stealth generators"),
+    (13, "*", "*", "formation_waves", "claw: 18, 19, 36-39", "planes in claw (18, 19, 36 to 39)"),
+    (13, "18, 19, 36-39", "*", "types", "evade_plane/stealth_plane/super_plane", "planes in claw (18, 19, 36 to 39)"),
+    (13, "40-45", "*", "types", "scout", "six waves of 5 scouts in chaos at level 34 (40 to 45)"),
+    (13, "40-45", "*", "counts", "5", "six waves of 5 scouts in chaos at level 34 (40 to 45)"),
+    (13, "40-45", "*", "formations", "chaos", "six waves of 5 scouts in chaos at level 34 (40 to 45)"),
+    (13, "40-45", "*", "levels", "34", "six waves of 5 scouts in chaos at level 34 (40 to 45)"),
+    (13, "*", "angrymob", "waves", "46, 50", "angry mobs in walls of 4 (46, 50)"),
+    (13, "*", "angrymob", "formations", "wall", "angry mobs in walls of 4 (46, 50)"),
+    (13, "*", "angrymob", "counts", "4", "angry mobs in walls of 4 (46, 50)"),
+    # Level 14
+    (14, "1-120, 123-148", "*", "formations", "wall", "146 walls"),
+    (14, "2-12, 14-36, 38-60, 62-84, 86-108, 110-120, 124-134, 136-148", "*", "delays", "mostly 2", "mostly 2 s apart"),
+    (14, "13, 37, 61, 85, 109, 135", "*", "delays", "20 or 30",
+     "a 20 or 30 s gap in the middle of each block (13, 37, 61, 85, 109, 135)"),
+] + _avalanche_blocks() + [
+    (14, "147, 148", "*", "types", "tank, artillery", "one tank and one artillery at level 49 (147, 148)"),
+    (14, "147, 148", "*", "counts", "1", "one tank and one artillery at level 49 (147, 148)"),
+    (14, "147, 148", "*", "levels", "49", "one tank and one artillery at level 49 (147, 148)"),
+    # Level 15
+    (15, "1-18", "*", "types", "tank/shield/artillery", "walls of tanks, shields and artilleries"),
+    (15, "1-18", "*", "formations", "wall", "walls of tanks, shields and artilleries"),
+    (15, "1-18", "*", "counts", "3 to 7", "growing from 3 to 7 (1 to 18)"),
+    (15, "1-18", "*", "growing", "", "growing from 3 to 7 (1 to 18)"),
+    (15, "19-29", "*", "types", "mine", "a mine barrage like level 9's"),
+    (15, "19-29", "*", "levels", "27 to 36", "at levels 27 to 36 (19 to 29)"),
+    (15, "19-24", "*", "formations", "diagonal/diagonal2", "(diagonal and diagonal2,"),
+    (15, "19-24", "*", "counts", "6", "like level 9's"),
+    (15, "20-24", "*", "delays", "4", "like level 9's"),
+    (15, "25-29", "*", "formations", "wall/delta/claw", "then walls, delta and claw)"),
+    (15, "30-47", "*", "types", "evade_plane/shield/bomber", "walls of evading planes, shields and bombers"),
+    (15, "30-47", "*", "formations", "wall", "walls of evading planes, shields and bombers"),
+    (15, "30-47", "*", "counts", "3 to 7", "growing from 3 to 7 (30 to 47)"),
+    (15, "30-47", "*", "growing", "", "growing from 3 to 7 (30 to 47)"),
+    (15, "48-53", "*", "types", "evade_plane/shield/bomber", "and two more"),
+    (15, "48-53", "*", "formations", "wall", "and two more"),
+    (15, "48-53", "*", "levels", "57", "and two more at level 57 (48 to 53)"),
+    (15, "*", "large_tank", "waves", "54", "one large tank at level 77 (54)"),
+    (15, "55-58", "*", "types", "angrymob", "four waves of 3 or 4 angry mobs in chaos (55 to 58)"),
+    (15, "55-58", "*", "counts", "3 or 4", "four waves of 3 or 4 angry mobs in chaos (55 to 58)"),
+    (15, "55-58", "*", "formations", "chaos", "four waves of 3 or 4 angry mobs in chaos (55 to 58)"),
+    # Level 16
+    (16, "1-14", "*", "types", "stealth_gen/evade_plane/scout/bomber/tank/large_tank/mine/specialball_scout",
+     "a mixed opening of stealth generator, evading planes, scouts, bombers, tanks, large tanks, mines and "
+     "special-ball scouts (1 to 14)"),
+    (16, "15", "*", "counts", "9", "9 evading planes at level 67 (15)"),
+    (16, "20, 21", "*", "types", "evade_plane", "two single evading planes (20, 21)"),
+    (16, "20, 21", "*", "counts", "1", "two single evading planes (20, 21)"),
+    (16, "24-37", "*", "levels", "29 to 49", "mixed waves at levels 29 to 49 (24 to 37)"),
+    (16, "40-48", "*", "types", "shield/bomber", "shields in walls and bombers in diagonal (40 to 48)"),
+    (16, "40-48", "shield", "formations", "wall", "shields in walls (40 to 48)"),
+    (16, "40-48", "bomber", "formations", "diagonal", "bombers in diagonal (40 to 48)"),
+    (16, "49-55", "*", "types", "specialball_scout/scout/stealth_gen/tank",
+     "special-ball scouts, scouts and a last stealth-generator and tank wave (49 to 55)"),
+    (16, "54-55", "*", "types", "stealth_gen, tank", "a last stealth-generator and tank wave"),
+    # Level 17
+    (17, "*", "*", "counts", "1 to 8", "groups of 1 to 8"),
+    (17, "*", "*", "formations", "slight_chaos/delta/claw", "in slight_chaos, delta and claw"),
+    (17, "*", "*", "levels", "34 to 62", "at level 37 mostly (34 to 62)"),
+    (17, "*", "*", "levels", "mostly 37", "at level 37 mostly (34 to 62)"),
+    (17, "*", "*", "has_types", "scout/mine/stealth_plane/shield/bomber/specialball_scout/angrymob",
+     "scouts, mines, stealth planes, shields, bombers, special-ball scouts, angry mobs"),
+    (17, "*", "angrymob", "waves", "33, 36", "angry mobs (33, 36)"),
+    # Two large tanks and four large artilleries: the campaign's 13 large-tank and 8 large-artillery
+    # waves leave this level one wave of each fewer than single ones would take.
+    (17, "*", "large_bomber", "counts", "1", "single large bombers"),
+    (17, "*", "large_tank", "counts", "2", "single large ... tanks"),
+    (17, "*", "large_artillery", "counts", "1 to 2", "single large ... artilleries"),
+    (17, "56-76", "*", "type_cycle", "scout, mine", "from wave 56 groups of 3 to 5 scouts ... between mine waves"),
+    (17, "56-76", "scout", "counts", "3 to 5", "groups of 3 to 5 scouts in delta"),
+    (17, "56-76", "scout", "formations", "delta", "groups of 3 to 5 scouts in delta"),
+    (17, "56-76", "*", "delays", "2", "2 s apart"),
+    (17, "77-80", "*", "types", "specialball_scout", "four waves of 5 special-ball scouts 15 s apart (77 to 80)"),
+    (17, "77-80", "*", "counts", "5", "four waves of 5 special-ball scouts 15 s apart (77 to 80)"),
+    (17, "77-80", "*", "delays", "15", "four waves of 5 special-ball scouts 15 s apart (77 to 80)"),
+    # Level 18
+    (18, "1-3", "*", "types", "tank", "tanks in slight_chaos (1 to 3)"),
+    (18, "1-3", "*", "formations", "slight_chaos", "tanks in slight_chaos (1 to 3)"),
+    (18, "4-22", "*", "has_types", "specialball_scout/large_bomber/tank/scout/artillery",
+     "special-ball scouts in chaos, large bombers, tanks, scouts and artilleries"),
+    (18, "4-22", "specialball_scout", "formations", "chaos", "special-ball scouts in chaos"),
+    (18, "23-33", "*", "types", "mine", "the mine barrage again (23 to 33)"),
+    (18, "23-33", "*", "levels", "33 to 37", "the mine barrage again at levels 33 to 37 (23 to 33)"),
+    (18, "23-28", "*", "formation_cycle", "diagonal, diagonal2", "the mine barrage again"),
+    (18, "23-28", "*", "counts", "6", "the mine barrage again"),
+    (18, "24-28", "*", "delays", "4", "the mine barrage again"),
+    (18, "29-33", "*", "formations", "wall/delta/claw", "the mine barrage again"),
+    (18, "34-36", "*", "types", "evade_plane/stealth_plane", "s formations of 7 evading and stealth planes (34 to 36)"),
+    (18, "34-36", "*", "formations", "s", "s formations of 7 evading and stealth planes (34 to 36)"),
+    (18, "34-36", "*", "counts", "7", "s formations of 7 evading and stealth planes (34 to 36)"),
+    (18, "40-55", "*", "has_types", "stealth_gen/shield/large_scout/large_artillery/large_tank",
+     "stealth generators, shields and large units at the end (40 to 55)"),
+    # Level 19
+    (19, "*", "angrymob", "formations", "chaos", "angry mobs in chaos"),
+    (19, "4, 7, 14", "*", "types", "bomber", "bombers in claw of 6 (4, 7, 14)"),
+    (19, "4, 7, 14", "*", "formations", "claw", "bombers in claw of 6 (4, 7, 14)"),
+    (19, "4, 7, 14", "*", "counts", "6", "bombers in claw of 6 (4, 7, 14)"),
+    (19, ODD_15_39, "*", "types", "specialball_scout", "waves of 7 special-ball scouts alternating with heavier waves"),
+    (19, EVEN_16_38, "*", "types", HEAVY_19, "heavier waves (super planes, tanks, shields, large scouts, stealth "
+     "generators, large artilleries, large bombers, large tanks)"),
+    # 107 special-ball scouts in 13 waves: as many waves of 7 as the total leaves, the rest of 9.
+    (19, "15-39", "specialball_scout", "counts", "7 or 9", "waves of 7 special-ball scouts"),
+    (19, "15-39", "*", "delays", "10 to 30", "10 to 30 s apart"),
+    # Level 20
+    (20, "4-11", "*", "types", "scout", "scouts in delta of 3 or 4 (4 to 11)"),
+    (20, "4-11", "*", "formations", "delta", "scouts in delta of 3 or 4 (4 to 11)"),
+    (20, "4-11", "*", "counts", "3 or 4", "scouts in delta of 3 or 4 (4 to 11)"),
+    (20, "4-11", "*", "levels", "56 to 70", "levels rising 2 per wave from 56 to 70 (4 to 11)"),
+    (20, "4-11", "*", "level_step", "2", "levels rising 2 per wave from 56 to 70 (4 to 11)"),
+    (20, "*", "mine/specialball_scout/large_scout/large_bomber", "formations", "slight_chaos/delta/claw/chaos",
+     "mines, special-ball scouts, large scouts and large bombers in slight_chaos, delta, claw and chaos"),
+    (20, "*", "*", "centred", "nearly all", "nearly every wave centred"),
+    # Level 21
+    (21, "*", "*", "types", "mine", "only mines"),
+    (21, "1-50", "*", "counts", "4 or 5", "4 or 5 a wave in delta 1 to 3 s apart"),
+    (21, "1-50", "*", "formations", "delta", "4 or 5 a wave in delta 1 to 3 s apart"),
+    (21, "1-50", "*", "delays", "1 to 3", "4 or 5 a wave in delta 1 to 3 s apart"),
+    (21, "1-27, 29-44, 46-50", "*", "levels", "22 to 162", "levels climb from 22 to 162 (1 to 50)"),
+    (21, "1-27, 29-44, 46-50", "*", "rising", "", "levels climb from 22 to 162 (1 to 50)"),
+    (21, "28, 45", "*", "dip", "", "with two dips (28, 45)"),
+    (21, "51, 52", "*", "counts", "20", "two chaos waves of 20 mines at levels 172 and 200 end it (51, 52)"),
+    (21, "51, 52", "*", "levels", "172, 200", "two chaos waves of 20 mines at levels 172 and 200 end it (51, 52)"),
+]
