@@ -47,9 +47,13 @@ constexpr double think_ms = 100;
 constexpr long answer_frames = 1;
 // A player's pace does not follow the display's rate: at least this long between two gestures.
 constexpr double answer_ms = 1000.0 / 30;
-// A crowd worth a technology, in the weights of its pictures: a tank, a bomber, three scouts. The
-// technologies come back after their cooldowns: one held for a bigger crowd loses that time.
-constexpr double worth_a_technology = 3;
+// A crowd worth a technology, in the weights of its pictures: eight on level 1 (two tanks, eight
+// scouts), an eighth less on each level the HUD shows after it, and never below one vessel's: the
+// vessels grow stronger from level to level, so a small crowd later takes the towers as long as a
+// large one early.
+double worth_a_technology(int level) {
+    return std::max(1.0, 8 * std::pow(0.88, level - 1));
+}
 constexpr double menu_look_ms = 1000;
 
 // The defence, slot by slot: what a player who reads the build panel puts where.
@@ -798,7 +802,8 @@ bool Autoplayer::fire_techs() {
     };
     if (g.ship.life < 0.5 * g.ship.maxlife && usable(SpellId::repair)) return fire_tech(SpellId::repair);
     const auto crowd = heaviest_crowd(g);
-    if (!crowd || crowd->weight < worth_a_technology || techs_kept(g, tesla_reach_)) return false;
+    const double worth = worth_a_technology(hud_level(g).value_or(1));
+    if (!crowd || crowd->weight < worth || techs_kept(g, tesla_reach_)) return false;
     for (SpellId id : {SpellId::battleship, SpellId::fleet, SpellId::icbm, SpellId::ioncannon, SpellId::emp,
                        SpellId::minefield})
         if (usable(id)) return fire_tech(id);

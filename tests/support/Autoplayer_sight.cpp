@@ -3,6 +3,7 @@
 
 #include "core/Enemy.hpp"
 #include "menus/Buildmenu.hpp"
+#include "menus/Hud.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Image.hpp"
 #include "platform/Shapes.hpp"
@@ -106,6 +107,17 @@ std::optional<Crowd> heaviest_crowd(const game::Game& g) {
         if (!best || c.weight > best->weight) best = c;
     }
     return best;
+}
+
+std::optional<int> hud_level(const game::Game& g) {
+    const auto& t = g.hud.tlevel;
+    if (!t || drawn_alpha(*t) <= 0) return std::nullopt;
+    int level = 0;
+    for (char c : t->text()) {
+        if (c < '0' || c > '9') return std::nullopt;
+        level = level * 10 + (c - '0');
+    }
+    return t->text().empty() ? std::nullopt : std::optional<int>(level);
 }
 
 bool large_vessel_seen(const game::Game& g) {

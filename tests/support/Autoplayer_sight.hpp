@@ -32,6 +32,9 @@ struct Crowd {
 };
 std::optional<Crowd> heaviest_crowd(const game::Game& g);
 
+// The level the HUD shows; none while it shows none.
+std::optional<int> hud_level(const game::Game& g);
+
 // A large vessel (or the final enemy) is seen on the screen.
 bool large_vessel_seen(const game::Game& g);
 
