@@ -5,9 +5,12 @@
 #include "support/Autoplayer_sight.hpp"
 
 #include "core/Enemy.hpp"
+#include "core/Tower.hpp"
+#include "core/Tower_upgrade.hpp"
 #include "menus/Buildmenu.hpp"
 #include "menus/Menus.hpp"
 #include "platform/Shapes.hpp"
+#include "technologies/Spelleffects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -201,3 +204,31 @@ TEST(AutoplayerSight, the_defence_goes_up_at_the_same_pace_at_any_frame_rate) {
 }
 
 } // namespace
+
+// With the tesla's short ring seen, a player whose towers all stand six steps high saves for the
+// cheapest technology on the bar before raising them further; with the tablet's ring he raises them.
+TEST(AutoplayerSight, towers_of_short_reach_save_for_a_technology_once_raised) {
+    for (bool phone : {false, true}) {
+        Field field(phone);
+        game::Game& g = field.g();
+        for (int slot = 1; slot < game::max_towers; ++slot) {
+            ASSERT_TRUE(game::set_tower_with_budget(g, slot, game::TowerType::cannon, 1e9));
+            testing_support::raise_tower(g.towers.at(slot), {2, 2, 2});
+        }
+        g.ship.money = 2000;
+        Autoplayer a(field.f);
+        const auto raised = [&g] {
+            return g.towers.size() == game::max_towers &&
+                   game::upgrade_levels_sum(g.towers.at(game::max_towers)) >= 6;
+        };
+        ASSERT_TRUE(a.run_until(raised, 60 * 60)) << phone;
+        const auto owned = [&g] {
+            int n = 0;
+            for (game::SpellId id : game::spell_order) n += g.spells_bought[id].bought;
+            return n;
+        };
+        const int before = owned();
+        a.run_until([] { return false; }, 10 * 60);
+        EXPECT_EQ(owned() > before, phone) << phone;
+    }
+}

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace testing_support {
@@ -87,6 +88,25 @@ bool techs_kept(const game::Game& g, std::optional<double> tesla_reach) {
     for (const game::Enemy& e : g.enemies)
         if (e.etype == game::Etype::stealth_gen && enemy_seen(g, e)) return false;
     return !large_vessel_seen(g);
+}
+
+// With towers of short reach the technologies carry more of the defence: once every tower stands
+// this many steps high, the player saves for the cheapest technology the bar offers for sale before
+// raising the towers further.
+constexpr int steps_before_technologies = 6;
+
+// The cheapest technology whose price the bar shows (only those not owned carry one) and its price.
+std::optional<std::pair<SpellId, double>> cheapest_technology_on_sale(const game::Game& g) {
+    std::optional<std::pair<SpellId, double>> best;
+    for (SpellId id : game::spell_order) {
+        const auto& label = g.spellmenu.cost_text[id];
+        if (!label || !label->group || !label->b_text || drawn_alpha(*label->group) <= 0) continue;
+        const std::string& t = label->b_text->text();
+        if (t.size() < 2 || t[0] != '$') continue;
+        const double price = std::strtod(t.c_str() + 1, nullptr);
+        if (price > 0 && (!best || price < best->second)) best = std::pair{id, price};
+    }
+    return best;
 }
 
 int entry_of(TowerType t) {
@@ -818,6 +838,16 @@ bool Autoplayer::build_or_upgrade() {
         if (can_build(g, kind)) return build(slot, entry_of(kind));
         // All slots first: only then is money spent on upgrades.
         return false;
+    }
+    if (short_reach(tesla_reach_)) {
+        int least = 1 << 20;
+        for (const auto& [slot, t] : g.towers)
+            if (slot >= 1 && slot <= game::max_towers) least = std::min(least, game::upgrade_levels_sum(t));
+        if (least >= steps_before_technologies)
+            if (const auto next = cheapest_technology_on_sale(g)) {
+                if (g.ship.money >= next->second) return buy_tech(next->first);
+                return false; // saved for it
+            }
     }
     // The cheapest next step of the least raised tower; between equal prices, the path its panel
     // names first. Saving for a path's 1000 step while the other paths' 25s and 50s stay unbought
