@@ -269,12 +269,7 @@ void pause_text_fade_in(Game& g) {
 
     o.pause_text = label(g, std::string(pause_text_string), 50, o.pause_menu);
     o.pause_text->set_position(W / 2, H / 2);
-    // Once the player has resumed, the fading word is no control: a tap there right after is aimed at
-    // the battle under it (a ball, an enemy, the field) and goes on to it instead of pausing again.
-    o.pause_text->on_tap([&g](const platform::TapEvent&) {
-        if (g.pause_overlay.fading_out) return false;
-        return switch_pause(g);
-    });
+    o.pause_text->on_tap([&g](const platform::TapEvent&) { return switch_pause(g); });
 
     build_back_button(g);
     build_sound_panel(g);

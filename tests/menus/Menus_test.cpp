@@ -145,27 +145,23 @@ TEST(PauseButton, PausesWithOverlayAndSilenceThenResumes) {
     EXPECT_FALSE(g.pause_overlay.pause_menu);
 }
 
-// A tap on the standing "Paused" resumes; the word fading out after that takes no tap: the next tap
-// there reaches the battlefield below (whose tap closes an open ring) and the game plays on.
-TEST(PauseOverlay, TapOnPausedResumesAndTheFadingWordLetsTheNextTapThrough) {
+TEST(PauseOverlay, TapOnPausedDuringTheFadeOutPausesAgainWithAFreshOverlay) {
     MenuGame m;
     game::Game& g = m.game();
     game::switch_pause(g);
     m.frame_at(m.last_stamp() + 1100);
-    m.send_tap(W / 2, H / 2);
-    EXPECT_TRUE(g.clock.game_running);
+    game::switch_pause(g); // resume: the overlay starts to fade
     m.frame_at(m.last_stamp() + 400);
     auto fading = g.pause_overlay.pause_menu;
     ASSERT_TRUE(fading);
-    game::open_build_menu(g, 1, std::nullopt);
-    ASSERT_EQ(g.active_slot_id, 1);
     m.send_tap(W / 2, H / 2);
-    EXPECT_TRUE(g.clock.game_running);
-    EXPECT_TRUE(g.pause_overlay.pause_menu == fading) << "no fresh overlay";
-    EXPECT_EQ(g.active_slot_id, 0) << "the tap reached the battlefield";
-    EXPECT_EQ(menu_testing::image_file(g.gamemenu.pause_button), "images/pause.png");
-    m.frame_at(m.last_stamp() + 700);
-    EXPECT_FALSE(g.pause_overlay.pause_text);
+    EXPECT_FALSE(g.clock.game_running);
+    ASSERT_TRUE(g.pause_overlay.pause_menu);
+    EXPECT_NE(g.pause_overlay.pause_menu, fading);
+    EXPECT_FALSE(fading->alive());
+    // The new overlay is not removed by the old fade's end.
+    m.frame_at(m.last_stamp() + 1100);
+    EXPECT_TRUE(g.pause_overlay.pause_text);
 }
 
 TEST(PauseOverlay, ShowsItsPartsWhereTheyBelong) {

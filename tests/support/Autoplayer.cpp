@@ -232,6 +232,14 @@ bool slot_free(const game::Game& g, int slot) {
     return true;
 }
 
+// The "Paused" word on the screen, standing or fading: a touch on it is a touch on the word.
+bool under_paused_word(const game::Game& g, double x, double y) {
+    const auto& word = g.pause_overlay.pause_text;
+    if (!word || !word->alive()) return false;
+    const platform::Vec2 p = word->content_to_local(x, y);
+    return word->hit_local(p.x, p.y);
+}
+
 double build_price(TowerType t) {
     return game::get_tower_costs(t).value_or(1e9);
 }
@@ -613,7 +621,10 @@ bool Autoplayer::act_on_screens() {
         }
         // "Paused" is tapped once it stands; while it fades away after a resume the battle is on.
         if (!paused_.stands()) return false;
-        if (auto p = middle(g.pause_overlay.pause_text)) press(p->x, p->y);
+        if (auto p = middle(g.pause_overlay.pause_text)) {
+            press(p->x, p->y);
+            paused_.tapped(g);
+        }
         return true;
     }
     return false;
@@ -754,10 +765,11 @@ bool Autoplayer::leave_to_menu() {
 bool Autoplayer::tap_balls() {
     game::Game& g = f_.g();
     for (const game::Specialball& b : g.Specialballs)
-        // A ball flying over the pause or sound button is left until it has passed: the touch
-        // would press the button.
+        // A ball flying over the pause or sound button, or under the "Paused" still fading away, is
+        // left until it has passed: the touch would press the button or pause again.
         if (b.freezetime > 0 && b.image && b.image->alive() && b.image->alpha() > 0.5 &&
-            !game::on_game_menu_button(g, b.image->x(), b.image->y())) {
+            !game::on_game_menu_button(g, b.image->x(), b.image->y()) &&
+            !under_paused_word(g, b.image->x(), b.image->y())) {
             press(b.image->x(), b.image->y());
             return true;
         }

@@ -168,12 +168,19 @@ void PausedWatch::look(const game::Game& g) {
         // A fresh overlay: it fades in from nothing.
         seen_ = text.get();
         fading_ = false;
+        tapped_at_.reset();
     } else if (alpha < alpha_) {
         // A fade-out never turns back: once seen fading, the word is on its way out.
         fading_ = true;
     }
     alpha_ = alpha;
-    stands_ = !fading_ && alpha >= readable_alpha;
+    const bool going = tapped_at_ && g.clock.current_time - *tapped_at_ < game::pause_fade_ms + 200;
+    stands_ = !fading_ && !going && alpha >= readable_alpha;
+}
+
+void PausedWatch::tapped(const game::Game& g) {
+    tapped_at_ = g.clock.current_time;
+    stands_ = false;
 }
 
 } // namespace testing_support

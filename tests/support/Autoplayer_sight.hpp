@@ -43,16 +43,20 @@ bool large_vessel_seen(const game::Game& g);
 std::optional<double> drawn_tesla_reach(const game::Game& g);
 
 // Watches the pause overlay's "Paused" from frame to frame: it stands while it is drawn, readable and
-// not fading away (its opacity not falling since the last look).
+// not fading away (its opacity not falling since the last look). A word the player has tapped is
+// given the time of its fade-out to go (the fade shows only a frame later); if it still stands after
+// that, the tap did not take and it stands again.
 class PausedWatch {
   public:
     void look(const game::Game& g);
     bool stands() const { return stands_; }
+    void tapped(const game::Game& g);
 
   private:
     const platform::DisplayObject* seen_ = nullptr;
     double alpha_ = 0;
     bool fading_ = false, stands_ = false;
+    std::optional<double> tapped_at_;
 };
 
 } // namespace testing_support
