@@ -132,21 +132,21 @@ constexpr Wave_row level_10_waves[] = {
 // Level 11: Bunker Busters. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_11_waves[] = {
     {2, "bomber",       27, "wall",      0, "mission9", "",         "", false, true},  // 1
-    {4, "bomber",       27, "wall",   7500, "",         "",         "", false, true},  // 2
-    {5, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 3
-    {5, "bomber",       27, "claw",   7500, "",         "",         "", false, true},  // 4
-    {6, "bomber",       27, "wall",   7500, "",         "",         "", true,  true},  // 5
+    {1, "bomber",       52, "wall",   7000, "",         "",         "", false, true},  // 2
+    {5, "bomber",       27, "delta",  7000, "",         "",         "", true,  true},  // 3
+    {5, "bomber",       27, "claw",   7000, "",         "",         "", false, true},  // 4
+    {6, "bomber",       27, "wall",   7000, "",         "",         "", true,  true},  // 5
     {1, "mine",         47, "wall",   7500, "",         "",         "", false, true},  // 6
-    {1, "large_bomber", 27, "wall",   9500, "",         "",         "", true,  true},  // 7
-    {7, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 8
+    {1, "large_bomber", 27, "wall",   9000, "",         "",         "", true,  true},  // 7
+    {6, "bomber",       27, "delta",  7500, "",         "",         "", true,  true},  // 8
     {3, "artillery",    27, "wall",   7500, "",         "",         "", false, true},  // 9
-    {5, "bomber",       27, "s2",     9500, "",         "",         "", true,  true},  // 10
-    {2, "large_bomber", 27, "wall",   9500, "",         "",         "", false, true},  // 11
-    {8, "bomber",       27, "claw",   8000, "",         "",         "", false, true},  // 12
+    {5, "bomber",       27, "s2",     9000, "",         "",         "", true,  true},  // 10
+    {1, "large_bomber", 27, "wall",   9000, "",         "",         "", false, true},  // 11
+    {6, "bomber",       27, "claw",   7500, "",         "",         "", false, true},  // 12
     {9, "bomber",       32, "s",     25000, "",         "kill_all", "", false, true},  // 13
-    {5, "bomber",       27, "claw",  11500, "",         "",         "", true,  true},  // 14
-    {5, "bomber",       27, "s2",    11500, "",         "",         "", false, true},  // 15
-    {5, "bomber",       27, "delta", 11500, "",         "",         "", true,  true},  // 16
+    {6, "bomber",       27, "claw",  14500, "",         "",         "", true,  true},  // 14
+    {5, "bomber",       27, "s2",    11000, "",         "",         "", false, true},  // 15
+    {6, "bomber",       27, "delta", 11000, "",         "",         "", true,  true},  // 16
     {2, "evade_plane",  27, "wall",  25000, "",         "kill_all", "", false, true},  // 17
     {2, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 18
     {4, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 19
@@ -157,9 +157,9 @@ constexpr Wave_row level_11_waves[] = {
     {2, "bomber",       27, "wall",   5000, "",         "",         "", true,  true},  // 24
     {3, "evade_plane",  27, "delta",  5000, "",         "",         "", false, true},  // 25
     {2, "bomber",       27, "claw",   5000, "",         "",         "", true,  true},  // 26
-    {1, "bomber",       52, "wall",   4000, "",         "",         "", false, true},  // 27
-    {2, "large_bomber", 27, "wall",   6000, "",         "",         "", true,  false}, // 28
-    {2, "large_bomber", 27, "delta",  6000, "",         "",         "", true,  false}, // 29
+    {5, "bomber",       27, "wall",   4000, "",         "",         "", false, true},  // 27
+    {2, "large_bomber", 27, "wall",   5000, "",         "",         "", true,  false}, // 28
+    {3, "large_bomber", 27, "delta",  9000, "",         "",         "", true,  false}, // 29
 };
 
 // Level 12: Shadows. Levels are absolute wave levels, delays whole milliseconds.
@@ -362,29 +362,29 @@ constexpr Wave_row level_14_waves[] = {
     {2, "stealth_gen", 32, "wall",  2000, "",                    "",         "",                     false, false}, // 95
     {3, "tank",        33, "wall",  1500, "",                    "",         "",                     false, false}, // 96
     {5, "super_plane", 29, "wall",     0, "mission12_c",         "kill_all", "",                     false, false}, // 97
-    {2, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 98
+    {3, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 98
     {4, "bomber",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 99
     {5, "super_plane", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 100
-    {2, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 101
+    {3, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 101
     {4, "bomber",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 102
-    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 103
-    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 104
-    {4, "bomber",      30, "wall",  1500, "",                    "",         "",                     false, false}, // 105
-    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 106
-    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 107
-    {4, "bomber",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 108
-    {5, "super_plane", 31, "wall", 30000, "",                    "",         "",                     false, false}, // 109
-    {2, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 110
-    {4, "bomber",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 111
-    {5, "super_plane", 31, "wall",  2000, "",                    "",         "",                     false, false}, // 112
-    {3, "shield",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 113
-    {4, "bomber",      31, "wall",  1500, "",                    "",         "",                     false, false}, // 114
-    {5, "super_plane", 32, "wall",  2000, "",                    "",         "",                     false, false}, // 115
-    {3, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 116
-    {4, "bomber",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 117
-    {5, "super_plane", 32, "wall",  2000, "",                    "",         "",                     false, false}, // 118
-    {3, "shield",      32, "wall",  2000, "",                    "",         "",                     false, false}, // 119
-    {4, "bomber",      33, "wall",  2000, "",                    "",         "",                     false, false}, // 120
+    {5, "super_plane", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 103
+    {3, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 104
+    {4, "bomber",      29, "wall",  1500, "",                    "",         "",                     false, false}, // 105
+    {5, "super_plane", 29, "wall",  2000, "",                    "",         "",                     false, false}, // 106
+    {2, "shield",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 107
+    {4, "bomber",      29, "wall",  2000, "",                    "",         "",                     false, false}, // 108
+    {5, "super_plane", 30, "wall", 30000, "",                    "",         "",                     false, false}, // 109
+    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 110
+    {4, "bomber",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 111
+    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 112
+    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 113
+    {4, "bomber",      30, "wall",  1500, "",                    "",         "",                     false, false}, // 114
+    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 115
+    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 116
+    {4, "bomber",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 117
+    {5, "super_plane", 30, "wall",  2000, "",                    "",         "",                     false, false}, // 118
+    {2, "shield",      30, "wall",  2000, "",                    "",         "",                     false, false}, // 119
+    {4, "bomber",      31, "wall",  2000, "",                    "",         "",                     false, false}, // 120
     {1, "robot_plane", 22, "line",     0, "mission12_offer",     "kill_all", "",                     false, false}, // 121
     {0, "scout",       19, "line",  5000, "",                    "",         "robot_attackable",     false, false}, // 122
     {3, "tank",        29, "wall",     0, "mission12_postoffer", "kill_all", "",                     false, false}, // 123

@@ -216,25 +216,25 @@ constexpr Wave_row level_18_waves[] = {
     {4, "tank",              38, "slight_chaos",  5000, "mission16",           "",         "", false, false}, // 1
     {2, "tank",              33, "slight_chaos",  6500, "",                    "",         "", false, false}, // 2
     {3, "tank",              33, "slight_chaos",  6500, "",                    "",         "", false, false}, // 3
-    {6, "specialball_scout", 33, "chaos",         9400, "",                    "",         "", false, true},  // 4
+    {6, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, true},  // 4
     {3, "large_bomber",      33, "delta",         9500, "",                    "",         "", false, false}, // 5
-    {6, "scout",             33, "delta",         9500, "",                    "",         "", false, false}, // 6
+    {6, "scout",             33, "delta",        13400, "",                    "",         "", false, false}, // 6
     {6, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, true},  // 7
     {3, "tank",              33, "slight_chaos",  6500, "",                    "",         "", true,  false}, // 8
     {3, "artillery",         33, "line",          9500, "",                    "",         "", false, false}, // 9
     {7, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 10
     {5, "evade_plane",       33, "delta",         9500, "",                    "",         "", false, false}, // 11
-    {4, "large_bomber",      34, "delta",         9500, "",                    "",         "", false, false}, // 12
-    {6, "scout",             34, "delta",         9500, "",                    "",         "", false, false}, // 13
-    {7, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 14
-    {5, "stealth_plane",     34, "delta",         9500, "",                    "",         "", false, false}, // 15
-    {2, "artillery",         34, "line",          9500, "",                    "",         "", false, false}, // 16
-    {7, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 17
-    {6, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 18
-    {5, "scout",             34, "delta",         9500, "",                    "",         "", false, false}, // 19
-    {7, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 20
-    {5, "evade_plane",       34, "delta",         9500, "",                    "",         "", false, false}, // 21
-    {9, "specialball_scout", 34, "chaos",         9500, "",                    "",         "", false, false}, // 22
+    {4, "large_bomber",      33, "delta",         9500, "",                    "",         "", false, false}, // 12
+    {6, "scout",             33, "delta",        13500, "",                    "",         "", false, false}, // 13
+    {7, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 14
+    {5, "stealth_plane",     33, "delta",         9500, "",                    "",         "", false, false}, // 15
+    {2, "artillery",         33, "line",          9500, "",                    "",         "", false, false}, // 16
+    {7, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 17
+    {6, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 18
+    {5, "scout",             33, "delta",         9500, "",                    "",         "", false, false}, // 19
+    {7, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 20
+    {5, "evade_plane",       33, "delta",         9500, "",                    "",         "", false, false}, // 21
+    {9, "specialball_scout", 33, "chaos",         9500, "",                    "",         "", false, false}, // 22
     {6, "mine",              33, "diagonal",     60000, "",                    "kill_all", "", false, true},  // 23
     {6, "mine",              33, "diagonal2",     4000, "",                    "",         "", false, true},  // 24
     {6, "mine",              33, "diagonal",      4000, "",                    "",         "", false, true},  // 25
@@ -247,24 +247,24 @@ constexpr Wave_row level_18_waves[] = {
     {6, "mine",              37, "delta",         5000, "",                    "",         "", false, true},  // 32
     {6, "mine",              37, "claw",          5000, "",                    "",         "", false, true},  // 33
     {7, "evade_plane",       38, "s",            25000, "mission16_closingin", "",         "", false, true},  // 34
-    {7, "stealth_plane",     33, "s",             7000, "",                    "",         "", false, true},  // 35
-    {7, "evade_plane",       33, "s",             7000, "",                    "",         "", false, true},  // 36
-    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, true},  // 37
-    {2, "shield",            33, "slight_chaos",  7000, "",                    "",         "", false, true},  // 38
-    {2, "large_tank",        33, "wall",          7000, "",                    "",         "", false, true},  // 39
+    {7, "stealth_plane",     33, "s",             6500, "",                    "",         "", false, true},  // 35
+    {7, "evade_plane",       33, "s",             6500, "",                    "",         "", false, true},  // 36
+    {5, "large_scout",       33, "delta",         6500, "",                    "",         "", false, true},  // 37
+    {2, "shield",            33, "slight_chaos",  6500, "",                    "",         "", false, true},  // 38
+    {2, "large_tank",        33, "wall",          6500, "",                    "",         "", false, true},  // 39
     {3, "stealth_gen",       38, "wall",         25000, "",                    "kill_all", "", false, false}, // 40
-    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, false}, // 41
-    {5, "stealth_plane",     33, "delta",         7000, "",                    "",         "", false, false}, // 42
-    {3, "large_artillery",   33, "wall",          7000, "",                    "",         "", false, false}, // 43
-    {1, "mine",              33, "delta",         7000, "",                    "",         "", false, false}, // 44
-    {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, false}, // 45
-    {7, "mine",              33, "claw",          7000, "",                    "",         "", false, false}, // 46
-    {4, "stealth_gen",       33, "wall",          7000, "",                    "",         "", false, false}, // 47
-    {5, "evade_plane",       33, "delta",         7000, "",                    "",         "", false, false}, // 48
-    {6, "mine",              53, "slight_chaos",  7000, "",                    "",         "", false, false}, // 49
+    {5, "large_scout",       33, "delta",         6500, "",                    "",         "", false, false}, // 41
+    {5, "stealth_plane",     33, "delta",         6500, "",                    "",         "", false, false}, // 42
+    {3, "large_artillery",   33, "wall",          6500, "",                    "",         "", false, false}, // 43
+    {1, "mine",              33, "delta",         6500, "",                    "",         "", false, false}, // 44
+    {5, "large_scout",       33, "delta",         6500, "",                    "",         "", false, false}, // 45
+    {7, "mine",              33, "claw",          6500, "",                    "",         "", false, false}, // 46
+    {4, "stealth_gen",       33, "wall",          6500, "",                    "",         "", false, false}, // 47
+    {5, "evade_plane",       33, "delta",         6500, "",                    "",         "", false, false}, // 48
+    {6, "mine",              53, "slight_chaos",  6500, "",                    "",         "", false, false}, // 49
     {3, "shield",            33, "delta",        15000, "mission16_online",    "kill_all", "", false, false}, // 50
-    {4, "stealth_plane",     33, "delta",         7000, "",                    "",         "", false, false}, // 51
-    {3, "large_tank",        33, "wall",          7000, "",                    "",         "", false, false}, // 52
+    {4, "stealth_plane",     33, "delta",         6500, "",                    "",         "", false, false}, // 51
+    {3, "large_tank",        33, "wall",          6500, "",                    "",         "", false, false}, // 52
     {5, "large_scout",       33, "delta",         7000, "",                    "",         "", false, false}, // 53
     {2, "shield",            33, "wall",          7000, "",                    "",         "", false, false}, // 54
     {3, "large_artillery",   33, "wall",          7000, "",                    "",         "", false, false}, // 55
@@ -273,44 +273,44 @@ constexpr Wave_row level_18_waves[] = {
 // Level 19: The monster returneth. Levels are absolute wave levels, delays whole milliseconds.
 constexpr Wave_row level_19_waves[] = {
      {4, "angrymob",          32, "chaos",         5000, "mission17_40",    "",         "",                         false, false}, // 1
-     {2, "angrymob",          32, "chaos",         9500, "",                "",         "",                         false, false}, // 2
+     {2, "angrymob",          32, "chaos",         9000, "",                "",         "",                         false, false}, // 2
      {3, "angrymob",          32, "chaos",        35000, "mission17_60",    "",         "",                         false, false}, // 3
-     {6, "bomber",            33, "claw",         19000, "",                "",         "",                         false, true},  // 4
-     {3, "angrymob",          32, "chaos",        14500, "",                "",         "",                         false, false}, // 5
+     {6, "bomber",            32, "claw",         18500, "",                "",         "",                         false, true},  // 4
+     {3, "angrymob",          32, "chaos",        13500, "",                "",         "",                         false, false}, // 5
      {2, "angrymob",          32, "chaos",        30000, "mission17_80",    "",         "",                         false, false}, // 6
-     {6, "bomber",            35, "claw",         19000, "",                "",         "",                         false, true},  // 7
+     {6, "bomber",            32, "claw",         18500, "",                "",         "",                         false, true},  // 7
      {3, "mine",              50, "claw",          1000, "",                "kill_all", "",                         false, false}, // 8
      {3, "mine",              50, "claw",          8000, "",                "",         "play_final_enemy_sound",   false, false}, // 9
-    {10, "mine",              37, "claw",          7500, "",                "",         "",                         false, false}, // 10
-     {5, "bomber",            38, "claw",         19000, "",                "",         "",                         false, false}, // 11
+    {10, "mine",              32, "claw",          7000, "",                "",         "",                         false, false}, // 10
+     {5, "bomber",            32, "claw",         18500, "",                "",         "",                         false, false}, // 11
      {1, "final_enemy",       85, "line",         50000, "",                "",         "",                         false, true},  // 12
      {1, "evade_plane",       70, "chaos",         4000, "mission17_100",   "",         "final_enemy_set_end_mode", false, false}, // 13
-     {6, "bomber",            32, "claw",         19000, "",                "",         "",                         false, true},  // 14
+     {6, "bomber",            32, "claw",         18500, "",                "",         "",                         false, true},  // 14
      {7, "specialball_scout", 32, "chaos",        10000, "",                "",         "",                         false, false}, // 15
-     {6, "super_plane",       32, "claw",         17000, "",                "",         "",                         false, false}, // 16
-     {7, "specialball_scout", 32, "chaos",        13500, "",                "",         "",                         false, false}, // 17
-     {4, "shield",            33, "wall",         17000, "",                "",         "",                         false, false}, // 18
-     {7, "specialball_scout", 33, "chaos",        13500, "",                "",         "",                         false, false}, // 19
-     {3, "stealth_gen",       33, "wall",         17000, "",                "",         "",                         false, false}, // 20
-     {7, "specialball_scout", 33, "chaos",        13500, "",                "",         "",                         false, false}, // 21
-     {5, "tank",              33, "wall",         17000, "",                "",         "",                         false, false}, // 22
-     {7, "specialball_scout", 33, "chaos",        13500, "",                "",         "",                         false, false}, // 23
-     {5, "large_scout",       34, "delta",        17000, "",                "",         "",                         false, false}, // 24
-     {9, "specialball_scout", 34, "chaos",        13500, "",                "",         "",                         false, false}, // 25
-     {3, "stealth_gen",       34, "wall",         17000, "",                "",         "",                         false, false}, // 26
-     {9, "specialball_scout", 34, "chaos",        13500, "",                "",         "",                         false, false}, // 27
-     {2, "large_artillery",   32, "wall",         17000, "",                "",         "",                         false, false}, // 28
-     {9, "specialball_scout", 34, "chaos",        13500, "",                "",         "",                         false, false}, // 29
-     {4, "shield",            35, "wall",         17000, "",                "",         "",                         false, false}, // 30
-     {9, "specialball_scout", 35, "chaos",        13500, "",                "",         "",                         false, false}, // 31
-     {2, "large_bomber",      32, "delta",        17500, "",                "",         "",                         false, false}, // 32
-     {9, "specialball_scout", 35, "chaos",        13500, "",                "",         "",                         false, false}, // 33
-     {4, "stealth_gen",       35, "slight_chaos", 17500, "",                "",         "",                         false, false}, // 34
-     {9, "specialball_scout", 35, "chaos",        13500, "",                "",         "",                         false, false}, // 35
-     {2, "shield",            36, "wall",         17500, "",                "",         "",                         false, false}, // 36
-     {9, "specialball_scout", 36, "chaos",        13500, "",                "",         "",                         false, false}, // 37
-     {2, "large_tank",        33, "wall",         30000, "",                "",         "",                         false, false}, // 38
-     {9, "specialball_scout", 36, "chaos",        13500, "",                "",         "",                         false, false}, // 39
+     {6, "super_plane",       32, "claw",         16500, "",                "",         "",                         false, false}, // 16
+     {7, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 17
+     {4, "shield",            32, "wall",         16500, "",                "",         "",                         false, false}, // 18
+     {7, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 19
+     {3, "stealth_gen",       32, "wall",         16500, "",                "",         "",                         false, false}, // 20
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 21
+     {5, "tank",              32, "wall",         16500, "",                "",         "",                         false, false}, // 22
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 23
+     {5, "large_scout",       32, "delta",        16500, "",                "",         "",                         false, false}, // 24
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 25
+     {3, "stealth_gen",       32, "wall",         16500, "",                "",         "",                         false, false}, // 26
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 27
+     {2, "large_artillery",   32, "wall",         16500, "",                "",         "",                         false, false}, // 28
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 29
+     {4, "shield",            32, "wall",         16500, "",                "",         "",                         false, false}, // 30
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 31
+     {2, "large_tank",        32, "wall",         16500, "",                "",         "",                         false, false}, // 32
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 33
+     {4, "stealth_gen",       32, "slight_chaos", 16500, "",                "",         "",                         false, false}, // 34
+     {9, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 35
+     {2, "shield",            32, "wall",         16500, "",                "",         "",                         false, false}, // 36
+     {7, "specialball_scout", 32, "chaos",        13000, "",                "",         "",                         false, false}, // 37
+     {2, "large_bomber",      32, "delta",        30000, "",                "",         "",                         false, false}, // 38
+     {7, "specialball_scout", 32, "chaos",        30000, "",                "",         "",                         false, false}, // 39
      {0, "evade_plane",       70, "chaos",         4000, "mission17_final", "kill_all", "",                         false, false}, // 40
 };
 
@@ -327,15 +327,15 @@ constexpr Wave_row level_20_waves[] = {
     {3, "scout",             66, "delta",         6000, "",              "",         "",                     true,  true},  // 9
     {3, "scout",             68, "delta",         6000, "",              "",         "",                     true,  true},  // 10
     {3, "scout",             70, "delta",         6000, "",              "",         "",                     true,  true},  // 11
-    {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 12
-    {4, "mine",              42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 13
-    {4, "evade_plane",       42, "delta",         8000, "",              "",         "",                     false, true},  // 14
-    {3, "large_scout",       42, "delta",         8000, "",              "",         "",                     false, true},  // 15
-    {4, "mine",              42, "chaos",         8000, "",              "",         "",                     false, true},  // 16
-    {4, "bomber",            42, "slight_chaos",  8000, "",              "",         "",                     false, false}, // 17
-    {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 18
-    {4, "stealth_plane",     42, "delta",         8000, "",              "",         "",                     false, true},  // 19
-    {4, "mine",              42, "claw",          8000, "",              "",         "",                     false, true},  // 20
+    {3, "specialball_scout", 42, "chaos",         7500, "",              "",         "",                     false, true},  // 12
+    {4, "mine",              42, "slight_chaos",  7500, "",              "",         "",                     false, true},  // 13
+    {4, "evade_plane",       42, "delta",         7500, "",              "",         "",                     false, true},  // 14
+    {3, "large_scout",       42, "delta",         7500, "",              "",         "",                     false, true},  // 15
+    {4, "mine",              42, "chaos",         7500, "",              "",         "",                     false, true},  // 16
+    {4, "bomber",            42, "slight_chaos",  7500, "",              "",         "",                     false, false}, // 17
+    {3, "specialball_scout", 42, "chaos",         7500, "",              "",         "",                     false, true},  // 18
+    {4, "stealth_plane",     42, "delta",         7500, "",              "",         "",                     false, true},  // 19
+    {4, "mine",              42, "claw",          7500, "",              "",         "",                     false, true},  // 20
     {3, "mine",              46, "delta",        12000, "",              "kill_all", "",                     false, true},  // 21
     {4, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 22
     {4, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 23
@@ -350,9 +350,9 @@ constexpr Wave_row level_20_waves[] = {
     {4, "mine",              43, "chaos",         8000, "",              "",         "",                     false, true},  // 32
     {5, "bomber",            42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 33
     {3, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     false, true},  // 34
-    {4, "large_bomber",      42, "slight_chaos", 16000, "",              "",         "",                     false, true},  // 35
-    {4, "super_plane",       42, "claw",         12000, "",              "",         "",                     false, true},  // 36
-    {4, "mine",              42, "claw",         12000, "",              "",         "",                     false, true},  // 37
+    {4, "large_bomber",      42, "slight_chaos", 15500, "",              "",         "",                     false, true},  // 35
+    {4, "super_plane",       42, "claw",         20000, "",              "",         "",                     false, true},  // 36
+    {4, "mine",              42, "claw",         11500, "",              "",         "",                     false, true},  // 37
     {2, "scout",             46, "slight_chaos",     0, "",              "kill_all", "",                     false, false}, // 38
     {3, "specialball_scout", 43, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 39
     {4, "evade_plane",       43, "delta",         8000, "",              "",         "",                     false, true},  // 40
@@ -379,7 +379,7 @@ constexpr Wave_row level_20_waves[] = {
     {4, "large_scout",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 61
     {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 62
     {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 63
-    {4, "large_bomber",      42, "slight_chaos", 16000, "",              "",         "",                     true,  true},  // 64
+    {4, "large_bomber",      42, "slight_chaos", 15500, "",              "",         "",                     true,  true},  // 64
     {5, "mine",              46, "chaos",            0, "mission18_end", "",         "",                     true,  true},  // 65
     {5, "mine",              42, "claw",          6000, "",              "",         "",                     true,  true},  // 66
     {3, "scout",             48, "chaos",         1000, "",              "kill_all", "",                     false, true},  // 67
@@ -390,15 +390,15 @@ constexpr Wave_row level_20_waves[] = {
     {7, "scout",             42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 72
     {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 73
     {5, "evade_plane",       42, "delta",         6000, "",              "",         "",                     true,  true},  // 74
-    {4, "large_bomber",      42, "slight_chaos", 16000, "",              "",         "",                     true,  true},  // 75
-    {4, "stealth_plane",     42, "delta",        16000, "",              "",         "",                     true,  true},  // 76
-    {5, "mine",              42, "slight_chaos", 12000, "",              "",         "",                     true,  true},  // 77
+    {3, "large_bomber",      42, "slight_chaos", 15500, "",              "",         "",                     true,  true},  // 75
+    {4, "stealth_plane",     42, "delta",        15500, "",              "",         "",                     true,  true},  // 76
+    {5, "mine",              42, "slight_chaos", 11500, "",              "",         "",                     true,  true},  // 77
     {4, "specialball_scout", 42, "chaos",         8000, "",              "",         "",                     true,  true},  // 78
     {5, "bomber",            42, "slight_chaos",  8000, "",              "",         "",                     false, true},  // 79
     {5, "mine",              42, "chaos",         6000, "",              "",         "",                     true,  true},  // 80
     {5, "mine",              71, "chaos",         6000, "",              "",         "",                     true,  true},  // 81
     {8, "scout",             42, "slight_chaos",  6000, "",              "",         "",                     true,  true},  // 82
-    {2, "large_bomber",      42, "slight_chaos", 24000, "",              "",         "",                     true,  true},  // 83
+    {3, "large_bomber",      42, "slight_chaos", 23500, "",              "",         "",                     true,  true},  // 83
     {4, "specialball_scout", 42, "slight_chaos",  8000, "",              "",         "",                     true,  true},  // 84
     {5, "mine",              46, "chaos",         6000, "",              "",         "set_particle_back",    true,  true},  // 85
 };

@@ -352,23 +352,24 @@ PLANS[10] = dict(delay=11, ramp=[(2, 22), (26, 27)], waves=_lines("""
 """))
 
 # Bombers in every kind of wedge and curve, large bombers, evading planes between bomber pairs 5 s
-# apart, and one lone bomber at level 52 to close. The closing waves come quickly, so that the early
-# bomber waves, which carry most of the level's bombers, get the room between them.
+# apart. The lone bomber at level 52 comes second, while the field is still quiet; the early bomber
+# waves, which carry most of the level's bombers, stay at six or fewer, and the large bombers come
+# mostly last, three of them after the longest of the closing gaps.
 PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
-    2       bomber          wall/delta              3   *   8
-    3       bomber          delta/claw              4   *   8
-    4       bomber          claw/wall               4   *   8
-    5       bomber          wall/delta              5   *   8
+    2       bomber          wall/delta              1!  52  8
+    3       bomber          delta/claw              5!  *   8
+    4       bomber          claw/wall               5!  *   8
+    5       bomber          wall/delta              6!  *   8
     6       mine            wall/line               1!  47  8
     7       large_bomber    wall/line               1!  *   10
-    8       bomber          delta/claw              5   *   8
+    8       bomber          delta/claw              6!  *   8
     9       artillery       wall                    3!  *   8
     10      bomber          s2                      5!  *   10
-    11      large_bomber    wall/delta              2!  *   10
-    12      bomber          claw/delta              6   *   8
-    14      bomber          wall/claw               4-5 *   12
+    11      large_bomber    wall/delta              1!  *   10
+    12      bomber          claw/delta              6!  *   8
+    14      bomber          wall/claw               6!  *   16
     15      bomber          s2                      5!  *   12
-    16      bomber          delta/claw              4-5 *   12
+    16      bomber          delta/claw              6!  *   12
     18      bomber          wall/delta              2!  *   =5
     19      evade_plane     delta/wall              4   *   =5
     20      bomber          wall/claw               2!  *   =5
@@ -378,9 +379,9 @@ PLANS[11] = dict(delay=8, ramp=[(2, 27), (29, 27)], waves=_lines("""
     24      bomber          wall/delta              2!  *   =5
     25      evade_plane     delta/claw              3   *   =5
     26      bomber          claw/wall               2!  *   =5
-    27      bomber          wall/delta/claw         1!  52  =4
-    28      large_bomber    wall/delta              2!  *   =6
-    29      large_bomber    delta/wall              2!  *   =6
+    27      bomber          wall/delta/claw         5!  *   =4
+    28      large_bomber    wall/delta              2!  *   =5
+    29      large_bomber    delta/wall              3!  *   =9
 """))
 
 # Stealth generators ahead of tank groups, scout trios in chaos, the last assault and the nuke.
@@ -463,7 +464,7 @@ def _avalanche():
         (25, [("scout", "3!"), ("stealth_gen", "1!"), ("tank", "2!")], (26, 30), 37, 20),
         (49, [("super_plane", "3!"), ("stealth_gen", "1!"), ("bomber", "2-4")], (28, 32), 61, 30),
         (73, [("super_plane", "4!"), ("stealth_gen", "2!"), ("tank", "3!")], (29, 33), 85, 20),
-        (97, [("super_plane", "5!"), ("shield", "2-3"), ("bomber", "4!")], (29, 33), 109, 30),
+        (97, [("super_plane", "5!"), ("shield", "2-3"), ("bomber", "4!")], (29, 31), 109, 30),
         (123, [("tank", "3!"), ("shield", "1!"), ("artillery", "2!")], (31, 36), 135, 20),
     ]
     lines = []
@@ -477,6 +478,9 @@ def _avalanche():
             # The bombers of 2 to 4 reach both ends: the block's first pair and its last four.
             if count == "2-4":
                 count = "2!" if k == 2 else "4!" if k == 23 else count
+            # The shields of 2 to 3 come three at a time first, while the block's bombers are few.
+            if count == "2-3":
+                count = "3!" if k < 10 else "2!"
             level = lo + (hi - lo) * k // 23
             if w == gap:
                 delay = f"={gap_s}"
@@ -676,19 +680,19 @@ PLANS[17] = dict(delay=6.5, ramp=[(2, 37), (43, 37), (44, 34), (55, 35), (56, 36
 
 # Tanks in slight chaos, special-ball scouts in chaos among large bombers, the mine barrage,
 # s curves of planes, stealth generators, shields and large units at the end.
-PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 37), (35, 33), (55, 33)], waves=_lines("""
+PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 33), (24, 33), (33, 37), (35, 33), (55, 33)], waves=_lines("""
     2       tank            slight_chaos            2   *   8
     3       tank            slight_chaos            2   *   8
     4       specialball_scout chaos                 7   *   11
     5       large_bomber    wall/delta              2   *   11
-    6       scout           delta/wall              6   *   11
+    6       scout           delta/wall              6   *   16
     7       specialball_scout chaos                 7   *   11
     8       tank            slight_chaos            2   *   8
     9       artillery       wall/line               3   *   11
     10      specialball_scout chaos                 8   *   11
     11      evade_plane     delta/wall              5   *   11
     12      large_bomber    wall/delta              2   *   11
-    13      scout           wall/delta              6   *   11
+    13      scout           wall/delta              6   *   16
     14      specialball_scout chaos                 8   *   11
     15      stealth_plane   delta/wall              5   *   11
     16      artillery       wall/line               2   *   11
@@ -729,9 +733,10 @@ PLANS[18] = dict(delay=8, ramp=[(2, 33), (22, 34), (24, 33), (33, 37), (35, 33),
     55      large_artillery wall                    3   *   8
 """))
 
-# Mobs with the story, bomber claws, the final enemy's return, then special-ball scouts
-# alternating with heavy waves.
-PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)], waves=_lines("""
+# Mobs with the story, bomber claws, the final enemy's return, then special-ball scouts alternating
+# with heavy waves, all at the level's lowest wave level; the large bombers come last, with the
+# longest gaps before and after them, and the scout waves around them are the smaller ones.
+PLANS[19] = dict(delay=16, ramp=[(2, 32), (39, 32)], waves=_lines("""
     2       angrymob        chaos                   2   32  10
     4       bomber          claw                    6!  *   20
     5       angrymob        chaos                   3   32  15
@@ -740,14 +745,14 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)
     11      bomber          claw                    5!  *   20
     14      bomber          claw                    6!  *   20
     15      specialball_scout chaos/slight_chaos      7!  *   =10
-    16      super_plane     claw/delta              6!  *   18
+    16      super_plane     claw/delta              6!  32  18
     17      specialball_scout chaos/slight_chaos      7!  *   14
     18      shield          wall                    5   *   18
     19      specialball_scout chaos/slight_chaos      7!  *   14
     20      stealth_gen     wall                    3   *   18
-    21      specialball_scout chaos/slight_chaos      7!  *   14
+    21      specialball_scout chaos/slight_chaos      9!  *   14
     22      tank            wall                    5!  *   18
-    23      specialball_scout chaos/slight_chaos      7!  *   14
+    23      specialball_scout chaos/slight_chaos      9!  *   14
     24      large_scout     wall/delta              5!  *   18
     25      specialball_scout chaos/slight_chaos      9!  *   14
     26      stealth_gen     wall                    3   *   18
@@ -756,18 +761,19 @@ PLANS[19] = dict(delay=16, ramp=[(2, 32), (11, 38), (14, 32), (15, 32), (39, 36)
     29      specialball_scout chaos/slight_chaos      9!  *   14
     30      shield          wall                    5   *   18
     31      specialball_scout chaos/slight_chaos      9!  *   14
-    32      large_bomber    wall/delta              2!  32  18
+    32      large_tank      wall                    2!  32  18
     33      specialball_scout chaos/slight_chaos      9!  *   14
     34      stealth_gen     wall/slight_chaos       4   *   18
     35      specialball_scout chaos/slight_chaos      9!  *   14
     36      shield          wall                    3   *   18
-    37      specialball_scout chaos/slight_chaos      9!  *   14
-    38      large_tank      wall                    2!  33  =30
-    39      specialball_scout chaos/slight_chaos      9!  *   14
+    37      specialball_scout chaos/slight_chaos      7!  *   14
+    38      large_bomber    wall/delta              2!  32  =30
+    39      specialball_scout chaos/slight_chaos      7!  *   =30
 """))
 
-# Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers; after
-# the third large-bomber wave a longer pause, so a defence of short reach can bring them down.
+# Scouts in climbing deltas, then mines, special-ball scouts, large scouts and large bombers, four
+# at a time in the first two of their waves and three in the last two; after the first and the last
+# a longer pause, so a defence of short reach can bring them down.
 PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)], waves=_lines("""
     3       mine            delta                   4   46  4
     4       scout           delta                   3!  56  6
@@ -800,8 +806,8 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     32      mine            chaos/slight_chaos      6   *   8
     33      bomber          slight_chaos/chaos      5   42   8
     34      specialball_scout chaos/slight_chaos    5   42   8
-    35      large_bomber    delta/slight_chaos      2   42   16
-    36      super_plane     claw/delta              5   42   12
+    35      large_bomber    delta/slight_chaos      4!  42  16
+    36      super_plane     claw/delta              5   42  =20
     37      mine            claw/chaos              6   42   12
     39      scout/specialball_scout slight_chaos/chaos      4   *   8
     40      evade_plane     delta/claw              4   *   8
@@ -825,7 +831,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     61      large_scout     delta/claw              3   *   6
     62      mine            chaos/slight_chaos      6   *   6
     63      evade_plane     delta/claw              4   *   6
-    64      large_bomber    slight_chaos/delta      2   *   16
+    64      large_bomber    slight_chaos/delta      4!  *   16
     66      mine            claw/chaos              6   *   6
     68      specialball_scout chaos/slight_chaos    5   *   8
     69      mine            delta/chaos             6   *   6
@@ -834,7 +840,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     72      scout           delta/slight_chaos      4   *   6
     73      mine            chaos/claw              6   *   6
     74      evade_plane     delta/claw              4   *   6
-    75      large_bomber    delta/slight_chaos      2   *   16
+    75      large_bomber    delta/slight_chaos      3!  *   16
     76      stealth_plane   delta/claw              4   *   16
     77      mine            slight_chaos/chaos      6   *   12
     78      specialball_scout chaos/slight_chaos    5   *   8
@@ -842,7 +848,7 @@ PLANS[20] = dict(delay=8, ramp=[(3, 46), (12, 42), (37, 43), (43, 42), (84, 42)]
     80      mine            chaos/slight_chaos      6   *   6
     81      mine            chaos/claw              6   71  6
     82      scout           delta/slight_chaos      4   *   6
-    83      large_bomber    slight_chaos/delta      2!  *   24
+    83      large_bomber    slight_chaos/delta      3!  *   24
     84      specialball_scout chaos/slight_chaos    5   *   8
 """))
 
