@@ -150,8 +150,10 @@ void remove_tower(Game& g, int slot) {
     auto found = g.towers.find(slot);
     if (found == g.towers.end() || !found->second.image) return;
     if (beam_tower(found->second)) remove_tower_beams(g, slot);
-    // The tower is as good as gone: a ring left open on it must not upgrade or sell it in its fade.
+    // The tower is as good as gone, sold or taken: a ring left open on it must not upgrade or sell it
+    // in its fade, none may open on it then, and no final enemy's ball may take it.
     close_ring_on(g, slot);
+    remember_sold(g, slot);
     // The record is known again by its picture: a new tower on the slot has another one.
     std::weak_ptr<platform::DisplayObject> picture = found->second.image;
     g.pf.tween_to(found->second.image, alpha_tween(0, tower_fade_out_ms, 0, [&g, slot, picture](const auto&) {

@@ -20,7 +20,8 @@ void play_tower_sound(Game& g, const Tower& t);
 double volley_offset(int i, int n);
 // Without refund or effect; nothing for an empty slot.
 void fast_remove_tower(Game& g, int slot);
-// With a 400 ms fade, during which the tower stays, turns and fires; nothing for an empty slot.
+// With a 400 ms fade, during which the tower stays, turns and fires but counts as gone for the rings
+// and the final enemy (tower_sold_and_fading); nothing for an empty slot.
 void remove_tower(Game& g, int slot);
 // Slots 1 to 8; battleship turrets stay.
 void remove_all_towers(Game& g);

@@ -194,7 +194,6 @@ void sell_hold(Game& g, int slot, const platform::TouchEvent& event) {
         if (g.clock.current_time - um.sell_timer_start > sell_timer_duration) {
             const platform::Vec2 at = get_slot_position(g, slot);
             create_sell_transition(g, at.x, at.y + 5);
-            remember_sold(g, slot);
             sell_tower(g, slot);
             play_sound(g, "sell_tower");
         } else {

@@ -52,13 +52,13 @@ struct Upgrademenu {
     std::shared_ptr<platform::RectShape> timer;
     platform::TweenHandle transition_pointer;
     double sell_timer_start = 0; // current_time when the running hold began; 0: no hold
-    // Pictures of sold towers still fading on their slots: no ring opens on them.
+    // Pictures of towers sold or taken, still fading on their slots: no ring opens on them.
     std::vector<std::weak_ptr<platform::DisplayObject>> sold;
 };
 
-// The sell hold records the tower's picture just before the sale, so that the tower, which keeps its
-// slot while it fades, counts as gone for whatever looks at it meanwhile (this ring, the final
-// enemy's balls).
+// A tower's faded removal (a sale, the final enemy's theft) records its picture, so that the tower,
+// which keeps its slot while it fades, counts as gone for whatever looks at it meanwhile (this ring,
+// the final enemy's balls).
 void remember_sold(Game& g, int slot);
 bool tower_sold_and_fading(const Game& g, int slot);
 

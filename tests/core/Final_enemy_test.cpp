@@ -219,8 +219,8 @@ TEST_F(Boss, ABallWhoseTargetIsSoldUpgradedOrNoLongerTheShipChoosesAgain) {
     }
 }
 
-// A tower sold by the ring's hold is gone for the player, who has the refund: during its 400 ms fade
-// a ball about to reach it turns to another tower, and a ball launched then never picks it.
+// A sold tower is gone for the player, who has the refund: during its 400 ms fade a ball about to
+// reach it turns to another tower, and a ball launched then never picks it.
 TEST_F(Boss, ATowerSoldDuringItsFadeIsNoLongerATarget) {
     build(1, TowerType::cannon, 2, 0, 0);
     const double laser = build(2, TowerType::laser);
@@ -234,7 +234,6 @@ TEST_F(Boss, ATowerSoldDuringItsFadeIsNoLongerATarget) {
     };
     while (distance() > 20 && t < at(30000)) frame(); // five frames away
     const double refund = game::sell_refund(g(), 1);
-    game::remember_sold(g(), 1); // as the ring's sell hold does
     game::sell_tower(g(), 1);
     // A new ball in the fade would pick the most valuable free tower: not the sold one.
     EXPECT_EQ(game::final_enemy_find_tower_to_kill(g(), boss()).slot, 2);

@@ -448,7 +448,8 @@ TEST(UpgradeRing, ATowerLeavingUnderTheRingClosesIt) {
 
 // The final enemy's ball takes the tower under an open ring: the ring goes with it at once, not when
 // the tower's fade has ended and a running frame has come, which a pause right after the theft puts
-// off for as long as the player stays paused.
+// off for as long as the player stays paused. Nor does a touch on the slot open it again while the
+// taken tower fades, where a path entry would take money for a tower about to vanish.
 TEST(UpgradeRing, TheFinalEnemysTheftClosesTheRingAtOnce) {
     MenuGame m(2, testing_support::quiet_level(2));
     game::Game& g = m.game();
@@ -466,6 +467,13 @@ TEST(UpgradeRing, TheFinalEnemysTheftClosesTheRingAtOnce) {
     EXPECT_FALSE(m->upgrademenu.imagegroup);
     EXPECT_FALSE(m->upgrademenu.panel);
     EXPECT_EQ(m->active_slot_id, 0);
+    const double money = m->ship.money;
+    open_ring(m);
+    EXPECT_FALSE(m->upgrademenu.imagegroup);
+    const auto p = path_point(m, 1);
+    m.send(TouchPhase::began, p.x, p.y);
+    m.send(TouchPhase::ended, p.x, p.y);
+    EXPECT_DOUBLE_EQ(m->ship.money, money);
     m.press_at(g.screen.disp_width - 25, 25); // the pause button
     ASSERT_FALSE(g.clock.game_running);
     m.frame_at(m.last_stamp() + 1000);
