@@ -255,6 +255,14 @@ void fit_title_above_ship(Loadmenu& m) {
     if (h > 0 && room < h) m.title_image->set_scale(std::max(room, 0.0) / h);
 }
 
+// A tutorial left half way (its banner, its blinking slots, its credit) must not greet the game that
+// follows, new or resumed: a level starts as it did the first time, and on a later level nothing
+// asks for the tutorial's tower or pays for it.
+void forget_the_tutorial_left(Game& g) {
+    tutorial_new_game(g);
+    g.campaign.objective_money = 0;
+}
+
 } // namespace
 
 void open_load_menu(Game& g, LoadMenuMode mode, std::optional<int> level) {
@@ -414,6 +422,7 @@ void load_menu_load(Game& g) {
     clear_battlefield(g);
     reset_storylines(g);
     reset_spells(g);
+    forget_the_tutorial_left(g);
     particles_reset(g);
     reset_all_levels(g);
     g.campaign.current_level = 0;
@@ -461,10 +470,7 @@ void load_menu_restart(Game& g) {
     start_life_and_money(g);
     reset_spells(g);
     reset_storylines(g);
-    // A tutorial left half way (its banner, its blinking slots, its credit) must not greet the new
-    // game: level 1 starts as it did the first time.
-    tutorial_new_game(g);
-    g.campaign.objective_money = 0;
+    forget_the_tutorial_left(g);
     keep_menu_in_front(g);
     close_later(g);
     set_pause_button_unpause(g);
