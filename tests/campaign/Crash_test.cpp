@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using testing_support::GameFixture;
@@ -137,17 +141,24 @@ TEST_F(CrashLevel, taps_presses_and_resumes_during_the_cut_scene_change_nothing_
 }
 
 // A ring the player left open over a tower when the ship went down closes with the towers at the
-// cut-scene's end, also when the game was suspended through the cut-scene and so stays paused
-// after it until the player resumes: no ring or "sell for" panel over an empty slot.
+// cut-scene's end, on either crash level (21's leads past the last level), also when the game was
+// suspended through the cut-scene and so stays paused after it until the player resumes: no ring
+// or "sell for" panel over an empty slot.
 TEST_F(CrashLevel, a_ring_left_open_goes_with_the_towers_at_the_cut_scenes_end) {
-    for (const bool suspended : {false, true}) {
-        SCOPED_TRACE(suspended ? "suspended through the cut-scene" : "in sight");
-        GameFixture crash{quiet_level(3)};
+    for (const auto& [level, suspended] : std::vector<std::pair<int, bool>>{
+             {3,  false},
+             {3,  true },
+             {21, false},
+             {21, true }
+    }) {
+        SCOPED_TRACE("level " + std::to_string(level) +
+                     (suspended ? ", suspended through the cut-scene" : ", in sight"));
+        GameFixture crash{quiet_level(level)};
         game::Game& cg = crash.g();
         cg.switches.STORYLINE_DEBUG = true;
         crash.start();
         crash.step(1000);
-        cg.campaign.absturz_level = 3;
+        cg.campaign.absturz_level = level;
         cg.ship.money = 10000;
         ASSERT_TRUE(game::set_tower(cg, 1, game::TowerType::cannon));
         const platform::Vec2 s = game::get_slot_position(cg, 1);

@@ -86,7 +86,6 @@ TEST(ResumedLevel, TheRestoredTowersStandVisibleUnderTheTitleCardAndTheFirstDial
     }
     EXPECT_GT(card_frames, 100);
     EXPECT_GT(dialog_frames, 500);
-    EXPECT_FALSE(g.clock.game_running && dialog_frames == 0);
 }
 
 } // namespace
