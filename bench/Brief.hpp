@@ -28,7 +28,7 @@ inline double min_time(double full) {
 }
 
 // For a bench on the library's own time (Apply): a hundredth of a second when run briefly, and
-// otherwise nothing set, so its name and figure stay as they were.
+// otherwise nothing is set, so its name and figure are unchanged.
 inline void brief_min_time(benchmark::internal::Benchmark* b) {
     if (brief_run()) b->MinTime(0.01);
 }
