@@ -79,8 +79,8 @@ std::vector<Button> buttons(game::Game& g, bool with_labels) {
 }
 
 // Unbought, every pair of buttons still differs by well over a third as much as the same two do
-// once bought (a price over the icon's middle left a fifth): the icon, not the price, tells a player
-// which technology a button is. Each price lies on its own button.
+// once bought (a price over the icon's middle would leave about a fifth): the icon, not the price,
+// tells a player which technology a button is. Each price lies on its own button.
 TEST(SpellBarIcons, UnboughtButtonsDifferNearlyAsMuchAsTheirBoughtLooks) {
     for (bool phone : {false, true}) {
         const std::string device = phone ? "phone" : "tablet";
